@@ -1,0 +1,89 @@
+#include "engine/calculator_engine.h"
+
+#include "engine/calculator_display.h"
+#include "engine/number_text.h"
+
+CalculatorEngine::CalculatorEngine(CalculatorDisplay &display) : display_(display) {}
+
+void CalculatorEngine::Init() { state_ = CalculatorState{}; }
+
+void CalculatorEngine::CA()
+{
+    display_.SetEntry("0");
+    display_.SetHistory("");
+    ResetEntryState();
+    state_.PendingOp = '+';
+    state_.LastKey.clear();
+    state_.Accumulator = {0.0, 0.0};
+}
+
+void CalculatorEngine::Calculate(const std::string &op, const std::string &operand)
+{
+    const Complex z = TextToComplex(operand);
+    const char opCharacter = op.empty() ? '\0' : op.front();
+    if (opCharacter == ':' && isExactZero(z)) {
+        ShowDivideByZero();
+    } else {
+        state_.ErrorShown = false;
+        Complex &acc = state_.Accumulator;
+        switch (opCharacter) {
+        case '+': acc = add(acc, z); break;
+        case '-': acc = subtract(acc, z); break;
+        case 'x': acc = multiply(acc, z); break;
+        case ':': acc = divide(acc, z); break;
+        default: break;
+        }
+        display_.SetEntry(ComplexToText(acc));
+        display_.SetHistory(display_.GetHistory() + ComplexToText(z));
+    }
+    ResetEntryState();
+}
+
+void CalculatorEngine::Plus() { OperatorKey('+'); }
+void CalculatorEngine::Minus() { OperatorKey('-'); }
+void CalculatorEngine::Mult() { OperatorKey('x'); }
+void CalculatorEngine::Div() { OperatorKey(':'); }
+
+void CalculatorEngine::OperatorKey(char symbol)
+{
+    const std::string spacedSymbol{' ', symbol, ' '};
+    if (state_.LastKey.empty() || state_.LastKey == "=") {
+        state_.LastKey = state_.PendingOp;
+        state_.PendingOp = symbol;
+        Calculate(state_.LastKey, display_.GetEntry());
+        display_.SetHistory(display_.GetHistory() + spacedSymbol);
+        return;
+    }
+    // An operator key came last: the new one only replaces it, also in the history.
+    state_.PendingOp = symbol;
+    std::string history = display_.GetHistory();
+    history.erase(history.size() < 3 ? 0 : history.size() - 3);
+    display_.SetHistory(history + spacedSymbol);
+}
+
+void CalculatorEngine::Result()
+{
+    state_.LastKey = state_.PendingOp;
+    Calculate(state_.LastKey, display_.GetEntry());
+    display_.SetHistory("");
+    state_.Accumulator = {0.0, 0.0};
+    state_.LastKey = '=';
+    state_.PendingOp = '+';
+}
+
+void CalculatorEngine::ShowDivideByZero()
+{
+    state_.Accumulator = {0.0, 0.0};
+    display_.SetEntry(kDivideByZeroMessage);
+    display_.SetHistory("");
+    state_.ErrorShown = true;
+}
+
+void CalculatorEngine::ResetEntryState()
+{
+    state_.EntryPart = "Re";
+    state_.RePointSet = false;
+    state_.ImPointSet = false;
+}
+
+Complex CalculatorEngine::ShownNumber() const { return TextToComplex(display_.GetEntry()); }

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "engine/complex.h"
+
+class CalculatorDisplay;
+
+// The calculator's state and its keys.
+//
+// The window owns one engine and is its CalculatorDisplay. Each key reads the entry line
+// through the display when it needs the number shown, updates the state below, and writes
+// the entry and history lines back. Operators chain strictly left to right: an operator key
+// applies the operator pending before it to the accumulator and the shown number, then
+// becomes the pending operator itself.
+//
+// A key whose arithmetic overflows or is invalid throws FloatingPointError at that step;
+// what the key changed before it stays, nothing after it happens. The engine never catches
+// it: the caller reports it and may go on pressing keys.
+
+inline constexpr const char *kDivideByZeroMessage = "Error: Can't divide by 0";
+
+struct CalculatorState {
+    std::string EntryPart = "Re";  // "Re" or "Im": the part the entry keys are building
+    std::string PendingOp = "+";   // "+", "-", "x" or ":"
+    std::string LastKey;           // "", an operator or "=": not empty, a new entry starts
+    bool RePointSet = false;
+    bool ImPointSet = false;
+    bool ErrorShown = false;  // the entry line shows kDivideByZeroMessage
+    Complex Accumulator{0.0, 0.0};
+    Complex Memory{0.0, 0.0};
+};
+
+class CalculatorEngine {
+public:
+    explicit CalculatorEngine(CalculatorDisplay &display);
+
+    const CalculatorState &State() const { return state_; }
+
+    void Init();
+    void CA();
+    // Applies op with the operand's value to the accumulator; used by the operator keys
+    // and Result.
+    void Calculate(const std::string &op, const std::string &operand);
+
+    void Plus();
+    void Minus();
+    void Mult();
+    void Div();
+    void Result();
+
+    void Digit(char digit);
+    void DS();
+    void Sgn();
+    void ImPlus();
+    void ImMinus();
+    void C1();
+    void CE();
+
+    void Square();
+    void Cube();
+    void Inverse();
+    void Conjugate();
+    void MS();
+    void MPlus();
+    void MMinus();
+    void MR();
+    void MC();
+
+private:
+    void OperatorKey(char symbol);
+    void EnterDigit(char digit);
+    void ImaginaryKey(char sign);
+    void ShowResult(Complex value);
+    void ShowDivideByZero();
+    bool RecoverFromError();
+    void StartNewEntry();
+    void ResetEntryState();
+    Complex ShownNumber() const;
+
+    CalculatorDisplay &display_;
+    CalculatorState state_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+// The first 17 significant decimal digits of a positive finite double, taken from its exact
+// binary value and rounded at the 17th digit, a tie going to the even digit.
+//
+// When the rounding carries into earlier digits, the digits the carry turned into 0 are not
+// part of the result, and a value with fewer significant digits keeps only those:
+//   70.39105084999989969... -> 703910508499999 (15 digits), exponent 1
+//   2.67499999999999982...  -> 26749999999999998, exponent 0
+//   1e20                    -> 1, exponent 20
+//   1000000000000000.25     -> 10000000000000002 (tie, even), exponent 15
+// Digits the value really has are kept, zeros included: 0.1 -> 10000000000000001, exponent -1.
+struct DecimalDigits {
+    std::array<char, 17> digits;  // '0' ... '9'; the first is not '0'
+    int count;                    // 1 ... 17
+    int exponent;                 // the first digit's place: it counts 10^exponent
+};
+
+DecimalDigits SignificantDigits(double magnitude);

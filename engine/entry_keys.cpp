@@ -1,0 +1,156 @@
+// The keys that build a number on the entry line: digits, point, sign, +i and -i, backspace
+// and clear entry. An entry being typed is real part, then optionally "+" or "-", the
+// imaginary digits and a final "i".
+
+#include <string>
+#include <string_view>
+
+#include "engine/calculator_display.h"
+#include "engine/calculator_engine.h"
+#include "engine/number_text.h"
+
+namespace {
+
+// The imaginary digits of an entry whose "i" is removed, found the way TextToComplex finds
+// the imaginary part: after a leading "-", the first "+" (else the first "-") starts them.
+std::string_view imaginaryDigits(std::string_view s)
+{
+    if (!s.empty() && s.front() == '-')
+        s.remove_prefix(1);
+    std::size_t sign = s.find('+');
+    if (sign == std::string_view::npos)
+        sign = s.find('-');
+    return sign == std::string_view::npos ? s : s.substr(sign + 1);
+}
+
+void removeLast(std::string &s)
+{
+    if (!s.empty())
+        s.pop_back();
+}
+
+}  // namespace
+
+// While the divide-by-zero message shows, an entry key first clears everything. Returns
+// whether it did: the point, sign, backspace and CE keys then do nothing more.
+bool CalculatorEngine::RecoverFromError()
+{
+    if (!state_.ErrorShown)
+        return false;
+    CA();
+    state_.ErrorShown = false;
+    return true;
+}
+
+void CalculatorEngine::StartNewEntry()
+{
+    if (state_.LastKey.empty())
+        return;
+    state_.LastKey.clear();
+    display_.SetEntry("0");
+    ResetEntryState();
+}
+
+void CalculatorEngine::Digit(char digit) { EnterDigit(digit); }
+
+void CalculatorEngine::EnterDigit(char digit)
+{
+    RecoverFromError();
+    StartNewEntry();
+    std::string s = display_.GetEntry();
+    const bool imaginary = state_.EntryPart == "Im";
+    if (imaginary)
+        removeLast(s);
+    const std::string_view part = imaginary ? imaginaryDigits(s) : std::string_view(s);
+    const bool hasDigits = imaginary ? !part.empty() : !(part.empty() || part == "-");
+    const bool pointSet = imaginary ? state_.ImPointSet : state_.RePointSet;
+    // A part that reads as zero without a point ends in a placeholder 0 the digit replaces.
+    if (hasDigits && TextToReal(part) == 0.0 && !pointSet)
+        removeLast(s);
+    s += digit;
+    if (imaginary)
+        s += 'i';
+    display_.SetEntry(s);
+}
+
+void CalculatorEngine::DS()
+{
+    if (RecoverFromError())
+        return;
+    StartNewEntry();
+    std::string s = display_.GetEntry();
+    if (state_.EntryPart == "Re" && !state_.RePointSet) {
+        s += '.';
+        state_.RePointSet = true;
+    } else if (state_.EntryPart == "Im" && !state_.ImPointSet) {
+        removeLast(s);
+        s += ".i";
+        state_.ImPointSet = true;
+    }
+    display_.SetEntry(s);
+}
+
+// Changes the sign of the real part only; the conjugate key changes the imaginary one.
+void CalculatorEngine::Sgn()
+{
+    if (RecoverFromError())
+        return;
+    std::string s = display_.GetEntry();
+    if (state_.EntryPart == "Re" && !s.empty()) {
+        if (s.front() == '-')
+            s.erase(0, 1);
+        else
+            s.insert(0, 1, '-');
+    }
+    display_.SetEntry(s);
+}
+
+void CalculatorEngine::ImPlus() { ImaginaryKey('+'); }
+void CalculatorEngine::ImMinus() { ImaginaryKey('-'); }
+
+void CalculatorEngine::ImaginaryKey(char sign)
+{
+    RecoverFromError();
+    StartNewEntry();
+    std::string s = display_.GetEntry();
+    const bool endsInSign = !s.empty() && (s.back() == '+' || s.back() == '-');
+    if (state_.EntryPart != "Re" || endsInSign)
+        return;
+    const std::string zeroImaginary = sign == '+' ? "0i" : "-0i";
+    if (s == "0")
+        s = zeroImaginary;
+    if (s != zeroImaginary)
+        s += std::string{sign, '0', 'i'};
+    state_.EntryPart = "Im";
+    display_.SetEntry(s);
+}
+
+void CalculatorEngine::C1()
+{
+    if (RecoverFromError())
+        return;
+    std::string s = display_.GetEntry();
+    const bool imaginary = state_.EntryPart == "Im";
+    if (imaginary)
+        removeLast(s);
+    const char removed = s.empty() ? '\0' : s.back();
+    if (removed == '.')
+        (imaginary ? state_.ImPointSet : state_.RePointSet) = false;
+    else if (imaginary && (removed == '+' || removed == '-'))
+        state_.EntryPart = "Re";
+    if (s.size() == 1)
+        s = "0";
+    else
+        removeLast(s);
+    if (state_.EntryPart == "Im")
+        s += 'i';
+    display_.SetEntry(s);
+}
+
+void CalculatorEngine::CE()
+{
+    if (RecoverFromError())
+        return;
+    display_.SetEntry("0");
+    ResetEntryState();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/complex.h"
+
+// The text of numbers on the entry line, in both directions. The point is always ".",
+// whatever the locale. Unreadable text is never an error: it reads as 0.
+
+// Fixed point with exactly seven decimals, from the value's first 17 significant digits:
+//   2.675 -> 2.6750000      1.00000005 -> 1.0000001     5e-8 -> 0.0000001
+//   -0.0 -> -0.0000000      -1e-8 -> -0.0000000          1e20 -> 100000000000000000000.0000000
+// A text that would pass 255 characters takes exponent form instead, with every digit kept:
+//   1e256 -> 1e256          -1.2345678901234567e300 -> -1.2345678901234567e300
+std::string RealToText(double x);
+
+// The nearest double to a decimal number:
+//   " 12" -> 12     "3." -> 3     "." -> 0     "e5" -> 0     "1e+" -> 1     "-0" -> -0.0
+// Anything else reads as +0.0: "12 ", "\t12", "- 12", "1e", "1,5", "0x10", "inf", "nan",
+// "", "-", a text longer than 255 characters, and a magnitude beyond the double range
+// ("1e400"); one too small even for a denormal keeps its sign ("-1e-999" -> -0.0).
+double TextToReal(std::string_view s);
+
+// The display text of a complex number; parts below 1e-7 in magnitude are left out:
+//   (3, 4) -> 3+4i     (3, -1) -> 3-i     (0, -1) -> -i     (0, 2.5) -> 2.5i
+//   (1/3, 0) -> 0.3333333     (2, 1e-8) -> 2     (1e-8, -1e-8) -> 0
+std::string ComplexToText(Complex z);
+
+// The value of a display text or of an entry being typed:
+//   "i" -> (0, 1)   "-3-i" -> (-3, -1)   "-4i" -> (0, -4)   "3.+0i" -> (3, 0)   "2.5" -> (2.5, 0)
+// Unreadable parts read as 0: "" -> (0, 0), "3+4ix" -> (0, 0),
+// "Error: Can't divide by 0" -> (0, 0).
+Complex TextToComplex(std::string_view s);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/calculator_display.h"
+
+// The two lines as plain strings, for running the engine without a window.
+struct TextDisplay final : CalculatorDisplay {
+    std::string entry = "0";
+    std::string history;
+
+    std::string GetEntry() const override { return entry; }
+    void SetEntry(const std::string &text) override { entry = text; }
+    std::string GetHistory() const override { return history; }
+    void SetHistory(const std::string &text) override { history = text; }
+};

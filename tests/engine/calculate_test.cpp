@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/floating_point_error.h"
+#include "engine/number_text.h"
+#include "key_sequence.h"
+
+namespace {
+
+TEST(Init, StartsWithAnEmptyChain)
+{
+    Calculator calc;
+    const CalculatorState &s = calc.state();
+    EXPECT_EQ(s.EntryPart, "Re");
+    EXPECT_EQ(s.PendingOp, "+");
+    EXPECT_EQ(s.LastKey, "");
+    EXPECT_FALSE(s.RePointSet || s.ImPointSet || s.ErrorShown);
+    EXPECT_EQ(s.Accumulator, (Complex{0, 0}));
+    EXPECT_EQ(s.Memory, (Complex{0, 0}));
+
+    calc.press("=");
+    EXPECT_EQ(calc.display.entry, "0");
+    EXPECT_EQ(calc.display.history, "");
+}
+
+TEST(Calculate, AddsTheOperandAndRecordsItNormalised)
+{
+    Calculator calc;
+    calc.press("entry:3.50");
+    calc.engine.Calculate("+", calc.display.entry);
+    EXPECT_EQ(calc.display.entry, "3.5");
+    EXPECT_EQ(calc.display.history, "3.5");
+    EXPECT_EQ(calc.state().Accumulator, (Complex{3.5, 0}));
+
+    calc.engine.Calculate("x", "0i");
+    EXPECT_EQ(calc.display.entry, "0");
+    EXPECT_EQ(calc.display.history, "3.50");
+}
+
+TEST(Calculate, ZeroDivisorShowsTheMessageAndResetsTheChain)
+{
+    Calculator calc;
+    calc.press("7 + 1 .");  // a point typed, to see the entry state reset
+    calc.display.history = "7 + ";
+    calc.engine.Calculate(":", "0i");
+    EXPECT_EQ(calc.display.entry, "Error: Can't divide by 0");
+    EXPECT_EQ(calc.display.history, "");
+    EXPECT_EQ(calc.state().Accumulator, (Complex{0, 0}));
+    EXPECT_TRUE(calc.state().ErrorShown);
+    EXPECT_FALSE(calc.state().RePointSet);
+
+    // A tiny divisor is no zero: 0 : 1e-8.
+    calc.engine.Calculate("+", "5");
+    EXPECT_FALSE(calc.state().ErrorShown);
+    calc.engine.Calculate(":", "0.00000001");
+    EXPECT_EQ(calc.display.entry, "500000000");
+}
+
+TEST(Calculate, AnOverflowLeavesEntryHistoryAccumulatorAndEntryState)
+{
+    Calculator calc;
+    calc.press("entry:1e200 x 1 +i 2");
+    const std::string history = calc.display.history;
+    ASSERT_EQ(history, ComplexToText({1e200, 0}) + " x ");
+    EXPECT_THROW(calc.engine.Calculate("x", "1e200"), FloatingPointError);
+    EXPECT_EQ(calc.display.entry, "1+2i");
+    EXPECT_EQ(calc.display.history, history);
+    EXPECT_EQ(calc.state().Accumulator, (Complex{1e200, 0}));
+    EXPECT_EQ(calc.state().EntryPart, "Im");
+}
+
+TEST(CA, ClearsTheChainButNotTheMemoryNorTheErrorFlag)
+{
+    Calculator calc;
+    calc.press("5 MS 6 : 0 + CA");
+    EXPECT_EQ(calc.display.entry, "0");
+    EXPECT_EQ(calc.display.history, "");
+    EXPECT_EQ(calc.state().PendingOp, "+");
+    EXPECT_EQ(calc.state().LastKey, "");
+    EXPECT_EQ(calc.state().Memory, (Complex{5, 0}));
+    EXPECT_TRUE(calc.state().ErrorShown);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "engine/calculator_engine.h"
+#include "engine/text_display.h"
+#include "tools/key_names.h"
+
+// An engine on an in-memory display, as at program start, driven by key sequences written
+// the way a user types them: "3 + 4 x 5 =". A word is a key name or caption as ambrel-keys
+// reads it, or "entry:TEXT" for TEXT typed into the entry line (an empty TEXT empties it).
+struct Calculator {
+    TextDisplay display;
+    CalculatorEngine engine{display};
+
+    Calculator() { engine.Init(); }
+
+    void press(std::string_view keys)
+    {
+        std::istringstream words{std::string(keys)};
+        std::string word;
+        while (words >> word) {
+            if (word.starts_with("entry:"))
+                display.entry = word.substr(6);
+            else
+                ASSERT_TRUE(PressKey(engine, word)) << "no key named " << word;
+        }
+    }
+
+    const CalculatorState &state() const { return engine.State(); }
+};

@@ -1,0 +1,288 @@
+#include "engine/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace {
+
+struct RealTextCase {
+    double value;
+    const char *text;
+    const char *why;
+};
+
+TEST(RealToText, SevenDecimalsFromSeventeenDigits)
+{
+    const RealTextCase cases[] = {
+        {0.0, "0.0000000", "zero"},
+        {-0.0, "-0.0000000", "the sign bit of -0.0 is written"},
+        {-1e-8, "-0.0000000", "a negative value rounding to zero keeps its sign"},
+        {1e-8, "0.0000000", "below half a unit of the 7th decimal"},
+        {5e-8, "0.0000001", "a digit string dropped whole: 4, fifteen 9s, 8 rounds up"},
+        {1.00000005, "1.0000001", "1.0000000499999999: 4 then 9s rounds up"},
+        {70.3910508499999, "70.3910509", "the carry of the 17th digit shortens the string"},
+        {2.675, "2.6750000", "2.67499999999999982: the first dropped digit is 9"},
+        {1.5e-7, "0.0000002", "0.00000014999999999999999: 4 then 9s"},
+        {0.99999996, "1.0000000", "rounding up carries into the integer part"},
+        {6.499999999999996e-7, "0.0000006", "exact digits end in 6, 0: no carry, no round up"},
+        {1e20, "100000000000000000000.0000000", "integer digits beyond the string are 0"},
+        {1.2345678901234568e23, "123456789012345690000000.0000000",
+         "17 digits rounded, then zeros"},
+        {-2.5, "-2.5000000", "negative"},
+        {1.0 / 3.0, "0.3333333", "truncated"},
+        {2.0 / 3.0, "0.6666667", "rounded up"},
+        {0.1 + 0.2, "0.3000000", "0.30000000000000004"},
+        {1e-7, "0.0000001", "the display threshold itself"},
+    };
+    for (const RealTextCase &c : cases)
+        EXPECT_EQ(RealToText(c.value), c.text) << c.why;
+}
+
+TEST(RealToText, HugeMagnitudesTakeExponentForm)
+{
+    const RealTextCase cases[] = {
+        {1e256, "1e256", "trailing zeros of the digits are left out"},
+        {-1.2345678901234567e300, "-1.2345678901234567e300", "all 17 digits"},
+        {std::ldexp(1.0, 900), "8.4527124981706439e270", "2^900"},
+        {3e247, "3e247", "a positive value from 10^247"},
+        {-1e246, "-1.0000000000000001e246", "a negative value from -10^246"},
+        {1.7976931348623157e308, "1.7976931348623157e308", "the largest double"},
+    };
+    for (const RealTextCase &c : cases)
+        EXPECT_EQ(RealToText(c.value), c.text) << c.why;
+}
+
+TEST(RealToText, FixedPointUpTo255Characters)
+{
+    // 1e247 is held as 9.99999999999999952...e246: 247 integer digits.
+    const std::string largest = RealToText(1e247);
+    EXPECT_EQ(largest.size(), 255u);
+    EXPECT_EQ(largest.substr(0, 18), "999999999999999950");
+    EXPECT_EQ(largest.substr(247), ".0000000");
+    const std::string negative = RealToText(-9e245);
+    EXPECT_EQ(negative.size(), 255u);
+    EXPECT_EQ(negative.substr(0, 2), "-9");
+}
+
+struct ComplexTextCase {
+    Complex value;
+    const char *text;
+};
+
+TEST(ComplexToText, Shapes)
+{
+    const ComplexTextCase cases[] = {
+        {{3, 4}, "3+4i"},
+        {{3, -4}, "3-4i"},
+        {{0, 1}, "i"},
+        {{0, -1}, "-i"},
+        {{-2.5, 1}, "-2.5+i"},
+        {{3, -1}, "3-i"},
+        {{0, 2.5}, "2.5i"},
+        {{2, 1e-8}, "2"},
+        {{1e-8, 2}, "2i"},
+        {{1e-8, -1e-8}, "0"},
+        {{-0.0, -0.0}, "0"},
+        {{0.1 + 0.2, 0}, "0.3"},
+        {{1.0 / 3.0, 0}, "0.3333333"},
+        {{2.0 / 3.0, 0}, "0.6666667"},
+        {{2.675, 0}, "2.675"},
+        {{1.5e-7, 0}, "0.0000002"},
+        {{70.3910508499999, 0}, "70.3910509"},
+        {{1.2345678901234568e23, 0}, "123456789012345690000000"},
+        {{1e-7, 0}, "0.0000001"},
+        {{std::nextafter(1e-7, 0.0), 0}, "0"},
+        {{3, 1.00000004}, "3+1i"},
+        {{0.99999996, 0}, "1"},
+        {{1e256, -1e300}, "1e256-1.0000000000000001e300i"},
+        {{-5e-8, 1}, "i"},
+    };
+    for (const ComplexTextCase &c : cases)
+        EXPECT_EQ(ComplexToText(c.value), c.text) << c.value.re << ", " << c.value.im;
+}
+
+struct TextRealCase {
+    std::string text;
+    double value;
+};
+
+// Equal to the last bit, so that -0.0 and 0.0 differ.
+testing::AssertionResult SameBits(double actual, double expected)
+{
+    if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "got " << actual << ", expected " << expected;
+}
+
+TEST(TextToReal, Grammar)
+{
+    const TextRealCase cases[] = {
+        {" 12", 12},
+        {"   -7.5", -7.5},
+        {"12 ", 0},
+        {"\t12", 0},
+        {"- 12", 0},
+        {"+5", 5},
+        {"+-5", 0},
+        {"1,5", 0},
+        {"-", 0},
+        {"+", 0},
+        {"", 0},
+        {"   ", 0},
+        {"1e2", 100},
+        {"1E2", 100},
+        {"2.5e-1", 0.25},
+        {"1e+", 1},
+        {"1e-", 1},
+        {"1e", 0},
+        {"1ex", 0},
+        {"e5", 0},
+        {".", 0},
+        {"-.", -0.0},
+        {".5", 0.5},
+        {"3.", 3},
+        {"3..", 0},
+        {"0x10", 0},
+        {"$10", 0},
+        {"-0", -0.0},
+        {"inf", 0},
+        {"-Inf", 0},
+        {"nan", 0},
+        {"NaN", 0},
+        {"Infinity", 0},
+        {"1e400", 0},
+        {"-1e400", 0},
+        {"1e99999999999999999999", 0},
+        {"1e-999", 0},
+        {"-1e-999", -0.0},
+        {"4.9e-324", 4.9e-324},
+        {"1e-310", 1e-310},
+        {"0.000000000000000000000000000000001e33", 1},
+        {"Error: Can't divide by 0", 0},
+    };
+    for (const TextRealCase &c : cases)
+        EXPECT_TRUE(SameBits(TextToReal(c.text), c.value)) << '"' << c.text << '"';
+}
+
+TEST(TextToReal, ConvertsExactlyToTheNearestDouble)
+{
+    const TextRealCase cases[] = {
+        {"87.7587294", 87.7587294},
+        {"0.1000000000000000055511151231257827021181583404541015625", 0.1},
+        {"9007199254740993", 9007199254740992.0},  // halfway: to even
+        {"9007199254740995", 9007199254740996.0},  // halfway: to even
+        {"9007199254740993.0000000000000000000000000000000000000000000001", 9007199254740994.0},
+        {"2.4703282292062327e-324", 0},  // just below half the smallest denormal
+        {"2.4703282292062328e-324", 5e-324},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+    };
+    for (const TextRealCase &c : cases)
+        EXPECT_TRUE(SameBits(TextToReal(c.text), c.value)) << c.text;
+}
+
+TEST(TextToReal, ReadsAtMost255Characters)
+{
+    EXPECT_EQ(TextToReal(std::string(254, ' ') + "7"), 7);
+    EXPECT_EQ(TextToReal(std::string(255, ' ') + "7"), 0);
+    EXPECT_EQ(TextToReal("1" + std::string(254, '0')), 1e254);
+    EXPECT_EQ(TextToReal("0." + std::string(252, '0') + "5"), 5e-253);
+}
+
+struct TextComplexCase {
+    const char *text;
+    Complex value;
+};
+
+TEST(TextToComplex, Shapes)
+{
+    const TextComplexCase cases[] = {
+        {"i", {0, 1}},
+        {"-i", {0, -1}},
+        {"+i", {0, 1}},
+        {"3+i", {3, 1}},
+        {"3-i", {3, -1}},
+        {"-3-i", {-3, -1}},
+        {"-4i", {0, -4}},
+        {"-3-4i", {-3, -4}},
+        {"-3+4i", {-3, 4}},
+        {"2.5", {2.5, 0}},
+        {"0i", {0, 0}},
+        {"-0i", {0, -0.0}},
+        {"3.+0i", {3, 0}},
+        {"", {0, 0}},
+        {"Error: Can't divide by 0", {0, 0}},
+        {"3+4ix", {0, 0}},
+        {"3+4", {0, 0}},
+        {"1e256-2i", {1e256, -2}},
+        {"ii", {0, 0}},
+    };
+    for (const TextComplexCase &c : cases) {
+        const Complex z = TextToComplex(c.text);
+        EXPECT_TRUE(SameBits(z.re, c.value.re)) << c.text << " (re)";
+        EXPECT_TRUE(SameBits(z.im, c.value.im)) << c.text << " (im)";
+    }
+}
+
+// What a part's text reads back as: the part as its seven decimals round it, 0 when hidden.
+double shownValue(double part)
+{
+    return std::fabs(part) < 1e-7 ? 0.0 : TextToReal(RealToText(part));
+}
+
+double randomFinite(std::mt19937_64 &random)
+{
+    for (;;) {
+        const double x = std::bit_cast<double>(random());
+        if (std::isfinite(x))
+            return x;
+    }
+}
+
+TEST(TextRoundTrip, EveryShownTextReadsBackAsItsValue)
+{
+    std::mt19937_64 random(20261221);
+    std::uniform_real_distribution<double> exponent(-9, 30);
+    for (int i = 0; i < 20000; ++i) {
+        // Calculator-sized values, and any bit pattern at all.
+        const bool anyBits = i % 2 == 0;
+        const Complex z = anyBits ? Complex{randomFinite(random), randomFinite(random)}
+                                  : Complex{std::pow(10.0, exponent(random)) * (i % 4 - 1.5),
+                                            std::pow(10.0, exponent(random)) * (i % 3 - 1)};
+        const std::string text = ComplexToText(z);
+        const Complex back = TextToComplex(text);
+        const double im = std::fabs(z.im) == 1.0 ? z.im : shownValue(z.im);
+        EXPECT_EQ(back.re, shownValue(z.re)) << text;
+        EXPECT_EQ(back.im, im) << text;
+        // Exponent forms keep all 17 digits, which read back as the very same double.
+        if (std::fabs(z.re) >= 1e247) {
+            EXPECT_EQ(back.re, z.re) << text;
+        }
+        if (std::fabs(z.im) >= 1e247) {
+            EXPECT_EQ(back.im, z.im) << text;
+        }
+    }
+}
+
+TEST(NumberText, IgnoresTheLocale)
+{
+    const char *const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
+    const char *found = nullptr;
+    for (const char *name : commaLocales)
+        if ((found = std::setlocale(LC_ALL, name)))
+            break;
+    if (!found)
+        GTEST_SKIP() << "no comma-decimal locale installed";
+    EXPECT_EQ(RealToText(2.5), "2.5000000");
+    EXPECT_EQ(ComplexToText({-1234.5, 0.25}), "-1234.5+0.25i");
+    EXPECT_EQ(TextToReal("2.5"), 2.5);
+    EXPECT_EQ(TextToReal("2,5"), 0);
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
