@@ -12,7 +12,7 @@
 
 // An engine on an in-memory display, as at program start, driven by key sequences written
 // the way a user types them: "3 + 4 x 5 =". A word is a key name or caption as ambrel-keys
-// reads it, or "entry:TEXT" for TEXT typed into the entry line (an empty TEXT empties it).
+// reads it, or "entry:TEXT" and "history:TEXT" for TEXT typed into that line.
 struct Calculator {
     TextDisplay display;
     CalculatorEngine engine{display};
@@ -26,6 +26,8 @@ struct Calculator {
         while (words >> word) {
             if (word.starts_with("entry:"))
                 display.entry = word.substr(6);
+            else if (word.starts_with("history:"))
+                display.history = word.substr(8);
             else
                 ASSERT_TRUE(PressKey(engine, word)) << "no key named " << word;
         }

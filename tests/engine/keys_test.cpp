@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/floating_point_error.h"
+#include "engine/number_text.h"
+#include "key_sequence.h"
+
+namespace {
+
+struct KeysCase {
+    const char *keys;
+    std::string entry;
+    std::string history;
+};
+
+void expectLines(const KeysCase &c)
+{
+    Calculator calc;
+    calc.press(c.keys);
+    EXPECT_EQ(calc.display.entry, c.entry) << c.keys;
+    EXPECT_EQ(calc.display.history, c.history) << c.keys;
+}
+
+TEST(OperatorKeys, ChainLeftToRight)
+{
+    const KeysCase cases[] = {
+        {"3", "3", ""},
+        {"3 +", "3", "3 + "},
+        {"3 + 4", "4", "3 + "},
+        {"3 + 4 x", "7", "3 + 4 x "},
+        {"3 + 4 x 5", "5", "3 + 4 x "},
+        {"3 + 4 x 5 =", "35", ""},
+        {"2 + 3 x 5 =", "25", ""},
+        {"3 + -", "3", "3 - "},
+        {"3 + - 2 =", "1", ""},
+        {"3 + =", "6", ""},
+        {"2 + 3 = x 4 =", "20", ""},
+        {"+", "0", "0 + "},
+        {"1 + +i 2 =", "1+2i", ""},
+        {"6 : 0 +", "Error: Can't divide by 0", " + "},
+        {"6 : 0 =", "Error: Can't divide by 0", ""},
+        {"6 : 0 = =", "0", ""},
+        {"1 : 3 =", "0.3333333", ""},
+        {"entry:1+1.00000004i = =", "1+i", ""},
+        {"3 + 1 entry:3.50 x", "6.5", "3 + 3.5 x "},
+        {"3 + entry:9 -", "9", "3 - "},  // after an operator, typing only replaces the operator
+        {"3 + history:ab -", "3", " - "},  // shorter than the operator it replaces
+        {"history:abcd 1 +", "1", "abcd1 + "},
+    };
+    for (const KeysCase &c : cases)
+        expectLines(c);
+}
+
+TEST(OperatorKeys, StateAfterResultAndReplacement)
+{
+    Calculator calc;
+    calc.press("3 + -");
+    EXPECT_EQ(calc.state().PendingOp, "-");
+    EXPECT_EQ(calc.state().LastKey, "+");
+    calc.press("2 =");
+    EXPECT_EQ(calc.state().PendingOp, "+");
+    EXPECT_EQ(calc.state().LastKey, "=");
+    EXPECT_EQ(calc.state().Accumulator, (Complex{0, 0}));
+}
+
+TEST(EntryKeys, BuildNumbers)
+{
+    const KeysCase cases[] = {
+        {"1 2 . 5", "12.5", ""},
+        {"0 0", "0", ""},
+        {". 5", "0.5", ""},
+        {"+/-", "-0", ""},
+        {"+/- 5", "-5", ""},
+        {"+/- +/-", "0", ""},
+        {"3 +i", "3+0i", ""},
+        {"3 +i 4 5", "3+45i", ""},
+        {"3 -i 4", "3-4i", ""},
+        {"+i", "0i", ""},
+        {"+i 2", "2i", ""},
+        {"-i", "-0i", ""},
+        {"-i 2", "-2i", ""},
+        {"3 +/- -i 5 7", "-3-57i", ""},
+        {"3 +i . 5", "3+0.5i", ""},
+        {"3 +i . 5 . 1", "3+0.51i", ""},
+        {"1 . 5 . 2", "1.52", ""},
+        {"3 +i +i -i", "3+0i", ""},
+        {"3 +i 4 <-", "3+i", ""},
+        {"3 +i 4 <- 7", "3+7i", ""},
+        {"3 +i 4 <- <-", "3", ""},
+        {"5 +/- <-", "-", ""},
+        {"5 +/- <- 7", "-7", ""},
+        {"5 +/- <- +i", "-", ""},
+        {"+i 5 <-", "0i", ""},
+        {"-i <-", "-i", ""},
+        {"-i <- <-", "0", ""},
+        {"1 . <- . 5", "1.5", ""},
+        {"3 +i . <- . 5", "3+0.5i", ""},
+        {"1 2 CE", "0", ""},
+        {"1 + 2 CE 5 =", "6", ""},
+        {"3 + 4 x 5 = . 5", "0.5", ""},
+        {"3 + 4 x 5 = 3 + . 5 =", "3.5", ""},
+        {"1 . 5 MS 2 . 5", "2.5", ""},
+        {"+i 2 a2 5", "5", ""},
+        {"3 + 4 = +/-", "-7", ""},
+        {"3 +i 4 = +/-", "-3+4i", ""},
+        {"+i 2 = +/-", "-2i", ""},
+        {"entry:abc 7", "ab7", ""},
+        {"entry: 1", "1", ""},
+    };
+    for (const KeysCase &c : cases)
+        expectLines(c);
+}
+
+TEST(EntryKeys, EntryPartFollowsTheImaginarySign)
+{
+    Calculator calc;
+    calc.press("3 +i 4 <- <-");
+    EXPECT_EQ(calc.state().EntryPart, "Re");
+    calc.press("CA -i");
+    EXPECT_EQ(calc.state().EntryPart, "Im");
+    calc.press("<- <-");
+    EXPECT_EQ(calc.display.entry, "0");
+    EXPECT_EQ(calc.state().EntryPart, "Re");
+}
+
+TEST(EntryKeys, RecoverFromTheDivideByZeroMessage)
+{
+    const KeysCase cases[] = {
+        {"6 : 0 = 5", "5", ""},
+        {"6 : 0 = +i", "0i", ""},
+        {"6 : 0 = -i 3", "-3i", ""},
+        {"6 : 0 = .", "0", ""},
+        {"6 : 0 = . .", "0.", ""},
+        {"6 : 0 + 2 =", "2", ""},  // the chain starts afresh from CA
+        {"6 : 0 = +/-", "0", ""},
+        {"6 : 0 = <-", "0", ""},
+        {"6 : 0 = CE", "0", ""},
+        {"+i 1/a", "Error: Can't divide by 0", ""},
+        {"+i 1/a 5", "5", ""},
+        {"+i . 1/a 5", "5", ""},
+        {"6 : 0 = CA .", "0", ""},  // CA by hand leaves the flag: . only recovers
+        {"6 : 0 = CA . .", "0.", ""},
+    };
+    for (const KeysCase &c : cases)
+        expectLines(c);
+
+    Calculator calc;
+    calc.press("+i 1/a");
+    EXPECT_EQ(calc.state().EntryPart, "Im");
+    EXPECT_TRUE(calc.state().ErrorShown);
+    calc.press("5");
+    EXPECT_EQ(calc.state().EntryPart, "Re");
+    EXPECT_FALSE(calc.state().ErrorShown);
+}
+
+TEST(FunctionKeys, ReplaceTheShownNumber)
+{
+    const KeysCase cases[] = {
+        {"3 +i 1 a2", "8+6i", ""},
+        {"+i 1 a3", "-i", ""},
+        {"+i 1 a2", "-1", ""},
+        {"+i 2 1/a", "-0.5i", ""},
+        {"4 1/a", "0.25", ""},
+        {"0 1/a", "Error: Can't divide by 0", ""},
+        {"3 + 0 +i 1/a", "Error: Can't divide by 0", ""},
+        {"3 +i 4 conj", "3-4i", ""},
+        {"4 conj", "4", ""},
+        {"3 + 4 a2 =", "19", ""},
+        {"3 + 4 a2", "16", "3 + "},
+        {"2 a2 a2 a3", "4096", ""},
+        {"6 : 0 = a2", "0", ""},
+        {"1 0 a2 a2 a2 a2 a2 a2 a2", "10000000000000003" + std::string(112, '0'), ""},
+    };
+    for (const KeysCase &c : cases)
+        expectLines(c);
+}
+
+TEST(FunctionKeys, InverseOfZeroKeepsLastKey)
+{
+    Calculator calc;
+    calc.press("3 + 0 1/a");
+    EXPECT_EQ(calc.state().LastKey, "");
+    EXPECT_EQ(calc.state().Accumulator, (Complex{0, 0}));
+    calc.press("5 =");
+    EXPECT_EQ(calc.display.entry, "5");
+}
+
+TEST(MemoryKeys, KeepOneNumber)
+{
+    const KeysCase cases[] = {
+        {"5 MS 2 M+", "2", ""},
+        {"5 MS 2 M+ MR", "7", ""},
+        {"5 MS 2 M- MR", "3", ""},
+        {"5 MS 2 M+ MC MR", "0", ""},
+        {"3 +i 4 MS CA MR", "3+4i", ""},
+        {"5 MS 7", "7", ""},
+        {"MR", "0", ""},
+        {"2 + 5 MS MR =", "7", ""},
+    };
+    for (const KeysCase &c : cases)
+        expectLines(c);
+
+    Calculator calc;
+    calc.press("5 MS MC");
+    EXPECT_EQ(calc.state().LastKey, "=");  // from MS: MC changes nothing else
+    EXPECT_EQ(calc.state().Memory, (Complex{0, 0}));
+}
+
+TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
+{
+    Calculator calc;
+    calc.press("1 0 a2 a2 a2 a2 a2 a2 a2");
+    const std::string seventhSquare = calc.display.entry;
+    const std::string lastKey = calc.state().LastKey;
+    EXPECT_THROW(calc.press("a3"), FloatingPointError);
+    EXPECT_EQ(calc.display.entry, seventhSquare);
+    EXPECT_EQ(calc.state().LastKey, lastKey);
+
+    // An operator key has already moved the pending operator: the next one only replaces it.
+    calc.press("CA entry:1e200 x 1");
+    EXPECT_THROW(calc.press("entry:1e200 +"), FloatingPointError);
+    EXPECT_EQ(calc.state().LastKey, "x");
+    EXPECT_EQ(calc.state().PendingOp, "+");
+    calc.press("-");
+    EXPECT_EQ(calc.display.history, ComplexToText({1e200, 0}) + " - ");
+
+    // Result leaves history, accumulator and pending operator; LastKey holds the operator.
+    calc.press("CA entry:1e200 x 1");
+    EXPECT_THROW(calc.press("entry:1e200 ="), FloatingPointError);
+    EXPECT_EQ(calc.state().LastKey, "x");
+    EXPECT_EQ(calc.state().PendingOp, "x");
+    EXPECT_EQ(calc.state().Accumulator, (Complex{1e200, 0}));
+
+    // Memory stays when M+ overflows.
+    calc.press("CA entry:1e308 MS");
+    EXPECT_THROW(calc.press("M+"), FloatingPointError);
+    EXPECT_EQ(calc.state().Memory, (Complex{1e308, 0}));
+
+    calc.press("CA entry:1e-200");
+    EXPECT_THROW(calc.press("1/a"), FloatingPointError);
+    EXPECT_EQ(calc.display.entry, "1e-200");
+}
+
+TEST(BadInput, EveryKeyCompletesOnAnyText)
+{
+    const std::string texts[] = {"", std::string(10000, '7'), "\xff\xfe\x80", "+-+-", "i",
+                                 "++i", "-", "-i-i", "e", ".i", "+", "1e308+1e308i"};
+    const char *keys[] = {"0", "7", ".", "+/-", "+i", "-i", "<-", "CE", "CA", "+", "-",
+                          "x", ":", "=", "a2", "a3", "1/a", "conj", "MS", "M+", "M-",
+                          "MR", "MC"};
+    for (const std::string &entry : texts) {
+        for (const std::string &history : texts) {
+            for (const char *key : keys) {
+                for (const char *part : {"", "+i"}) {  // an entry being built in either part
+                    Calculator calc;
+                    calc.press(part);
+                    calc.display.entry = entry;
+                    calc.display.history = history;
+                    try {
+                        calc.press(key);
+                    } catch (const FloatingPointError &) {
+                    }
+                    calc.press("CA 2 + 3 =");
+                    ASSERT_EQ(calc.display.entry, "5") << key << " on " << entry;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
