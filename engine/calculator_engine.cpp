@@ -81,7 +81,7 @@ void CalculatorEngine::ShowDivideByZero()
 
 void CalculatorEngine::ResetEntryState()
 {
-    state_.EntryPart = "Re";
+    state_.EntryPart = Part::Re;
     state_.RePointSet = false;
     state_.ImPointSet = false;
 }

@@ -20,8 +20,12 @@ class CalculatorDisplay;
 
 inline constexpr const char *kDivideByZeroMessage = "Error: Can't divide by 0";
 
+// The part of the number that the entry keys are building; while it is Im, the entry line
+// ends in "i".
+enum class Part { Re, Im };
+
 struct CalculatorState {
-    std::string EntryPart = "Re";  // "Re" or "Im": the part the entry keys are building
+    Part EntryPart = Part::Re;
     std::string PendingOp = "+";   // "+", "-", "x" or ":"
     std::string LastKey;           // "", an operator or "=": not empty, a new entry starts
     bool RePointSet = false;

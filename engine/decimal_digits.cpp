@@ -5,25 +5,85 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace {
 
-constexpr std::uint64_t kSeventeenDigitsLimit = 100'000'000'000'000'000ULL;  // 10^17
+__extension__ using Uint128 = unsigned __int128;
 
-// Whether the exact value of the double has at most 17 significant digits, so that the
-// correctly rounded 17 digits are exact and their trailing zeros are padding.
+constexpr std::uint64_t kSeventeenDigitsLimit = 100'000'000'000'000'000ULL;  // 10^17
+constexpr std::uint64_t kSixteenDigitsLimit = kSeventeenDigitsLimit / 10;
+
+// The 17 digits of 'digits' (10^16 <= digits < 10^17) with the rounding decided: rounded up,
+// and the carry's zeros dropped; or exact, and the padding zeros dropped; or truncated.
+DecimalDigits finished(std::uint64_t digits, int exponent, bool exact, bool up)
+{
+    if (up && ++digits == kSeventeenDigitsLimit) {
+        digits = kSixteenDigitsLimit;
+        ++exponent;
+    }
+    DecimalDigits result{};
+    result.exponent = exponent;
+    std::to_chars(result.digits.data(), result.digits.data() + 17, digits);
+    result.count = 17;
+    if (up || exact) {
+        while (result.count > 1 && result.digits[result.count - 1] == '0')
+            --result.count;
+    }
+    return result;
+}
+
+// A positive finite double as mantissa * 2^exponent with an odd mantissa.
+struct Binary {
+    std::uint64_t mantissa;
+    int exponent;
+};
+
+Binary binaryOf(double magnitude)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    const int zeros = std::countr_zero(mantissa);
+    return {mantissa >> zeros, exponent + zeros};
+}
+
+// The usual calculator values, from about 1e-6 to 1e17: 10^k * mantissa / 2^n fits in 128
+// bits, so the 17 digits and the rest are one multiplication and one shift.
+std::optional<DecimalDigits> digitsByIntegerArithmetic(double magnitude)
+{
+    constexpr int kLargestPowerOfTen = 22;
+    const Binary b = binaryOf(magnitude);
+    const int bitLength = b.exponent + std::bit_width(b.mantissa);  // 2^(bitLength-1) <= x
+    // floor((bitLength - 1) * log10(2)): the first digit's place, or one below it.
+    int exponent = ((bitLength - 1) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
+        const int k = 16 - exponent;  // the 17th digit's place is 10^-k
+        if (k < 0 || k > kLargestPowerOfTen || b.exponent < -120)
+            return std::nullopt;
+        Uint128 powerOfTen = 1;
+        for (int i = 0; i < k; ++i)
+            powerOfTen *= 10;
+        const Uint128 scaled = powerOfTen * b.mantissa;  // x * 10^k * 2^shift
+        const int shift = std::max(-b.exponent, 0);
+        const Uint128 integer = b.exponent >= 0 ? scaled << b.exponent : scaled >> shift;
+        if (integer >= kSeventeenDigitsLimit)
+            continue;
+        const Uint128 rest = shift == 0 ? 0 : scaled & ((Uint128{1} << shift) - 1);
+        const Uint128 half = shift == 0 ? 0 : Uint128{1} << (shift - 1);
+        const auto digits = static_cast<std::uint64_t>(integer);
+        const bool up = rest > half || (rest == half && rest != 0 && digits % 2 == 1);
+        return finished(digits, exponent, rest == 0, up);
+    }
+    return std::nullopt;
+}
+
+// Whether the exact value of the double has at most 17 significant digits.
 bool hasAtMost17SignificantDigits(double magnitude)
 {
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    binaryExponent -= 53;
-    const int trailingZeroBits = std::countr_zero(mantissa);
-    mantissa >>= trailingZeroBits;
-    binaryExponent += trailingZeroBits;
-
+    auto [mantissa, binaryExponent] = binaryOf(magnitude);
     if (binaryExponent < 0) {
         // mantissa / 2^n = mantissa * 5^n / 10^n, and mantissa * 5^n is odd: no trailing zeros.
         const int n = -binaryExponent;
@@ -34,7 +94,6 @@ bool hasAtMost17SignificantDigits(double magnitude)
             powerOfFive *= 5;
         return mantissa <= (kSeventeenDigitsLimit - 1) / powerOfFive;
     }
-
     // An integer mantissa * 2^e: its decimal zeros come from the factors 5 of the mantissa
     // paired with factors 2 of the power.
     int fives = 0;
@@ -43,60 +102,64 @@ bool hasAtMost17SignificantDigits(double magnitude)
         ++fives;
     }
     const int shift = binaryExponent - fives;
-    if (shift >= 64)
-        return false;
-    return mantissa <= ((kSeventeenDigitsLimit - 1) >> shift);
+    return shift < 64 && mantissa <= ((kSeventeenDigitsLimit - 1) >> shift);
 }
 
-// std::to_chars is exact and independent of the locale; 'precision' digits follow the point.
-void writeScientific(double magnitude, int precision, char *out, std::size_t size,
-                     char *digits, int &digitCount, int &exponent)
-{
-    const auto result =
-        std::to_chars(out, out + size, magnitude, std::chars_format::scientific, precision);
-    const char *e = std::find(out, result.ptr, 'e');
-    digitCount = 0;
-    for (const char *p = out; p != e; ++p)
-        if (*p != '.')
-            digits[digitCount++] = *p;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
-}
-
-// Whether rounding to 17 digits went up: the exact value lies below them. Only called for
-// a value with more than 17 significant digits, which never equals its rounded digits.
-bool roundedUp(double magnitude, const char *digits17, int exponent17)
+// The digits of the magnitude in scientific form, rounded correctly (std::to_chars is exact
+// and ignores the locale) to 'precision' digits after the first.
+int writeDigits(double magnitude, int precision, char *digits, int &exponent)
 {
     char text[800];
+    const auto end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, precision)
+            .ptr;
+    const char *e = std::find(text, end, 'e');
+    int count = 0;
+    for (const char *p = text; p != e; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    return count;
+}
+
+// Whether 17 digits followed by 'rest' round up; a tie goes to the even digit.
+bool roundsUp(std::uint64_t digits, std::string_view rest)
+{
+    if (rest.empty() || rest.front() < '5')
+        return false;
+    if (rest.front() > '5' || rest.find_first_not_of('0', 1) != std::string_view::npos)
+        return true;
+    return digits % 2 == 1;
+}
+
+// Any other magnitude, from the correctly rounded decimal conversion of the library.
+DecimalDigits digitsByConversion(double magnitude)
+{
+    // Three digits beyond the 17th tell how to round in all but about one case in 500: when
+    // they read 000 or 500 the rounding of those 20 digits may hide which side of the
+    // 17-digit value, or of its halfway point, the exact value lies.
     char digits[800];
-    for (int precision : {24, 766}) {  // 767 significant digits hold any double exactly
-        int count = 0;
-        int exponent = 0;
-        writeScientific(magnitude, precision, text, sizeof text, digits, count, exponent);
-        if (exponent != exponent17 || std::memcmp(digits, digits17, 17) != 0)
-            return true;
-        if (std::any_of(digits + 17, digits + count, [](char c) { return c != '0'; }))
-            return false;
+    int exponent = 0;
+    int count = writeDigits(magnitude, 19, digits, exponent);
+    std::string_view rest(digits + 17, 3);
+    bool exact = false;
+    if (rest == "000" && hasAtMost17SignificantDigits(magnitude)) {
+        exact = true;
+    } else if (rest == "000" || rest == "500") {
+        count = writeDigits(magnitude, 766, digits, exponent);  // every digit there is
+        rest = std::string_view(digits + 17, count - 17);
+        exact = rest.find_first_not_of('0') == std::string_view::npos;
     }
-    return false;
+    std::uint64_t value = 0;
+    std::from_chars(digits, digits + 17, value);
+    return finished(value, exponent, exact, !exact && roundsUp(value, rest));
 }
 
 }  // namespace
 
 DecimalDigits SignificantDigits(double magnitude)
 {
-    DecimalDigits result{};
-    char text[32];
-    char digits[32];
-    int count = 0;
-    writeScientific(magnitude, 16, text, sizeof text, digits, count, result.exponent);
-    std::copy_n(digits, 17, result.digits.begin());
-    result.count = 17;
-
-    if (result.digits[16] == '0' &&
-        (hasAtMost17SignificantDigits(magnitude) ||
-         roundedUp(magnitude, result.digits.data(), result.exponent))) {
-        while (result.count > 1 && result.digits[result.count - 1] == '0')
-            --result.count;
-    }
-    return result;
+    if (const auto digits = digitsByIntegerArithmetic(magnitude))
+        return *digits;
+    return digitsByConversion(magnitude);
 }

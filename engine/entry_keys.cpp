@@ -58,7 +58,7 @@ void CalculatorEngine::EnterDigit(char digit)
     RecoverFromError();
     StartNewEntry();
     std::string s = display_.GetEntry();
-    const bool imaginary = state_.EntryPart == "Im";
+    const bool imaginary = state_.EntryPart == Part::Im;
     if (imaginary)
         removeLast(s);
     const std::string_view part = imaginary ? imaginaryDigits(s) : std::string_view(s);
@@ -79,10 +79,10 @@ void CalculatorEngine::DS()
         return;
     StartNewEntry();
     std::string s = display_.GetEntry();
-    if (state_.EntryPart == "Re" && !state_.RePointSet) {
+    if (state_.EntryPart == Part::Re && !state_.RePointSet) {
         s += '.';
         state_.RePointSet = true;
-    } else if (state_.EntryPart == "Im" && !state_.ImPointSet) {
+    } else if (state_.EntryPart == Part::Im && !state_.ImPointSet) {
         removeLast(s);
         s += ".i";
         state_.ImPointSet = true;
@@ -96,7 +96,7 @@ void CalculatorEngine::Sgn()
     if (RecoverFromError())
         return;
     std::string s = display_.GetEntry();
-    if (state_.EntryPart == "Re" && !s.empty()) {
+    if (state_.EntryPart == Part::Re && !s.empty()) {
         if (s.front() == '-')
             s.erase(0, 1);
         else
@@ -114,14 +114,14 @@ void CalculatorEngine::ImaginaryKey(char sign)
     StartNewEntry();
     std::string s = display_.GetEntry();
     const bool endsInSign = !s.empty() && (s.back() == '+' || s.back() == '-');
-    if (state_.EntryPart != "Re" || endsInSign)
+    if (state_.EntryPart != Part::Re || endsInSign)
         return;
     const std::string zeroImaginary = sign == '+' ? "0i" : "-0i";
     if (s == "0")
         s = zeroImaginary;
     if (s != zeroImaginary)
         s += std::string{sign, '0', 'i'};
-    state_.EntryPart = "Im";
+    state_.EntryPart = Part::Im;
     display_.SetEntry(s);
 }
 
@@ -130,19 +130,19 @@ void CalculatorEngine::C1()
     if (RecoverFromError())
         return;
     std::string s = display_.GetEntry();
-    const bool imaginary = state_.EntryPart == "Im";
+    const bool imaginary = state_.EntryPart == Part::Im;
     if (imaginary)
         removeLast(s);
     const char removed = s.empty() ? '\0' : s.back();
     if (removed == '.')
         (imaginary ? state_.ImPointSet : state_.RePointSet) = false;
     else if (imaginary && (removed == '+' || removed == '-'))
-        state_.EntryPart = "Re";
+        state_.EntryPart = Part::Re;
     if (s.size() == 1)
         s = "0";
     else
         removeLast(s);
-    if (state_.EntryPart == "Im")
+    if (state_.EntryPart == Part::Im)
         s += 'i';
     display_.SetEntry(s);
 }

@@ -1,5 +1,6 @@
 #include "engine/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -30,60 +31,79 @@ bool dropsRoundUp(std::string_view dropped)
     return dropped.substr(1, n - 3).find_first_not_of('9') == std::string_view::npos;
 }
 
-void appendExponentForm(std::string &out, const DecimalDigits &d)
+// The longest text of one real number: a sign, 247 digits, the point and 7 decimals.
+constexpr std::size_t kLongestRealText = 256;
+
+char *writeExponentForm(char *out, const DecimalDigits &d)
 {
     int count = d.count;
     while (count > 1 && d.digits[count - 1] == '0')
         --count;
-    out += d.digits[0];
+    *out++ = d.digits[0];
     if (count > 1) {
-        out += '.';
-        out.append(d.digits.data() + 1, count - 1);
+        *out++ = '.';
+        out = std::copy_n(d.digits.data() + 1, count - 1, out);
     }
-    out += 'e';
-    out += std::to_string(d.exponent);
+    *out++ = 'e';
+    return std::to_chars(out, out + 8, d.exponent).ptr;
 }
 
-void appendFixedPoint(std::string &out, const DecimalDigits &d)
+char *writeFixedPoint(char *out, const DecimalDigits &d)
 {
     // Place k of 'kept' counts 10^(integerDigits - 1 - k); the last one is the 7th decimal.
     const int integerDigits = std::max(d.exponent + 1, 1);
     const int keptCount = integerDigits + kDecimals;
-    char kept[256 + 1];
+    char kept[kLongestRealText];
     for (int k = 0; k < keptCount; ++k) {
         const int index = d.exponent - (integerDigits - 1 - k);
         kept[k] = index >= 0 && index < d.count ? d.digits[index] : '0';
     }
 
+    // Places between the 8th decimal and a small value's first digit are dropped zeros,
+    // which never round up.
     const int firstDropped = d.exponent + kDecimals + 1;
-    bool carry = false;
-    if (firstDropped < d.count) {
-        // Places between the 8th decimal and a small value's first digit are dropped zeros.
-        carry = firstDropped >= 0 &&
-                dropsRoundUp({d.digits.data() + firstDropped,
-                              static_cast<std::size_t>(d.count - firstDropped)});
-    }
+    bool carry = firstDropped >= 0 && firstDropped < d.count &&
+                 dropsRoundUp({d.digits.data() + firstDropped,
+                               static_cast<std::size_t>(d.count - firstDropped)});
     for (int k = keptCount - 1; carry && k >= 0; --k) {
         carry = kept[k] == '9';
         kept[k] = carry ? '0' : static_cast<char>(kept[k] + 1);
     }
     if (carry)
-        out += '1';
-    out.append(kept, integerDigits);
-    out += '.';
-    out.append(kept + integerDigits, kDecimals);
+        *out++ = '1';
+    out = std::copy_n(kept, integerDigits, out);
+    *out++ = '.';
+    return std::copy_n(kept + integerDigits, kDecimals, out);
 }
 
-// Removes trailing zeros and then a trailing point; exponent forms stay as they are.
-std::string trimmed(std::string text)
+// Writes RealToText(x) to out, which holds kLongestRealText characters; returns its end.
+char *writeReal(char *out, double x)
 {
-    if (text.find('e') != std::string::npos)
-        return text;
-    const std::size_t last = text.find_last_not_of('0');
-    text.erase(last + 1);
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
+    const bool negative = std::signbit(x);
+    if (negative)
+        *out++ = '-';
+    const double magnitude = std::fabs(x);
+    if (magnitude == 0.0)
+        return std::copy_n("0.0000000", 9, out);
+    const DecimalDigits digits = SignificantDigits(magnitude);
+    const int longestFixedExponent = negative ? 245 : 246;
+    return digits.exponent > longestFixedExponent ? writeExponentForm(out, digits)
+                                                  : writeFixedPoint(out, digits);
+}
+
+// Writes the real number without its trailing zeros and then a trailing point; exponent
+// forms keep their zeros.
+char *writeTrimmedReal(char *out, double x)
+{
+    char *const start = out;
+    char *end = writeReal(out, x);
+    if (std::find(start, end, 'e') != end)
+        return end;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    return end;
 }
 
 // Whether digits * 10^exponent is at least 1, which tells an overflow from an underflow
@@ -101,22 +121,8 @@ bool isAtLeastOne(std::string_view integerDigits, std::string_view fractionDigit
 
 std::string RealToText(double x)
 {
-    std::string out;
-    if (std::signbit(x))
-        out += '-';
-    const double magnitude = std::fabs(x);
-    if (magnitude == 0.0) {
-        out += "0.0000000";
-        return out;
-    }
-    const DecimalDigits digits = SignificantDigits(magnitude);
-    // Fixed point would take a sign, 247 integer digits, the point and 7 decimals: 256.
-    const int longestFixedExponent = out.empty() ? 246 : 245;
-    if (digits.exponent > longestFixedExponent)
-        appendExponentForm(out, digits);
-    else
-        appendFixedPoint(out, digits);
-    return out;
+    char text[kLongestRealText];
+    return {text, writeReal(text, x)};
 }
 
 double TextToReal(std::string_view s)
@@ -191,19 +197,20 @@ std::string ComplexToText(Complex z)
     const bool showsIm = std::fabs(z.im) >= kSmallestShownMagnitude;
     if (!showsRe && !showsIm)
         return "0";
-    std::string text;
+    char text[2 * kLongestRealText + 2];
+    char *end = text;
     if (showsRe)
-        text = trimmed(RealToText(z.re));
+        end = writeTrimmedReal(end, z.re);
     if (showsIm) {
         if (z.im < 0)
-            text += '-';
+            *end++ = '-';
         else if (showsRe)
-            text += '+';
+            *end++ = '+';
         if (std::fabs(z.im) != 1.0)
-            text += trimmed(RealToText(std::fabs(z.im)));
-        text += 'i';
+            end = writeTrimmedReal(end, std::fabs(z.im));
+        *end++ = 'i';
     }
-    return text;
+    return {text, end};
 }
 
 Complex TextToComplex(std::string_view s)

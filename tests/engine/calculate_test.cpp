@@ -10,7 +10,7 @@ TEST(Init, StartsWithAnEmptyChain)
 {
     Calculator calc;
     const CalculatorState &s = calc.state();
-    EXPECT_EQ(s.EntryPart, "Re");
+    EXPECT_EQ(s.EntryPart, Part::Re);
     EXPECT_EQ(s.PendingOp, "+");
     EXPECT_EQ(s.LastKey, "");
     EXPECT_FALSE(s.RePointSet || s.ImPointSet || s.ErrorShown);
@@ -65,7 +65,7 @@ TEST(Calculate, AnOverflowLeavesEntryHistoryAccumulatorAndEntryState)
     EXPECT_EQ(calc.display.entry, "1+2i");
     EXPECT_EQ(calc.display.history, history);
     EXPECT_EQ(calc.state().Accumulator, (Complex{1e200, 0}));
-    EXPECT_EQ(calc.state().EntryPart, "Im");
+    EXPECT_EQ(calc.state().EntryPart, Part::Im);
 }
 
 TEST(CA, ClearsTheChainButNotTheMemoryNorTheErrorFlag)

@@ -92,18 +92,28 @@ TEST(SignificantDigits, AgreesWithTheExactExpansion)
     }
 }
 
+TEST(SignificantDigits, AgreesWithTheExactExpansionForCalculatorValues)
+{
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> exponent(-8, 21);
+    for (int i = 0; i < 200000; ++i)
+        expectMatchesReference(std::pow(10.0, exponent(random)));
+}
+
 TEST(SignificantDigits, AgreesWithTheExactExpansionNearCarries)
 {
     // Doubles around decimals whose 17th digit sits at the end of a run of 9s or 0s, where
     // the carry and the trailing zeros are decided.
     std::mt19937_64 random(7);
-    std::uniform_int_distribution<int> exponent(-320, 300);
+    std::uniform_int_distribution<int> anyExponent(-320, 300);
+    std::uniform_int_distribution<int> calculatorExponent(-14, 10);
     std::uniform_int_distribution<long long> head(1, 99999999);
     for (int i = 0; i < 50000; ++i) {
         const long long h = head(random);
         char text[64];
         std::snprintf(text, sizeof text, "%lld%s%se%d", h, i % 2 ? "99999999" : "00000000",
-                      i % 3 ? "5" : "49", exponent(random));
+                      i % 3 ? "5" : "49",
+                      i % 4 < 2 ? anyExponent(random) : calculatorExponent(random));
         double x = std::strtod(text, nullptr);
         for (int step = 0; step < 4 && std::isfinite(x) && x > 0; ++step) {
             expectMatchesReference(x);

@@ -116,12 +116,12 @@ TEST(EntryKeys, EntryPartFollowsTheImaginarySign)
 {
     Calculator calc;
     calc.press("3 +i 4 <- <-");
-    EXPECT_EQ(calc.state().EntryPart, "Re");
+    EXPECT_EQ(calc.state().EntryPart, Part::Re);
     calc.press("CA -i");
-    EXPECT_EQ(calc.state().EntryPart, "Im");
+    EXPECT_EQ(calc.state().EntryPart, Part::Im);
     calc.press("<- <-");
     EXPECT_EQ(calc.display.entry, "0");
-    EXPECT_EQ(calc.state().EntryPart, "Re");
+    EXPECT_EQ(calc.state().EntryPart, Part::Re);
 }
 
 TEST(EntryKeys, RecoverFromTheDivideByZeroMessage)
@@ -147,10 +147,10 @@ TEST(EntryKeys, RecoverFromTheDivideByZeroMessage)
 
     Calculator calc;
     calc.press("+i 1/a");
-    EXPECT_EQ(calc.state().EntryPart, "Im");
+    EXPECT_EQ(calc.state().EntryPart, Part::Im);
     EXPECT_TRUE(calc.state().ErrorShown);
     calc.press("5");
-    EXPECT_EQ(calc.state().EntryPart, "Re");
+    EXPECT_EQ(calc.state().EntryPart, Part::Re);
     EXPECT_FALSE(calc.state().ErrorShown);
 }
 

@@ -1,0 +1,224 @@
+// Speed of the engine's text conversions and key presses, each next to a baseline measured
+// in the same run: std::to_chars and std::from_chars for the conversions, the conversions a
+// key performs for the key. Prints the ratios of the medians at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/calculator_engine.h"
+#include "engine/number_text.h"
+#include "engine/text_display.h"
+
+namespace {
+
+// Integers, short decimals, 1/3-like quotients, random doubles from 1e-8 to 1e20, and
+// complex pairs of these.
+std::vector<Complex> calculatorValues()
+{
+    std::mt19937_64 random(1);
+    std::uniform_real_distribution<double> exponent(-8, 20);
+    std::uniform_int_distribution<int> integer(-5000, 5000);
+    std::vector<Complex> values;
+    for (int i = 0; values.size() < 1000; ++i) {
+        const double n = integer(random);
+        const double r = std::pow(10.0, exponent(random));
+        switch (i % 5) {
+        case 0: values.push_back({n, 0}); break;
+        case 1: values.push_back({n / 100, 0}); break;
+        case 2: values.push_back({n / 3, 0}); break;
+        case 3: values.push_back({i % 2 ? r : -r, 0}); break;
+        default: values.push_back({n / 7, r}); break;
+        }
+    }
+    return values;
+}
+
+const std::vector<Complex> kValues = calculatorValues();
+
+std::vector<std::string> shownTexts(bool realPartsOnly)
+{
+    std::vector<std::string> texts;
+    for (const Complex &z : kValues)
+        texts.push_back(ComplexToText(realPartsOnly ? Complex{z.re, 0} : z));
+    return texts;
+}
+
+void BM_ComplexToText(benchmark::State &state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComplexToText(kValues[i]));
+        i = (i + 1) % kValues.size();
+    }
+}
+
+void BM_ToCharsFixed7(benchmark::State &state)
+{
+    char buffer[400];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, kValues[i].re,
+                                    std::chars_format::fixed, 7);
+        benchmark::DoNotOptimize(result);
+        benchmark::ClobberMemory();
+        i = (i + 1) % kValues.size();
+    }
+}
+
+void BM_TextToComplex(benchmark::State &state)
+{
+    const std::vector<std::string> texts = shownTexts(false);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TextToComplex(texts[i]));
+        i = (i + 1) % texts.size();
+    }
+}
+
+void BM_FromChars(benchmark::State &state)
+{
+    const std::vector<std::string> texts = shownTexts(true);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        double value = 0;
+        const std::string &text = texts[i];
+        benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+        benchmark::DoNotOptimize(value);
+        i = (i + 1) % texts.size();
+    }
+}
+
+// Each key press starts from the same state: the display's lines are set back and, where
+// the key changes what the next press would do, the engine is reset.
+void BM_KeyDigit(benchmark::State &state)
+{
+    TextDisplay display;
+    CalculatorEngine engine(display);
+    engine.Init();
+    for (auto _ : state) {
+        display.entry = "12.5";
+        engine.Digit('7');
+        benchmark::DoNotOptimize(display.entry);
+    }
+}
+
+void BM_KeyDigitConversions(benchmark::State &state)
+{
+    std::string entry;
+    for (auto _ : state) {
+        entry = "12.5";
+        benchmark::DoNotOptimize(TextToReal(entry));
+    }
+}
+
+void BM_KeyPlus(benchmark::State &state)
+{
+    TextDisplay display;
+    CalculatorEngine engine(display);
+    for (auto _ : state) {
+        display.entry = "3.25+4.5i";
+        display.history.clear();
+        engine.Init();
+        engine.Plus();
+        benchmark::DoNotOptimize(display.history);
+    }
+}
+
+void BM_KeyPlusConversions(benchmark::State &state)
+{
+    std::string entry;
+    for (auto _ : state) {
+        entry = "3.25+4.5i";
+        const Complex z = TextToComplex(entry);
+        benchmark::DoNotOptimize(ComplexToText(add({0, 0}, z)));
+        benchmark::DoNotOptimize(ComplexToText(z));
+    }
+}
+
+void BM_KeySquare(benchmark::State &state)
+{
+    TextDisplay display;
+    CalculatorEngine engine(display);
+    engine.Init();
+    for (auto _ : state) {
+        display.entry = "3.25+4.5i";
+        engine.Square();
+        benchmark::DoNotOptimize(display.entry);
+    }
+}
+
+void BM_KeySquareConversions(benchmark::State &state)
+{
+    std::string entry;
+    for (auto _ : state) {
+        entry = "3.25+4.5i";
+        benchmark::DoNotOptimize(ComplexToText(square(TextToComplex(entry))));
+    }
+}
+
+#define AMBREL_BENCHMARK(name) \
+    BENCHMARK(name)->Repetitions(9)->ReportAggregatesOnly(true)->DisplayAggregatesOnly(true)
+
+AMBREL_BENCHMARK(BM_ComplexToText);
+AMBREL_BENCHMARK(BM_ToCharsFixed7);
+AMBREL_BENCHMARK(BM_TextToComplex);
+AMBREL_BENCHMARK(BM_FromChars);
+AMBREL_BENCHMARK(BM_KeyDigit);
+AMBREL_BENCHMARK(BM_KeyDigitConversions);
+AMBREL_BENCHMARK(BM_KeyPlus);
+AMBREL_BENCHMARK(BM_KeyPlusConversions);
+AMBREL_BENCHMARK(BM_KeySquare);
+AMBREL_BENCHMARK(BM_KeySquareConversions);
+
+// Keeps the median time of each benchmark for the ratios.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::map<std::string, double> medians;
+};
+
+void printRatio(const MedianReporter &reporter, const char *what, const std::string &measured,
+                const std::string &baseline, double limit)
+{
+    const auto m = reporter.medians.find(measured);
+    const auto b = reporter.medians.find(baseline);
+    if (m == reporter.medians.end() || b == reporter.medians.end())
+        return;
+    const double ratio = m->second / b->second;
+    std::printf("%-44s %5.2fx  (limit %.2fx)%s\n", what, ratio, limit,
+                ratio > limit ? "  OVER" : "");
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nRatios of medians:\n");
+    printRatio(reporter, "ComplexToText / to_chars fixed 7", "BM_ComplexToText",
+               "BM_ToCharsFixed7", 3.0);
+    printRatio(reporter, "TextToComplex / from_chars", "BM_TextToComplex", "BM_FromChars", 3.0);
+    printRatio(reporter, "digit key / its conversions", "BM_KeyDigit", "BM_KeyDigitConversions",
+               1.5);
+    printRatio(reporter, "+ key / its conversions", "BM_KeyPlus", "BM_KeyPlusConversions", 1.5);
+    printRatio(reporter, "a2 key on a complex value / its conversions", "BM_KeySquare",
+               "BM_KeySquareConversions", 1.5);
+    benchmark::Shutdown();
+    return 0;
+}
