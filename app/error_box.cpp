@@ -1,0 +1,34 @@
+#include "app/error_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/floating_point_environment.h"
+
+QString ErrorBoxText(const QString &message)
+{
+    QString text = message;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                                 "Press Abort to kill the program.");
+}
+
+void ReportError(const std::exception &error)
+{
+    ResetFloatingPointEnvironment();
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+                    ErrorBoxText(QString::fromUtf8(error.what())),
+                    QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("errorBox"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    if (box.exec() == QMessageBox::Abort) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+}

@@ -1,0 +1,175 @@
+#include "ui/calculator/calculator.h"
+
+#include <QAction>
+#include <QFont>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
+
+#include "ui/calculator/button_table.h"
+
+namespace {
+
+constexpr QColor kBackground{200, 200, 200};  // the classic light grey of scroll bars
+constexpr QSize kClientSize{489, 551};
+constexpr QPoint kFramePosition{617, 90};
+
+const char *const kAboutCaption = "About \"Ambrel\"";
+const char *const kAboutText =
+    "Basic arithmetic operations with complex numbers.\n"
+    "Version 1.1, the Ambrel developers, December 2026";
+
+QFont pixelFont(int pixels, bool bold)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(reportError))
+{
+    setWindowTitle(QStringLiteral("Ambrel"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    // The white panel behind the digit block; made first, so it stays beneath the buttons.
+    auto *shape = new QWidget(client);
+    shape->setObjectName(QStringLiteral("Shape1"));
+    shape->setGeometry(104, 216, 283, 320);
+    QPalette white = shape->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    shape->setPalette(white);
+    shape->setAutoFillBackground(true);
+
+    createFields();
+    createButtons();
+    createMenu();
+
+    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    move(kFramePosition);
+    engine_.Init();
+}
+
+void TfCalculator::createFields()
+{
+    const auto field = [this](const char *name, int top, const char *text) {
+        auto *edit = new QLineEdit(QString::fromLatin1(text), centralWidget());
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setGeometry(16, top, 459, 28);
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setFont(pixelFont(15, false));
+        return edit;
+    };
+    edCalc_ = field("edCalc", 16, "");
+    edResult_ = field("edResult", 48, "0");
+}
+
+void TfCalculator::createButtons()
+{
+    const QFont captionFont = pixelFont(17, true);
+    std::vector<const ButtonRow *> tabOrder;
+    for (const ButtonRow &row : kButtonTable) {
+        auto *button = new QPushButton(QString::fromUtf8(row.caption), centralWidget());
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(row.left, row.top, 75, 50);
+        button->setFont(captionFont);
+        button->setAutoDefault(false);
+        if (row.accessibleName[0] != '\0')
+            button->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        connect(button, &QPushButton::clicked, this, [this, &row] { runKey(row.click); });
+        tabOrder.push_back(&row);
+    }
+    std::ranges::sort(tabOrder, {}, &ButtonRow::tabOrder);
+    QWidget *previous = nullptr;
+    for (const ButtonRow *row : tabOrder) {
+        auto *button = centralWidget()->findChild<QPushButton *>(QString::fromLatin1(row->name));
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, edResult_);
+    setTabOrder(edResult_, edCalc_);
+    centralWidget()->findChild<QPushButton *>(QStringLiteral("btResult"))->setFocus();
+}
+
+void TfCalculator::createMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("mMenu"));
+    const auto item = [](QMenu *menu, const char *name, const char *caption) {
+        QAction *action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    QMenu *file = bar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("mFile"));
+    connect(item(file, "mFileExit", "Exit"), &QAction::triggered, this, &QWidget::close);
+    QMenu *help = bar->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("mHelp"));
+    connect(item(help, "mHelpHelp", "Help"), &QAction::triggered, this,
+            &TfCalculator::mHelpHelpClick);
+    connect(item(help, "mHelpAbout", "About"), &QAction::triggered, this,
+            &TfCalculator::mHelpAboutClick);
+}
+
+void TfCalculator::runKey(void (*operation)(CalculatorEngine &))
+{
+    try {
+        operation(engine_);
+    } catch (const std::exception &error) {
+        reportError_(error);
+    }
+}
+
+void TfCalculator::mHelpHelpClick()
+{
+    if (!help_)
+        return;
+    if (help_->isVisible()) {
+        help_->hide();
+        return;
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void TfCalculator::mHelpAboutClick()
+{
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(kAboutCaption),
+                    QString::fromLatin1(kAboutText), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("aboutBox"));
+    box.exec();
+}
+
+std::string TfCalculator::GetEntry() const { return edResult_->text().toStdString(); }
+
+void TfCalculator::SetEntry(const std::string &text)
+{
+    edResult_->setText(QString::fromStdString(text));
+}
+
+std::string TfCalculator::GetHistory() const { return edCalc_->text().toStdString(); }
+
+void TfCalculator::SetHistory(const std::string &text)
+{
+    edCalc_->setText(QString::fromStdString(text));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <exception>
+#include <string>
+
+#include <QMainWindow>
+
+#include "engine/calculator_display.h"
+#include "engine/calculator_engine.h"
+
+class QLineEdit;
+class QPushButton;
+
+// The calculator window, fCalculator: the history line edCalc, the entry line edResult, 31
+// buttons and the menu.
+//
+// The window owns the engine and is its display: the engine reads and writes the two lines
+// through GetEntry/SetEntry and GetHistory/SetHistory and never sees a widget. Every button
+// is one row of the table in calculator.cpp; its click runs that row's engine operation
+// through runKey(), the one place where an engine error is caught and handed to the error
+// handler given at construction. Text typed into either line changes nothing until a key
+// reads it.
+class TfCalculator final : public QMainWindow, public CalculatorDisplay {
+public:
+    using ErrorHandler = std::function<void(const std::exception &)>;
+
+    explicit TfCalculator(ErrorHandler reportError);
+
+    // Help > Help shows and hides this window.
+    void setHelpWindow(QWidget *help) { help_ = help; }
+
+    std::string GetEntry() const override;
+    void SetEntry(const std::string &text) override;
+    std::string GetHistory() const override;
+    void SetHistory(const std::string &text) override;
+
+private:
+    void createFields();
+    void createButtons();
+    void createMenu();
+    void runKey(void (*operation)(CalculatorEngine &));
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+
+    CalculatorEngine engine_{*this};
+    ErrorHandler reportError_;
+    QLineEdit *edCalc_ = nullptr;
+    QLineEdit *edResult_ = nullptr;
+    QWidget *help_ = nullptr;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// The help window, fHelp: a fixed text and a Close button. Closing it by any means only
+// hides it; the calculator's Help > Help shows it again where it was.
+class TfHelp final : public QWidget {
+public:
+    TfHelp();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};

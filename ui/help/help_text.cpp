@@ -1,0 +1,43 @@
+#include "ui/help/help_text.h"
+
+const char *const kHelpText = R"(Ambrel is a very simple calculator application, performing the basic arithmetic operations (add, subtract, multiply, divide) with complex numbers.
+
+How to enter a complex number a = x+yi
+======================================
+Type the real part x, then press "+i" or "-i" according to the sign of the imaginary part, then type the imaginary part y. For 3-4i press 3, -i, 4. Real numbers need no imaginary part: just type them. A number whose real part is 0 starts with "+i" or "-i": for 2i press +i, 2.
+Pressing "+i" or "-i" shows "+0i" or "-0i" after the real part (or 0i and -0i when nothing has been typed yet), and the digits you type replace that 0, just as they replace the initial 0 of a real number.
+You can also type a number into the entry line directly, in the same form (3.5-2i, -i, 4).
+
+Digits, decimal separator and sign buttons.
+===========================================
+The decimal separator is the period, whatever the regional settings. The sign button (+/-) changes the sign of the real part; to change the sign of the imaginary part, use the conjugate button (ā).
+
+Arithmetic operations buttons:
+==============================
+For a1 = x1+y1i and a2 = x2+y2i:
+  a1 + a2 = (x1+x2) + (y1+y2)i
+  a1 - a2 = (x1-x2) + (y1-y2)i
+  a1 x a2 = (x1x2 - y1y2) + (x1y2 + y1x2)i
+  a1 : a2 = ((x1x2 + y1y2) + (y1x2 - x1y2)i) / (x2² + y2²)
+The operations are performed in the order they are entered, without precedence: 2 + 3 x 5 = 25, not 17. The = button shows the result and ends the calculation; an operator pressed next goes on from the result shown.
+
+"Imaginary" buttons:
+====================
+"+i" starts a positive imaginary part, "-i" a negative one.
+
+Function buttons:
+=================
+  a² (square): a x a
+  a³ (cube): a x a x a
+  1/a (inverse): 1 : a
+  ā (conjugate): x-yi for a = x+yi, so the sign of Im(a) changes
+The functions work on the number shown and do not appear in the calculation history; the result becomes the next number of the calculation.
+
+Memory buttons:
+===============
+MS stores the number shown in the memory, M+ adds it to the memory, M- subtracts it from the memory, MR recalls the memory, and MC sets the memory to 0.
+
+"Clear" buttons:
+================
+CA clears the current calculation, including the current number, but not the memory. CE clears the current number only. <- removes the last digit entered.
+)";
