@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+// Answers modal boxes while a test runs. expect() names the answer to the next box; a box
+// that appears when none is expected fails the test and is closed, so a run never hangs on
+// one. The timer also fires inside the box's own event loop.
+class ModalBoxes {
+public:
+    ModalBoxes()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { check(); });
+        timer_.start();
+    }
+
+    void expect(std::function<void(QMessageBox *)> answer) { answer_ = std::move(answer); }
+    bool answered() const { return !answer_; }
+
+private:
+    void check()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!answer_ || !box) {
+            modal->close();
+            QFAIL("an unexpected modal window appeared");
+        }
+        std::exchange(answer_, nullptr)(box);
+    }
+
+    QTimer timer_;
+    std::function<void(QMessageBox *)> answer_;
+};

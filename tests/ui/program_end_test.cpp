@@ -1,0 +1,49 @@
+// How the program ends, run for real in a child process (program_end_child).
+
+#include <QProcess>
+#include <QTest>
+
+class ProgramEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closingTheCalculatorEndsTheProgram();
+    void abortInTheErrorBoxEndsTheProgram();
+
+private:
+    static QString run(const QString &mode, int &exitCode);
+};
+
+QString ProgramEndTest::run(const QString &mode, int &exitCode)
+{
+    QProcess child;
+    child.setProgram(QStringLiteral(PROGRAM_END_CHILD));
+    child.setArguments({mode});
+    child.start();
+    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit) {
+        child.kill();
+        exitCode = -1;
+        return {};
+    }
+    exitCode = child.exitCode();
+    return QString::fromLocal8Bit(child.readAllStandardOutput());
+}
+
+void ProgramEndTest::closingTheCalculatorEndsTheProgram()
+{
+    int exitCode = 0;
+    const QString output = run(QStringLiteral("close"), exitCode);
+    QCOMPARE(output, QStringLiteral("help shown\nevent loop ended\n"));
+    QCOMPARE(exitCode, 0);
+}
+
+void ProgramEndTest::abortInTheErrorBoxEndsTheProgram()
+{
+    int exitCode = 0;
+    const QString output = run(QStringLiteral("abort"), exitCode);
+    QCOMPARE(output, QStringLiteral("error box: Floating point overflow.\n"));
+    QCOMPARE(exitCode, 0);
+}
+
+QTEST_GUILESS_MAIN(ProgramEndTest)
+#include "program_end_test.moc"

@@ -1,0 +1,378 @@
+// The calculator and help windows, clicked through their real widgets.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "app/error_box.h"
+#include "engine/calculator_engine.h"
+#include "engine/text_display.h"
+#include "modal_boxes.h"
+#include "tools/key_names.h"
+#include "ui/calculator/button_table.h"
+#include "ui/calculator/calculator.h"
+#include "ui/help/help.h"
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowProperties();
+    void buttonsMatchTheTable();
+    void fieldsAndPanel();
+    void tabOrderStartsAtResult();
+    void chainThroughTheButtons();
+    void typedEntryIsTheOperand();
+    void everyButtonRunsItsKey();
+    void menuHasNoShortcuts();
+    void exitClosesTheWindow();
+    void errorBoxOkKeepsTheState();
+    void aboutBox();
+    void helpToggles();
+    void helpHidesWhenCovered();
+    void helpCloseRequestsHide();
+    void helpLayout();
+
+private:
+    QPushButton *button(const char *name) const;
+    QAction *action(const char *name) const;
+    void click(const QString &names);
+    QString entry() const;
+    QString history() const;
+
+    std::unique_ptr<TfCalculator> calculator_;
+    std::unique_ptr<TfHelp> help_;
+    std::unique_ptr<ModalBoxes> boxes_;
+};
+
+void WindowTest::init()
+{
+    boxes_ = std::make_unique<ModalBoxes>();
+    calculator_ = std::make_unique<TfCalculator>(ReportError);
+    help_ = std::make_unique<TfHelp>();
+    calculator_->setHelpWindow(help_.get());
+    calculator_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(calculator_.get()));
+    QApplication::setActiveWindow(calculator_.get());
+}
+
+void WindowTest::cleanup()
+{
+    help_.reset();
+    calculator_.reset();
+    boxes_.reset();
+}
+
+QPushButton *WindowTest::button(const char *name) const
+{
+    auto *found = calculator_->findChild<QPushButton *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no button %s", name);
+    return found;
+}
+
+QAction *WindowTest::action(const char *name) const
+{
+    return calculator_->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+// Clicks the buttons named, separated by blanks: "bt3 btPlus bt4".
+void WindowTest::click(const QString &names)
+{
+    for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QTest::mouseClick(button(name.toLatin1().constData()), Qt::LeftButton);
+}
+
+QString WindowTest::entry() const
+{
+    return calculator_->findChild<QLineEdit *>(QStringLiteral("edResult"))->text();
+}
+
+QString WindowTest::history() const
+{
+    return calculator_->findChild<QLineEdit *>(QStringLiteral("edCalc"))->text();
+}
+
+void WindowTest::windowProperties()
+{
+    QCOMPARE(calculator_->windowTitle(), QStringLiteral("Ambrel"));
+    QCOMPARE(calculator_->centralWidget()->size(), QSize(489, 551));
+    const Qt::WindowFlags flags = calculator_->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(calculator_->centralWidget()->palette().color(QPalette::Window), QColor(200, 200, 200));
+    QVERIFY(calculator_->centralWidget()->autoFillBackground());
+
+    // A larger window only shows more background.
+    calculator_->resize(700, 800);
+    QCOMPARE(button("btResult")->geometry(), QRect(400, 480, 75, 50));
+}
+
+void WindowTest::buttonsMatchTheTable()
+{
+    QCOMPARE(calculator_->findChildren<QPushButton *>().size(), 31);
+    for (const ButtonRow &row : kButtonTable) {
+        QPushButton *b = button(row.name);
+        QCOMPARE(b->text(), QString::fromUtf8(row.caption));
+        QCOMPARE(b->geometry(), QRect(row.left, row.top, 75, 50));
+        QVERIFY(b->font().bold());
+        QCOMPARE(b->font().pixelSize(), 17);
+        QVERIFY(!b->isDefault());
+        QVERIFY(!b->autoDefault());
+        // Nothing clipped: the caption fits the button.
+        QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) < 75 - 8);
+    }
+    QCOMPARE(button("btSquare")->accessibleName(), QStringLiteral("square"));
+    QCOMPARE(button("btC1")->accessibleName(), QStringLiteral("backspace"));
+}
+
+void WindowTest::fieldsAndPanel()
+{
+    struct Field {
+        const char *name;
+        QRect geometry;
+        QString text;
+    };
+    for (const Field &f : {Field{"edCalc", {16, 16, 459, 28}, QString()},
+                           Field{"edResult", {16, 48, 459, 28}, QStringLiteral("0")}}) {
+        auto *edit = calculator_->findChild<QLineEdit *>(QString::fromLatin1(f.name));
+        QVERIFY(edit);
+        QCOMPARE(edit->geometry(), f.geometry);
+        QCOMPARE(edit->text(), f.text);
+        QVERIFY(edit->alignment() & Qt::AlignRight);
+        QCOMPARE(edit->font().pixelSize(), 15);
+        QVERIFY(!edit->isReadOnly());
+    }
+    auto *shape = calculator_->findChild<QWidget *>(QStringLiteral("Shape1"));
+    QVERIFY(shape);
+    QCOMPARE(shape->geometry(), QRect(104, 216, 283, 320));
+    QCOMPARE(shape->palette().color(QPalette::Window), QColor(Qt::white));
+    // Beneath the buttons: a click on a digit reaches the button.
+    QCOMPARE(calculator_->centralWidget()->childAt(150, 250), button("bt1"));
+}
+
+void WindowTest::tabOrderStartsAtResult()
+{
+    QCOMPARE(QApplication::focusWidget(), button("btResult"));
+    QStringList expected;
+    for (int order = 1; order <= 30; ++order)
+        for (const ButtonRow &row : kButtonTable)
+            if (row.tabOrder == order)
+                expected << QString::fromLatin1(row.name);
+    expected << QStringLiteral("edResult") << QStringLiteral("edCalc")
+             << QStringLiteral("btResult");
+    for (const QString &name : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
+void WindowTest::chainThroughTheButtons()
+{
+    const struct {
+        const char *buttons;
+        const char *entry;
+        const char *history;
+    } steps[] = {
+        {"bt3", "3", ""},          {"btPlus", "3", "3 + "}, {"bt4", "4", "3 + "},
+        {"btMult", "7", "3 + 4 x "}, {"bt5", "5", "3 + 4 x "}, {"btResult", "35", ""},
+    };
+    for (const auto &step : steps) {
+        click(QString::fromLatin1(step.buttons));
+        QCOMPARE(entry(), QString::fromLatin1(step.entry));
+        QCOMPARE(history(), QString::fromLatin1(step.history));
+    }
+}
+
+void WindowTest::typedEntryIsTheOperand()
+{
+    auto *edResult = calculator_->findChild<QLineEdit *>(QStringLiteral("edResult"));
+    edResult->clear();
+    QTest::keyClicks(edResult, QStringLiteral("2+3i"));
+    click(QStringLiteral("btSquare"));
+    QCOMPARE(entry(), QStringLiteral("-5+12i"));
+}
+
+// Each button against the same key pressed on an engine of its own, from a state where
+// every key shows a different effect: 7 in memory, a chain 1 + pending, 2+3i typed.
+void WindowTest::everyButtonRunsItsKey()
+{
+    const char *const setup[][2] = {{"bt7", "7"},      {"btMS", "MS"},   {"bt1", "1"},
+                                    {"btPlus", "+"},   {"bt2", "2"},     {"btImPlus", "+i"},
+                                    {"bt3", "3"}};
+    for (const ButtonRow &row : kButtonTable) {
+        calculator_ = std::make_unique<TfCalculator>(ReportError);
+        TextDisplay display;
+        CalculatorEngine engine(display);
+        engine.Init();
+        for (const auto &[name, key] : setup) {
+            button(name)->click();
+            PressKey(engine, key);
+        }
+        button(row.name)->click();
+        QVERIFY(PressKey(engine, row.caption));
+        QCOMPARE(entry().toStdString(), display.entry);
+        QCOMPARE(history().toStdString(), display.history);
+        // The memory keys show their effect through MR.
+        button("btMR")->click();
+        PressKey(engine, "MR");
+        QVERIFY2(entry().toStdString() == display.entry, row.name);
+    }
+}
+
+void WindowTest::menuHasNoShortcuts()
+{
+    auto *bar = calculator_->findChild<QMenuBar *>(QStringLiteral("mMenu"));
+    QVERIFY(bar);
+    const auto menu = [this](const char *name) {
+        return calculator_->findChild<QMenu *>(QString::fromLatin1(name));
+    };
+    QCOMPARE(menu("mFile")->title(), QStringLiteral("File"));
+    QCOMPARE(menu("mHelp")->title(), QStringLiteral("Help"));
+    QCOMPARE(bar->actions().size(), 2);
+    QCOMPARE(menu("mFile")->actions(), QList<QAction *>{action("mFileExit")});
+    QCOMPARE(menu("mHelp")->actions(),
+             (QList<QAction *>{action("mHelpHelp"), action("mHelpAbout")}));
+    const struct {
+        const char *name;
+        const char *caption;
+    } items[] = {{"mFileExit", "Exit"}, {"mHelpHelp", "Help"}, {"mHelpAbout", "About"}};
+    for (const auto &item : items) {
+        QCOMPARE(action(item.name)->text(), QString::fromLatin1(item.caption));
+        QVERIFY(action(item.name)->shortcut().isEmpty());
+    }
+}
+
+void WindowTest::exitClosesTheWindow()
+{
+    action("mFileExit")->trigger();
+    QVERIFY(!calculator_->isVisible());
+}
+
+void WindowTest::errorBoxOkKeepsTheState()
+{
+    click(QStringLiteral("bt1 bt0 btSquare btSquare btSquare btSquare btSquare btSquare btSquare"));
+    const QString seventhSquare = entry();
+    QCOMPARE(seventhSquare.size(), 129);
+    boxes_->expect([](QMessageBox *box) {
+        QCOMPARE(box->windowTitle(), QApplication::applicationName());
+        QCOMPARE(box->text(), QStringLiteral("Floating point overflow.\n\n"
+                                             "Press OK to ignore and risk data corruption.\n"
+                                             "Press Abort to kill the program."));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Abort);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+        box->button(QMessageBox::Ok)->click();
+    });
+    click(QStringLiteral("btCube"));
+    QVERIFY(boxes_->answered());
+    QCOMPARE(entry(), seventhSquare);
+    click(QStringLiteral("btCA bt2 btPlus bt3 btResult"));
+    QCOMPARE(entry(), QStringLiteral("5"));
+}
+
+void WindowTest::aboutBox()
+{
+    boxes_->expect([](QMessageBox *box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("About \"Ambrel\""));
+        QVERIFY(box->text().startsWith(
+            QStringLiteral("Basic arithmetic operations with complex numbers.\nVersion 1.1, ")));
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        box->accept();
+    });
+    action("mHelpAbout")->trigger();
+    QVERIFY(boxes_->answered());
+    QCOMPARE(entry(), QStringLiteral("0"));
+}
+
+void WindowTest::helpToggles()
+{
+    QVERIFY(!help_->isVisible());
+    action("mHelpHelp")->trigger();
+    QVERIFY(help_->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(help_.get()));
+    QCOMPARE(help_->focusWidget(), help_->findChild<QPushButton *>(QStringLiteral("btClose")));
+    click(QStringLiteral("bt8"));  // the calculator stays usable
+    QCOMPARE(entry(), QStringLiteral("8"));
+    action("mHelpHelp")->trigger();
+    QVERIFY(!help_->isVisible());
+    action("mHelpHelp")->trigger();
+    QVERIFY(help_->isVisible());
+}
+
+void WindowTest::helpHidesWhenCovered()
+{
+    action("mHelpHelp")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(help_.get()));
+    calculator_->raise();
+    calculator_->activateWindow();
+    action("mHelpHelp")->trigger();
+    QVERIFY(!help_->isVisible());
+}
+
+void WindowTest::helpCloseRequestsHide()
+{
+    action("mHelpHelp")->trigger();
+    QTest::mouseClick(help_->findChild<QPushButton *>(QStringLiteral("btClose")), Qt::LeftButton);
+    QVERIFY(!help_->isVisible());
+    QVERIFY(calculator_->isVisible());
+
+    action("mHelpHelp")->trigger();
+    QVERIFY(help_->close());  // a close request from elsewhere, as a window manager sends
+    QVERIFY(!help_->isVisible());
+    QVERIFY(help_->testAttribute(Qt::WA_QuitOnClose) == false);
+    action("mHelpHelp")->trigger();
+    QVERIFY(help_->isVisible());
+}
+
+void WindowTest::helpLayout()
+{
+    QCOMPARE(help_->windowTitle(), QStringLiteral("Ambrel Help"));
+    QCOMPARE(help_->size(), QSize(1111, 501));
+    const Qt::WindowFlags flags = help_->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    auto *memo = help_->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *close = help_->findChild<QPushButton *>(QStringLiteral("btClose"));
+    QVERIFY(memo && close);
+    help_->show();
+    help_->resize(1400, 800);
+    QCOMPARE(memo->geometry(), QRect(9, 10, 1092, 438));
+    QCOMPARE(close->geometry(), QRect(1007, 464, 94, 31));
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(memo->font().family(), QStringLiteral("Consolas"));
+    QCOMPARE(memo->font().styleHint(), QFont::Monospace);
+    QCOMPARE(memo->font().pixelSize(), 15);
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+    const QString text = memo->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("Ambrel is a very simple calculator application,")));
+    qsizetype at = 0;
+    for (const char *heading :
+         {"Digits, decimal separator and sign buttons.", "Arithmetic operations buttons:",
+          "\"Imaginary\" buttons:", "Function buttons:", "Memory buttons:",
+          "\"Clear\" buttons:"}) {
+        const QString line = QString::fromUtf8(heading);
+        const QString underlined = line + QLatin1Char('\n') + QString(line.size(), QLatin1Char('='));
+        const qsizetype found = text.indexOf(underlined, at);
+        QVERIFY2(found > at, heading);
+        at = found;
+    }
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
