@@ -1,6 +1,7 @@
 // The calculator and help windows, clicked through their real widgets.
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "app/error_box.h"
 #include "engine/calculator_engine.h"
@@ -33,6 +35,9 @@ private slots:
     void chainThroughTheButtons();
     void typedEntryIsTheOperand();
     void everyButtonRunsItsKey();
+    void keysPressTheirButtons();
+    void keysOnALineEditIt();
+    void copyAndPasteTheEntry();
     void menuHasNoShortcuts();
     void exitClosesTheWindow();
     void errorBoxOkKeepsTheState();
@@ -228,6 +233,87 @@ void WindowTest::everyButtonRunsItsKey()
         PressKey(engine, "MR");
         QVERIFY2(entry().toStdString() == display.entry, row.name);
     }
+}
+
+struct KeyStroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+void WindowTest::keysPressTheirButtons()
+{
+    const struct {
+        const char *why;
+        std::vector<KeyStroke> keys;
+        const char *entry;
+        const char *history;
+    } cases[] = {
+        {"a chain", {{Qt::Key_3}, {Qt::Key_Plus}, {Qt::Key_4}, {Qt::Key_Asterisk}, {Qt::Key_5},
+                     {Qt::Key_Return}}, "35", ""},
+        {"x, : and /", {{Qt::Key_8}, {Qt::Key_X}, {Qt::Key_6}, {Qt::Key_Colon}, {Qt::Key_4},
+                        {Qt::Key_Slash}}, "12", "8 x 6 : 4 : "},
+        {"=", {{Qt::Key_2}, {Qt::Key_Plus}, {Qt::Key_3}, {Qt::Key_Equal}}, "5", ""},
+        {"the same digit twice, at once", {{Qt::Key_1}, {Qt::Key_1}, {Qt::Key_2}, {Qt::Key_1}},
+         "1121", ""},
+        {"point, comma, minus, Enter", {{Qt::Key_1}, {Qt::Key_Period}, {Qt::Key_5}, {Qt::Key_Minus},
+                                        {Qt::Key_Comma}, {Qt::Key_5}, {Qt::Key_Enter}}, "1", ""},
+        {"the numeric keypad",
+         {{Qt::Key_7, Qt::KeypadModifier}, {Qt::Key_Comma, Qt::KeypadModifier},
+          {Qt::Key_5, Qt::KeypadModifier}, {Qt::Key_Plus, Qt::KeypadModifier},
+          {Qt::Key_1, Qt::KeypadModifier}, {Qt::Key_Enter, Qt::KeypadModifier}}, "8.5", ""},
+        {"i, Backspace, Delete", {{Qt::Key_3}, {Qt::Key_I}, {Qt::Key_4}, {Qt::Key_Backspace},
+                                  {Qt::Key_5}}, "3+5i", ""},
+        {"Delete clears the entry", {{Qt::Key_2}, {Qt::Key_Plus}, {Qt::Key_3}, {Qt::Key_Delete}},
+         "0", "2 + "},
+        {"Escape clears all", {{Qt::Key_2}, {Qt::Key_Plus}, {Qt::Key_3}, {Qt::Key_Escape}}, "0", ""},
+        {"keys with Ctrl do nothing", {{Qt::Key_2}, {Qt::Key_3, Qt::ControlModifier}}, "2", ""},
+    };
+    for (const auto &c : cases) {
+        click(QStringLiteral("btCA"));
+        button("btResult")->setFocus();
+        for (const KeyStroke &k : c.keys)
+            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+        QTRY_COMPARE(entry(), QString::fromLatin1(c.entry));
+        QVERIFY2(history() == QString::fromLatin1(c.history), c.why);
+        QCOMPARE(QApplication::focusWidget(), button("btResult"));
+    }
+    QTRY_VERIFY(!button("bt1")->isDown());  // the press shows only for a moment
+}
+
+void WindowTest::keysOnALineEditIt()
+{
+    for (const char *name : {"edResult", "edCalc"}) {
+        click(QStringLiteral("btCA"));
+        auto *line = calculator_->findChild<QLineEdit *>(QString::fromLatin1(name));
+        line->setFocus();
+        line->clear();
+        QTest::keyClicks(line, QStringLiteral("2+3i"));
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClick(line, Qt::Key_Escape);
+        QTest::keyClick(line, Qt::Key_Delete);
+        QCOMPARE(line->text(), QStringLiteral("2+3"));
+        QCOMPARE(QApplication::focusWidget(), line);
+    }
+    auto *edResult = calculator_->findChild<QLineEdit *>(QStringLiteral("edResult"));
+    edResult->setFocus();
+    edResult->clear();
+    QTest::keyClicks(edResult, QStringLiteral("2+3i"));
+    QTest::keyClick(edResult, Qt::Key_Return);  // = reads the typed entry
+    QTRY_COMPARE(entry(), QStringLiteral("2+3i"));
+    QCOMPARE(history(), QString());
+}
+
+void WindowTest::copyAndPasteTheEntry()
+{
+    click(QStringLiteral("bt4 bt2"));
+    button("btResult")->setFocus();
+    QTest::keyClick(button("btResult"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1+i"));
+    QTest::keyClick(button("btResult"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry(), QStringLiteral("1+i"));
+    click(QStringLiteral("btSquare"));
+    QCOMPARE(entry(), QStringLiteral("2i"));
 }
 
 void WindowTest::menuHasNoShortcuts()

@@ -1,6 +1,9 @@
 #include "ui/calculator/calculator.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QFont>
 #include <QLineEdit>
 #include <QMenu>
@@ -8,11 +11,13 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
 
 #include "ui/calculator/button_table.h"
+#include "ui/calculator/keyboard.h"
 
 namespace {
 
@@ -137,6 +142,32 @@ void TfCalculator::runKey(void (*operation)(CalculatorEngine &))
     } catch (const std::exception &error) {
         reportError_(error);
     }
+}
+
+void TfCalculator::keyPressEvent(QKeyEvent *event)
+{
+    const bool editingALine = qobject_cast<QLineEdit *>(focusWidget()) != nullptr;
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!editingALine && event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(edResult_->text());
+    } else if (!editingALine && event->matches(QKeySequence::Paste)) {
+        edResult_->setText(QGuiApplication::clipboard()->text());
+    } else if (const char *name = ButtonForKey(event->key(), event->modifiers());
+               name && (!editingALine || isReturn)) {
+        pressFromKeyboard(centralWidget()->findChild<QPushButton *>(QString::fromLatin1(name)));
+    } else {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+// Clicks at once and then shows the button pressed for a moment. animateClick() would click
+// only when its animation ends, and a second key for the same button within it would be
+// lost, as would the order of keys typed quickly.
+void TfCalculator::pressFromKeyboard(QPushButton *button)
+{
+    button->click();
+    button->setDown(true);
+    QTimer::singleShot(100, button, [button] { button->setDown(false); });
 }
 
 void TfCalculator::mHelpHelpClick()

@@ -21,6 +21,10 @@ class QPushButton;
 // through runKey(), the one place where an engine error is caught and handed to the error
 // handler given at construction. Text typed into either line changes nothing until a key
 // reads it.
+//
+// Keys the focused widget leaves alone arrive at keyPressEvent(): while a button has the
+// focus they press their keypad button (keyboard.h), and Ctrl+C and Ctrl+V copy and
+// replace the entry line; while a line has the focus only Enter and Return do, pressing =.
 class TfCalculator final : public QMainWindow, public CalculatorDisplay {
 public:
     using ErrorHandler = std::function<void(const std::exception &)>;
@@ -35,11 +39,15 @@ public:
     std::string GetHistory() const override;
     void SetHistory(const std::string &text) override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void createFields();
     void createButtons();
     void createMenu();
     void runKey(void (*operation)(CalculatorEngine &));
+    void pressFromKeyboard(QPushButton *button);
     void mHelpHelpClick();
     void mHelpAboutClick();
 

@@ -40,4 +40,9 @@ MS stores the number shown in the memory, M+ adds it to the memory, M- subtracts
 "Clear" buttons:
 ================
 CA clears the current calculation, including the current number, but not the memory. CE clears the current number only. <- removes the last digit entered.
+
+Keyboard
+========
+While a button has the focus (as when the window opens), the keys press the buttons: the digits, "." or "," for the point, + and -, * or x for x, / or : for :, Enter, Return or = for =, Backspace for <-, Delete for CE, Escape for CA, and i for +i. The numeric keypad works the same way. Ctrl+C copies the entry line, Ctrl+V replaces it with the text copied.
+While the entry or history line has the focus, the keys edit its text, except Enter and Return, which press =.
 )";
