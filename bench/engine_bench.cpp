@@ -163,7 +163,7 @@ void BM_KeySquareConversions(benchmark::State &state)
     }
 }
 
-#define AMBREL_BENCHMARK(name) \
+#define AMBREL_BENCHMARK(name)                                                                     \
     BENCHMARK(name)->Repetitions(9)->ReportAggregatesOnly(true)->DisplayAggregatesOnly(true)
 
 AMBREL_BENCHMARK(BM_ComplexToText);
@@ -211,8 +211,8 @@ int main(int argc, char **argv)
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios of medians:\n");
-    printRatio(reporter, "ComplexToText / to_chars fixed 7", "BM_ComplexToText",
-               "BM_ToCharsFixed7", 3.0);
+    printRatio(reporter, "ComplexToText / to_chars fixed 7", "BM_ComplexToText", "BM_ToCharsFixed7",
+               3.0);
     printRatio(reporter, "TextToComplex / from_chars", "BM_TextToComplex", "BM_FromChars", 3.0);
     printRatio(reporter, "digit key / its conversions", "BM_KeyDigit", "BM_KeyDigitConversions",
                1.5);

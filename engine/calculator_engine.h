@@ -26,8 +26,8 @@ enum class Part { Re, Im };
 
 struct CalculatorState {
     Part EntryPart = Part::Re;
-    std::string PendingOp = "+";   // "+", "-", "x" or ":"
-    std::string LastKey;           // "", an operator or "=": not empty, a new entry starts
+    std::string PendingOp = "+";  // "+", "-", "x" or ":"
+    std::string LastKey;          // "", an operator or "=": not empty, a new entry starts
     bool RePointSet = false;
     bool ImPointSet = false;
     bool ErrorShown = false;  // the entry line shows kDivideByZeroMessage

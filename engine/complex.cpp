@@ -29,12 +29,9 @@ double over(double a, double b) { return checked(a / b, b == 0.0); }
 const char *FloatingPointError::what() const noexcept
 {
     switch (condition_) {
-    case FloatingPointCondition::InvalidOperation:
-        return "Invalid floating point operation";
-    case FloatingPointCondition::DivisionByZero:
-        return "Floating point division by zero";
-    case FloatingPointCondition::Overflow:
-        break;
+    case FloatingPointCondition::InvalidOperation: return "Invalid floating point operation";
+    case FloatingPointCondition::DivisionByZero: return "Floating point division by zero";
+    case FloatingPointCondition::Overflow: break;
     }
     return "Floating point overflow";
 }

@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr const char *kKeys[] = {"0",    "1",    "2",     "5",   "9",  "DS",     "Sgn",
-                                 "ImPlus", "ImMinus", "C1", "CE", "CA", "Plus", "Minus",
-                                 "Mult", "Div",  "Result", "Square", "Cube", "Inverse",
-                                 "Conjugate", "MS", "MPlus", "MMinus", "MR", "MC"};
+constexpr const char *kKeys[] = {
+    "0",    "1",       "2",         "5",    "9",     "DS",     "Sgn", "ImPlus", "ImMinus",
+    "C1",   "CE",      "CA",        "Plus", "Minus", "Mult",   "Div", "Result", "Square",
+    "Cube", "Inverse", "Conjugate", "MS",   "MPlus", "MMinus", "MR",  "MC"};
 constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
 void require(bool condition, const char *what)

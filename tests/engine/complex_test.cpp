@@ -17,9 +17,9 @@ testing::AssertionResult SameBits(Complex actual, Complex expected)
     if (std::bit_cast<std::uint64_t>(actual.re) == std::bit_cast<std::uint64_t>(expected.re) &&
         std::bit_cast<std::uint64_t>(actual.im) == std::bit_cast<std::uint64_t>(expected.im))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "got (" << actual.re << ", " << actual.im
-                                       << "), expected (" << expected.re << ", "
-                                       << expected.im << ")";
+    return testing::AssertionFailure()
+           << "got (" << actual.re << ", " << actual.im << "), expected (" << expected.re << ", "
+           << expected.im << ")";
 }
 
 struct ArithmeticCase {
@@ -30,6 +30,7 @@ struct ArithmeticCase {
 
 TEST(ComplexArithmetic, ResultsToTheLastBit)
 {
+    // clang-format off
     const ArithmeticCase cases[] = {
         {"add", [] { return add({1, 2}, {3, -5}); }, {4, -3}},
         {"subtract", [] { return subtract({1, 2}, {3, -5}); }, {-2, 7}},
@@ -51,6 +52,7 @@ TEST(ComplexArithmetic, ResultsToTheLastBit)
         {"an underflowing product gives a denormal, not an error",
          [] { return multiply({1e-200, 0}, {1e-120, 0}); }, {1e-200 * 1e-120, 0}},
     };
+    // clang-format on
     for (const ArithmeticCase &c : cases)
         EXPECT_TRUE(SameBits(c.compute(), c.expected)) << c.name;
 }
@@ -80,6 +82,7 @@ struct FailureCase {
 
 TEST(ComplexArithmetic, NonFiniteStepsThrowWithTheirCondition)
 {
+    // clang-format off
     const FailureCase cases[] = {
         {"1e200 x 1e200 overflows", [] { return multiply({1e200, 0}, {1e200, 0}); },
          FloatingPointCondition::Overflow, "Floating point overflow"},
@@ -95,6 +98,7 @@ TEST(ComplexArithmetic, NonFiniteStepsThrowWithTheirCondition)
         {"cube of 1e128 overflows", [] { return cube({1e128, 0}); },
          FloatingPointCondition::Overflow, "Floating point overflow"},
     };
+    // clang-format on
     for (const FailureCase &c : cases) {
         try {
             c.compute();

@@ -24,6 +24,7 @@ void expectLines(const KeysCase &c)
 
 TEST(OperatorKeys, ChainLeftToRight)
 {
+    // clang-format off
     const KeysCase cases[] = {
         {"3", "3", ""},
         {"3 +", "3", "3 + "},
@@ -48,6 +49,7 @@ TEST(OperatorKeys, ChainLeftToRight)
         {"3 + history:ab -", "3", " - "},  // shorter than the operator it replaces
         {"history:abcd 1 +", "1", "abcd1 + "},
     };
+    // clang-format on
     for (const KeysCase &c : cases)
         expectLines(c);
 }
@@ -66,6 +68,7 @@ TEST(OperatorKeys, StateAfterResultAndReplacement)
 
 TEST(EntryKeys, BuildNumbers)
 {
+    // clang-format off
     const KeysCase cases[] = {
         {"1 2 . 5", "12.5", ""},
         {"0 0", "0", ""},
@@ -108,6 +111,7 @@ TEST(EntryKeys, BuildNumbers)
         {"entry:abc 7", "ab7", ""},
         {"entry: 1", "1", ""},
     };
+    // clang-format on
     for (const KeysCase &c : cases)
         expectLines(c);
 }
@@ -126,6 +130,7 @@ TEST(EntryKeys, EntryPartFollowsTheImaginarySign)
 
 TEST(EntryKeys, RecoverFromTheDivideByZeroMessage)
 {
+    // clang-format off
     const KeysCase cases[] = {
         {"6 : 0 = 5", "5", ""},
         {"6 : 0 = +i", "0i", ""},
@@ -142,6 +147,7 @@ TEST(EntryKeys, RecoverFromTheDivideByZeroMessage)
         {"6 : 0 = CA .", "0", ""},  // CA by hand leaves the flag: . only recovers
         {"6 : 0 = CA . .", "0.", ""},
     };
+    // clang-format on
     for (const KeysCase &c : cases)
         expectLines(c);
 
@@ -156,6 +162,7 @@ TEST(EntryKeys, RecoverFromTheDivideByZeroMessage)
 
 TEST(FunctionKeys, ReplaceTheShownNumber)
 {
+    // clang-format off
     const KeysCase cases[] = {
         {"3 +i 1 a2", "8+6i", ""},
         {"+i 1 a3", "-i", ""},
@@ -172,6 +179,7 @@ TEST(FunctionKeys, ReplaceTheShownNumber)
         {"6 : 0 = a2", "0", ""},
         {"1 0 a2 a2 a2 a2 a2 a2 a2", "10000000000000003" + std::string(112, '0'), ""},
     };
+    // clang-format on
     for (const KeysCase &c : cases)
         expectLines(c);
 }
@@ -188,6 +196,7 @@ TEST(FunctionKeys, InverseOfZeroKeepsLastKey)
 
 TEST(MemoryKeys, KeepOneNumber)
 {
+    // clang-format off
     const KeysCase cases[] = {
         {"5 MS 2 M+", "2", ""},
         {"5 MS 2 M+ MR", "7", ""},
@@ -198,6 +207,7 @@ TEST(MemoryKeys, KeepOneNumber)
         {"MR", "0", ""},
         {"2 + 5 MS MR =", "7", ""},
     };
+    // clang-format on
     for (const KeysCase &c : cases)
         expectLines(c);
 
@@ -244,11 +254,13 @@ TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
 
 TEST(BadInput, EveryKeyCompletesOnAnyText)
 {
+    // clang-format off
     const std::string texts[] = {"", std::string(10000, '7'), "\xff\xfe\x80", "+-+-", "i",
                                  "++i", "-", "-i-i", "e", ".i", "+", "1e308+1e308i"};
     const char *keys[] = {"0", "7", ".", "+/-", "+i", "-i", "<-", "CE", "CA", "+", "-",
                           "x", ":", "=", "a2", "a3", "1/a", "conj", "MS", "M+", "M-",
                           "MR", "MC"};
+    // clang-format on
     for (const std::string &entry : texts) {
         for (const std::string &history : texts) {
             for (const char *key : keys) {

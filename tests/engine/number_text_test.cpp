@@ -19,6 +19,7 @@ struct RealTextCase {
 
 TEST(RealToText, SevenDecimalsFromSeventeenDigits)
 {
+    // clang-format off
     const RealTextCase cases[] = {
         {0.0, "0.0000000", "zero"},
         {-0.0, "-0.0000000", "the sign bit of -0.0 is written"},
@@ -40,12 +41,14 @@ TEST(RealToText, SevenDecimalsFromSeventeenDigits)
         {0.1 + 0.2, "0.3000000", "0.30000000000000004"},
         {1e-7, "0.0000001", "the display threshold itself"},
     };
+    // clang-format on
     for (const RealTextCase &c : cases)
         EXPECT_EQ(RealToText(c.value), c.text) << c.why;
 }
 
 TEST(RealToText, HugeMagnitudesTakeExponentForm)
 {
+    // clang-format off
     const RealTextCase cases[] = {
         {1e256, "1e256", "trailing zeros of the digits are left out"},
         {-1.2345678901234567e300, "-1.2345678901234567e300", "all 17 digits"},
@@ -54,6 +57,7 @@ TEST(RealToText, HugeMagnitudesTakeExponentForm)
         {-1e246, "-1.0000000000000001e246", "a negative value from -10^246"},
         {1.7976931348623157e308, "1.7976931348623157e308", "the largest double"},
     };
+    // clang-format on
     for (const RealTextCase &c : cases)
         EXPECT_EQ(RealToText(c.value), c.text) << c.why;
 }
@@ -77,6 +81,7 @@ struct ComplexTextCase {
 
 TEST(ComplexToText, Shapes)
 {
+    // clang-format off
     const ComplexTextCase cases[] = {
         {{3, 4}, "3+4i"},
         {{3, -4}, "3-4i"},
@@ -103,6 +108,7 @@ TEST(ComplexToText, Shapes)
         {{1e256, -1e300}, "1e256-1.0000000000000001e300i"},
         {{-5e-8, 1}, "i"},
     };
+    // clang-format on
     for (const ComplexTextCase &c : cases)
         EXPECT_EQ(ComplexToText(c.value), c.text) << c.value.re << ", " << c.value.im;
 }
@@ -122,6 +128,7 @@ testing::AssertionResult SameBits(double actual, double expected)
 
 TEST(TextToReal, Grammar)
 {
+    // clang-format off
     const TextRealCase cases[] = {
         {" 12", 12},
         {"   -7.5", -7.5},
@@ -166,12 +173,14 @@ TEST(TextToReal, Grammar)
         {"0.000000000000000000000000000000001e33", 1},
         {"Error: Can't divide by 0", 0},
     };
+    // clang-format on
     for (const TextRealCase &c : cases)
         EXPECT_TRUE(SameBits(TextToReal(c.text), c.value)) << '"' << c.text << '"';
 }
 
 TEST(TextToReal, ConvertsExactlyToTheNearestDouble)
 {
+    // clang-format off
     const TextRealCase cases[] = {
         {"87.7587294", 87.7587294},
         {"0.1000000000000000055511151231257827021181583404541015625", 0.1},
@@ -182,6 +191,7 @@ TEST(TextToReal, ConvertsExactlyToTheNearestDouble)
         {"2.4703282292062328e-324", 5e-324},
         {"1.7976931348623157e308", 1.7976931348623157e308},
     };
+    // clang-format on
     for (const TextRealCase &c : cases)
         EXPECT_TRUE(SameBits(TextToReal(c.text), c.value)) << c.text;
 }
@@ -201,6 +211,7 @@ struct TextComplexCase {
 
 TEST(TextToComplex, Shapes)
 {
+    // clang-format off
     const TextComplexCase cases[] = {
         {"i", {0, 1}},
         {"-i", {0, -1}},
@@ -222,6 +233,7 @@ TEST(TextToComplex, Shapes)
         {"1e256-2i", {1e256, -2}},
         {"ii", {0, 0}},
     };
+    // clang-format on
     for (const TextComplexCase &c : cases) {
         const Complex z = TextToComplex(c.text);
         EXPECT_TRUE(SameBits(z.re, c.value.re)) << c.text << " (re)";

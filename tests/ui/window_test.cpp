@@ -115,7 +115,8 @@ void WindowTest::windowProperties()
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(calculator_->centralWidget()->palette().color(QPalette::Window), QColor(200, 200, 200));
+    QCOMPARE(calculator_->centralWidget()->palette().color(QPalette::Window),
+             QColor(200, 200, 200));
     QVERIFY(calculator_->centralWidget()->autoFillBackground());
 
     // A larger window only shows more background.
@@ -189,8 +190,9 @@ void WindowTest::chainThroughTheButtons()
         const char *entry;
         const char *history;
     } steps[] = {
-        {"bt3", "3", ""},          {"btPlus", "3", "3 + "}, {"bt4", "4", "3 + "},
-        {"btMult", "7", "3 + 4 x "}, {"bt5", "5", "3 + 4 x "}, {"btResult", "35", ""},
+        {"bt3", "3", ""},         {"btPlus", "3", "3 + "},
+        {"bt4", "4", "3 + "},     {"btMult", "7", "3 + 4 x "},
+        {"bt5", "5", "3 + 4 x "}, {"btResult", "35", ""},
     };
     for (const auto &step : steps) {
         click(QString::fromLatin1(step.buttons));
@@ -212,9 +214,8 @@ void WindowTest::typedEntryIsTheOperand()
 // every key shows a different effect: 7 in memory, a chain 1 + pending, 2+3i typed.
 void WindowTest::everyButtonRunsItsKey()
 {
-    const char *const setup[][2] = {{"bt7", "7"},      {"btMS", "MS"},   {"bt1", "1"},
-                                    {"btPlus", "+"},   {"bt2", "2"},     {"btImPlus", "+i"},
-                                    {"bt3", "3"}};
+    const char *const setup[][2] = {{"bt7", "7"}, {"btMS", "MS"},     {"bt1", "1"}, {"btPlus", "+"},
+                                    {"bt2", "2"}, {"btImPlus", "+i"}, {"bt3", "3"}};
     for (const ButtonRow &row : kButtonTable) {
         calculator_ = std::make_unique<TfCalculator>(ReportError);
         TextDisplay display;
@@ -235,44 +236,35 @@ void WindowTest::everyButtonRunsItsKey()
     }
 }
 
-struct KeyStroke {
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
-
 void WindowTest::keysPressTheirButtons()
 {
     const struct {
         const char *why;
-        std::vector<KeyStroke> keys;
+        const char *typed;  // each character a key, as QTest::keyClicks sends it
+        Qt::Key special;    // then this key, unless Qt::Key_unknown
+        const char *typedAfter;
+        Qt::KeyboardModifiers modifiers;
         const char *entry;
         const char *history;
     } cases[] = {
-        {"a chain", {{Qt::Key_3}, {Qt::Key_Plus}, {Qt::Key_4}, {Qt::Key_Asterisk}, {Qt::Key_5},
-                     {Qt::Key_Return}}, "35", ""},
-        {"x, : and /", {{Qt::Key_8}, {Qt::Key_X}, {Qt::Key_6}, {Qt::Key_Colon}, {Qt::Key_4},
-                        {Qt::Key_Slash}}, "12", "8 x 6 : 4 : "},
-        {"=", {{Qt::Key_2}, {Qt::Key_Plus}, {Qt::Key_3}, {Qt::Key_Equal}}, "5", ""},
-        {"the same digit twice, at once", {{Qt::Key_1}, {Qt::Key_1}, {Qt::Key_2}, {Qt::Key_1}},
-         "1121", ""},
-        {"point, comma, minus, Enter", {{Qt::Key_1}, {Qt::Key_Period}, {Qt::Key_5}, {Qt::Key_Minus},
-                                        {Qt::Key_Comma}, {Qt::Key_5}, {Qt::Key_Enter}}, "1", ""},
-        {"the numeric keypad",
-         {{Qt::Key_7, Qt::KeypadModifier}, {Qt::Key_Comma, Qt::KeypadModifier},
-          {Qt::Key_5, Qt::KeypadModifier}, {Qt::Key_Plus, Qt::KeypadModifier},
-          {Qt::Key_1, Qt::KeypadModifier}, {Qt::Key_Enter, Qt::KeypadModifier}}, "8.5", ""},
-        {"i, Backspace, Delete", {{Qt::Key_3}, {Qt::Key_I}, {Qt::Key_4}, {Qt::Key_Backspace},
-                                  {Qt::Key_5}}, "3+5i", ""},
-        {"Delete clears the entry", {{Qt::Key_2}, {Qt::Key_Plus}, {Qt::Key_3}, {Qt::Key_Delete}},
-         "0", "2 + "},
-        {"Escape clears all", {{Qt::Key_2}, {Qt::Key_Plus}, {Qt::Key_3}, {Qt::Key_Escape}}, "0", ""},
-        {"keys with Ctrl do nothing", {{Qt::Key_2}, {Qt::Key_3, Qt::ControlModifier}}, "2", ""},
+        {"a chain", "3+4*5", Qt::Key_Return, "", {}, "35", ""},
+        {"x, : and /", "8x6:4/", Qt::Key_unknown, "", {}, "12", "8 x 6 : 4 : "},
+        {"=", "2+3=", Qt::Key_unknown, "", {}, "5", ""},
+        {"the same digit again at once", "1121", Qt::Key_unknown, "", {}, "1121", ""},
+        {"point, comma, minus, Enter", "1.5-,5", Qt::Key_Enter, "", {}, "1", ""},
+        {"i and Backspace", "3i4", Qt::Key_Backspace, "5", {}, "3+5i", ""},
+        {"Delete clears the entry", "2+3", Qt::Key_Delete, "", {}, "0", "2 + "},
+        {"Escape clears all", "2+3", Qt::Key_Escape, "", {}, "0", ""},
+        {"the numeric keypad", "7,5+1", Qt::Key_Enter, "", Qt::KeypadModifier, "8.5", ""},
+        {"keys with Ctrl do nothing", "23", Qt::Key_unknown, "", Qt::ControlModifier, "0", ""},
     };
     for (const auto &c : cases) {
         click(QStringLiteral("btCA"));
         button("btResult")->setFocus();
-        for (const KeyStroke &k : c.keys)
-            QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+        QTest::keyClicks(button("btResult"), QString::fromLatin1(c.typed), c.modifiers);
+        if (c.special != Qt::Key_unknown)
+            QTest::keyClick(button("btResult"), c.special, c.modifiers);
+        QTest::keyClicks(button("btResult"), QString::fromLatin1(c.typedAfter), c.modifiers);
         QTRY_COMPARE(entry(), QString::fromLatin1(c.entry));
         QVERIFY2(history() == QString::fromLatin1(c.history), c.why);
         QCOMPARE(QApplication::focusWidget(), button("btResult"));
@@ -450,10 +442,10 @@ void WindowTest::helpLayout()
     qsizetype at = 0;
     for (const char *heading :
          {"Digits, decimal separator and sign buttons.", "Arithmetic operations buttons:",
-          "\"Imaginary\" buttons:", "Function buttons:", "Memory buttons:",
-          "\"Clear\" buttons:"}) {
+          "\"Imaginary\" buttons:", "Function buttons:", "Memory buttons:", "\"Clear\" buttons:"}) {
         const QString line = QString::fromUtf8(heading);
-        const QString underlined = line + QLatin1Char('\n') + QString(line.size(), QLatin1Char('='));
+        const QString underlined =
+            line + QLatin1Char('\n') + QString(line.size(), QLatin1Char('='));
         const qsizetype found = text.indexOf(underlined, at);
         QVERIFY2(found > at, heading);
         at = found;

@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QFont>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,9 +26,8 @@ constexpr QSize kClientSize{489, 551};
 constexpr QPoint kFramePosition{617, 90};
 
 const char *const kAboutCaption = "About \"Ambrel\"";
-const char *const kAboutText =
-    "Basic arithmetic operations with complex numbers.\n"
-    "Version 1.1, the Ambrel developers, December 2026";
+const char *const kAboutText = "Basic arithmetic operations with complex numbers.\n"
+                               "Version 1.1, the Ambrel developers, December 2026";
 
 QFont pixelFont(int pixels, bool bold)
 {

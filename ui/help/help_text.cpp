@@ -1,6 +1,7 @@
 #include "ui/help/help_text.h"
 
-const char *const kHelpText = R"(Ambrel is a very simple calculator application, performing the basic arithmetic operations (add, subtract, multiply, divide) with complex numbers.
+const char *const kHelpText =
+    R"(Ambrel is a very simple calculator application, performing the basic arithmetic operations (add, subtract, multiply, divide) with complex numbers.
 
 How to enter a complex number a = x+yi
 ======================================
