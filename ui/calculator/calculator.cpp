@@ -14,7 +14,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "ui/calculator/button_table.h"
 #include "ui/calculator/keyboard.h"
@@ -28,6 +29,14 @@ constexpr QPoint kFramePosition{617, 90};
 const char *const kAboutCaption = "About \"Ambrel\"";
 const char *const kAboutText = "Basic arithmetic operations with complex numbers.\n"
                                "Version 1.1, the Ambrel developers, December 2026";
+
+void fillWith(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
 
 QFont pixelFont(int pixels, bool bold)
 {
@@ -48,20 +57,14 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, kBackground);
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
+    fillWith(client, kBackground);
     setCentralWidget(client);
 
     // The white panel behind the digit block; made first, so it stays beneath the buttons.
     auto *shape = new QWidget(client);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setGeometry(104, 216, 283, 320);
-    QPalette white = shape->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    shape->setPalette(white);
-    shape->setAutoFillBackground(true);
+    fillWith(shape, Qt::white);
 
     createFields();
     createButtons();
@@ -89,7 +92,7 @@ void TfCalculator::createFields()
 void TfCalculator::createButtons()
 {
     const QFont captionFont = pixelFont(17, true);
-    std::vector<const ButtonRow *> tabOrder;
+    std::vector<std::pair<int, QPushButton *>> tabOrder;
     for (const ButtonRow &row : kButtonTable) {
         auto *button = new QPushButton(QString::fromUtf8(row.caption), centralWidget());
         button->setObjectName(QString::fromLatin1(row.name));
@@ -99,19 +102,18 @@ void TfCalculator::createButtons()
         if (row.accessibleName[0] != '\0')
             button->setAccessibleName(QString::fromLatin1(row.accessibleName));
         connect(button, &QPushButton::clicked, this, [this, &row] { runKey(row.click); });
-        tabOrder.push_back(&row);
+        tabOrder.emplace_back(row.tabOrder, button);
     }
-    std::ranges::sort(tabOrder, {}, &ButtonRow::tabOrder);
+    std::ranges::sort(tabOrder);
     QWidget *previous = nullptr;
-    for (const ButtonRow *row : tabOrder) {
-        auto *button = centralWidget()->findChild<QPushButton *>(QString::fromLatin1(row->name));
+    for (const auto &[order, button] : tabOrder) {
         if (previous)
             setTabOrder(previous, button);
         previous = button;
     }
     setTabOrder(previous, edResult_);
     setTabOrder(edResult_, edCalc_);
-    centralWidget()->findChild<QPushButton *>(QStringLiteral("btResult"))->setFocus();
+    tabOrder.front().second->setFocus();  // =, first in the tab order
 }
 
 void TfCalculator::createMenu()
