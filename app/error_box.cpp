@@ -9,7 +9,11 @@
 
 #include "app/floating_point_environment.h"
 
-QString ErrorBoxText(const QString &message)
+namespace {
+
+// The message with a period appended unless it ends in one, an empty line and the two
+// choices.
+QString errorBoxText(const QString &message)
 {
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
@@ -18,11 +22,13 @@ QString ErrorBoxText(const QString &message)
                                  "Press Abort to kill the program.");
 }
 
+}  // namespace
+
 void ReportError(const std::exception &error)
 {
     ResetFloatingPointEnvironment();
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                    ErrorBoxText(QString::fromUtf8(error.what())),
+                    errorBoxText(QString::fromUtf8(error.what())),
                     QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("errorBox"));
     box.setDefaultButton(QMessageBox::Ok);

@@ -2,13 +2,7 @@
 
 #include <exception>
 
-class QString;
-
 // The application's error handler: shows the error's message in a modal box with OK and
 // Abort. OK, or closing the box, returns, and the program goes on with whatever state the
 // failed action left; Abort ends the program at once with exit code 0.
 void ReportError(const std::exception &error);
-
-// The box's text: the message with a period appended unless it ends in one, an empty line
-// and the two choices.
-QString ErrorBoxText(const QString &message);

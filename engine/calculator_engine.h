@@ -73,7 +73,6 @@ public:
 
 private:
     void OperatorKey(char symbol);
-    void EnterDigit(char digit);
     void ImaginaryKey(char sign);
     void ShowResult(Complex value);
     void ShowDivideByZero();

@@ -26,16 +26,6 @@ double over(double a, double b) { return checked(a / b, b == 0.0); }
 
 }  // namespace
 
-const char *FloatingPointError::what() const noexcept
-{
-    switch (condition_) {
-    case FloatingPointCondition::InvalidOperation: return "Invalid floating point operation";
-    case FloatingPointCondition::DivisionByZero: return "Floating point division by zero";
-    case FloatingPointCondition::Overflow: break;
-    }
-    return "Floating point overflow";
-}
-
 Complex add(Complex a, Complex b)
 {
     const double re = plus(a.re, b.re);

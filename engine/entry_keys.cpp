@@ -51,9 +51,7 @@ void CalculatorEngine::StartNewEntry()
     ResetEntryState();
 }
 
-void CalculatorEngine::Digit(char digit) { EnterDigit(digit); }
-
-void CalculatorEngine::EnterDigit(char digit)
+void CalculatorEngine::Digit(char digit)
 {
     RecoverFromError();
     StartNewEntry();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "engine/decimal_digits.h"
@@ -117,6 +118,84 @@ bool isAtLeastOne(std::string_view integerDigits, std::string_view fractionDigit
     return firstPlace + exponent >= 0;
 }
 
+// A number as the user wrote it: "-12.5e3" is negative, "12", "5" and 3.
+struct DecimalText {
+    bool negative = false;
+    std::string_view integerDigits;
+    std::string_view fractionDigits;
+    int exponent = 0;
+};
+
+std::string_view takeDigits(std::string_view s, std::size_t &i)
+{
+    const std::size_t start = i;
+    while (i < s.size() && isDigit(s[i]))
+        ++i;
+    return s.substr(start, i - start);
+}
+
+// Splits a text of at most 255 characters into its parts: leading blanks, a sign, digits, a
+// point and digits, an exponent. Every run of digits may be empty ("3.", ".", "e5", "1e+"),
+// but not the whole text after the sign, nor the text after an "e". Anything else, a
+// trailing blank included, is no number.
+std::optional<DecimalText> scanDecimal(std::string_view s)
+{
+    DecimalText number;
+    std::size_t i = s.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return std::nullopt;
+    if (s[i] == '+' || s[i] == '-')
+        number.negative = s[i++] == '-';
+    if (i == s.size())
+        return std::nullopt;
+    number.integerDigits = takeDigits(s, i);
+    if (i < s.size() && s[i] == '.')
+        number.fractionDigits = takeDigits(s, ++i);
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        if (++i == s.size())
+            return std::nullopt;
+        bool negativeExponent = false;
+        if (s[i] == '+' || s[i] == '-')
+            negativeExponent = s[i++] == '-';
+        // Beyond 100000 every text of at most 255 characters is out of range anyway.
+        for (const char digit : takeDigits(s, i))
+            number.exponent = std::min(number.exponent * 10 + (digit - '0'), 100000);
+        if (negativeExponent)
+            number.exponent = -number.exponent;
+    }
+    if (i != s.size())
+        return std::nullopt;
+    return number;
+}
+
+// The double nearest to the number's magnitude: an infinity beyond the range, 0 below it.
+double nearestDouble(const DecimalText &number)
+{
+    if (number.integerDigits.empty() && number.fractionDigits.empty())
+        return 0.0;
+    char text[kLongestReadableText + 16];
+    std::size_t length = 0;
+    const auto append = [&](std::string_view part) {
+        part.copy(text + length, part.size());
+        length += part.size();
+    };
+    append(number.integerDigits.empty() ? std::string_view("0") : number.integerDigits);
+    if (!number.fractionDigits.empty()) {
+        append(".");
+        append(number.fractionDigits);
+    }
+    append("e");
+    length = std::to_chars(text + length, text + sizeof text, number.exponent).ptr - text;
+
+    double value = 0.0;
+    const auto result = std::from_chars(text, text + length, value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = isAtLeastOne(number.integerDigits, number.fractionDigits, number.exponent)
+                    ? HUGE_VAL
+                    : 0.0;
+    return value;
+}
+
 }  // namespace
 
 std::string RealToText(double x)
@@ -129,66 +208,13 @@ double TextToReal(std::string_view s)
 {
     if (s.size() > kLongestReadableText)
         return 0.0;
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    while (i < n && s[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    if (i == n)
+    const std::optional<DecimalText> number = scanDecimal(s);
+    if (!number)
         return 0.0;
-
-    const std::size_t integerStart = i;
-    while (i < n && isDigit(s[i]))
-        ++i;
-    const std::string_view integerDigits = s.substr(integerStart, i - integerStart);
-    std::string_view fractionDigits;
-    if (i < n && s[i] == '.') {
-        const std::size_t fractionStart = ++i;
-        while (i < n && isDigit(s[i]))
-            ++i;
-        fractionDigits = s.substr(fractionStart, i - fractionStart);
-    }
-    int exponent = 0;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        if (++i == n)
-            return 0.0;
-        bool negativeExponent = false;
-        if (s[i] == '+' || s[i] == '-')
-            negativeExponent = s[i++] == '-';
-        // Beyond 100000 every text of at most 255 characters is out of range anyway.
-        while (i < n && isDigit(s[i]))
-            exponent = std::min(exponent * 10 + (s[i++] - '0'), 100000);
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    if (i != n)
+    const double magnitude = nearestDouble(*number);
+    if (std::isinf(magnitude))
         return 0.0;
-    if (integerDigits.empty() && fractionDigits.empty())
-        return negative ? -0.0 : 0.0;
-
-    char number[kLongestReadableText + 16];
-    std::size_t length = 0;
-    const auto append = [&](std::string_view part) {
-        part.copy(number + length, part.size());
-        length += part.size();
-    };
-    append(integerDigits.empty() ? std::string_view("0") : integerDigits);
-    if (!fractionDigits.empty()) {
-        append(".");
-        append(fractionDigits);
-    }
-    append("e");
-    length = std::to_chars(number + length, number + sizeof number, exponent).ptr - number;
-
-    double value = 0.0;
-    const auto result = std::from_chars(number, number + length, value);
-    if (result.ec == std::errc::result_out_of_range)
-        value = isAtLeastOne(integerDigits, fractionDigits, exponent) ? HUGE_VAL : 0.0;
-    if (std::isinf(value))
-        return 0.0;
-    return negative ? -value : value;
+    return number->negative ? -magnitude : magnitude;
 }
 
 std::string ComplexToText(Complex z)

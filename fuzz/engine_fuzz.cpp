@@ -1,9 +1,9 @@
 // Any sequence of keys and typed texts through the engine: every key completes or throws
 // the floating-point error, and afterwards the calculator still calculates.
 //
-// Input: one byte per step. Below kKeyCount it presses that key; the next two values type
-// into the entry or the history line the text of the following bytes, as many as the byte
-// after the command says (at most 63).
+// Input: one byte per step. Below kKeyCount it presses the key of that place in kKeys; the
+// next two values type into the entry or the history line the text of the following bytes,
+// as many as the byte after the command says (at most 63).
 
 #include <cstddef>
 #include <cstdint>
@@ -13,16 +13,10 @@
 
 #include "engine/calculator_engine.h"
 #include "engine/floating_point_error.h"
+#include "engine/keys.h"
 #include "engine/text_display.h"
-#include "tools/key_names.h"
 
 namespace {
-
-constexpr const char *kKeys[] = {
-    "0",    "1",       "2",         "5",    "9",     "DS",     "Sgn", "ImPlus", "ImMinus",
-    "C1",   "CE",      "CA",        "Plus", "Minus", "Mult",   "Div", "Result", "Square",
-    "Cube", "Inverse", "Conjugate", "MS",   "MPlus", "MMinus", "MR",  "MC"};
-constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
 void require(bool condition, const char *what)
 {
@@ -32,10 +26,10 @@ void require(bool condition, const char *what)
     }
 }
 
-void press(CalculatorEngine &engine, const char *key)
+void press(CalculatorEngine &engine, Key key)
 {
     try {
-        require(PressKey(engine, key), "unknown key");
+        PressKey(engine, key);
     } catch (const FloatingPointError &) {
     }
 }
@@ -50,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::size_t i = 0; i < size;) {
         const std::uint8_t command = data[i++] % (kKeyCount + 2);
         if (command < kKeyCount) {
-            press(engine, kKeys[command]);
+            press(engine, kKeys[command].key);
             continue;
         }
         const std::size_t length = i < size ? data[i++] % 64 : 0;
@@ -60,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         i += available;
     }
 
-    press(engine, "CA");
+    press(engine, Key::CA);
     require(display.entry == "0" && display.history.empty(), "CA does not clear the lines");
-    for (const char *key : {"2", "Plus", "3", "Result"})
+    for (const Key key : {Key::Digit2, Key::Plus, Key::Digit3, Key::Result})
         press(engine, key);
     require(display.entry == "5", "2 + 3 = does not give 5");
     return 0;

@@ -10,8 +10,8 @@
 
 #include "engine/calculator_engine.h"
 #include "engine/floating_point_error.h"
+#include "engine/keys.h"
 #include "engine/text_display.h"
-#include "tools/key_names.h"
 
 namespace {
 
@@ -43,7 +43,9 @@ int main()
                 display.entry = *text;
             } else if (const auto text = typedText(line, "history")) {
                 display.history = *text;
-            } else if (!PressKey(engine, line)) {
+            } else if (const std::optional<Key> key = FindKey(line)) {
+                PressKey(engine, *key);
+            } else {
                 std::cout.flush();
                 std::cerr << "ambrel-keys: line " << lineNumber << ": unknown command: " << line
                           << '\n';

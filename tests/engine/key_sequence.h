@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/calculator_engine.h"
+#include "engine/keys.h"
 #include "engine/text_display.h"
-#include "tools/key_names.h"
 
 // An engine on an in-memory display, as at program start, driven by key sequences written
 // the way a user types them: "3 + 4 x 5 =". A word is a key name or caption as ambrel-keys
@@ -28,8 +28,10 @@ struct Calculator {
                 display.entry = word.substr(6);
             else if (word.starts_with("history:"))
                 display.history = word.substr(8);
+            else if (const std::optional<Key> key = FindKey(word))
+                PressKey(engine, *key);
             else
-                ASSERT_TRUE(PressKey(engine, word)) << "no key named " << word;
+                FAIL() << "no key named " << word;
         }
     }
 

@@ -89,6 +89,8 @@ TEST(EntryKeys, BuildNumbers)
         {"1 . 5 . 2", "1.52", ""},
         {"3 +i +i -i", "3+0i", ""},
         {"3 +i 4 <-", "3+i", ""},
+        {"3 +i 4 +/-", "3+4i", ""},  // the sign key leaves an imaginary entry alone
+        {"entry: <-", "", ""},
         {"3 +i 4 <- 7", "3+7i", ""},
         {"3 +i 4 <- <-", "3", ""},
         {"5 +/- <-", "-", ""},
@@ -204,6 +206,7 @@ TEST(MemoryKeys, KeepOneNumber)
         {"5 MS 2 M+ MC MR", "0", ""},
         {"3 +i 4 MS CA MR", "3+4i", ""},
         {"5 MS 7", "7", ""},
+        {"5 MC 3", "53", ""},  // MC starts no new entry
         {"MR", "0", ""},
         {"2 + 5 MS MR =", "7", ""},
     };

@@ -4,55 +4,59 @@
 // What it prints tells program_end_test how far it got.
 
 #include <QAction>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
-#include "app/application.h"
-#include "app/error_box.h"
-#include "app/floating_point_environment.h"
+#include "app/program.h"
 #include "ui/calculator/calculator.h"
 #include "ui/help/help.h"
 
+namespace {
+
+void closeWithHelpOpen(TfCalculator &fCalculator, TfHelp &fHelp)
+{
+    fCalculator.findChild<QAction *>(QStringLiteral("mHelpHelp"))->trigger();
+    std::printf("help %s\n", fHelp.isVisible() ? "shown" : "hidden");
+    fCalculator.findChild<QAction *>(QStringLiteral("mFileExit"))->trigger();
+}
+
+void abortInTheErrorBox(TfCalculator &fCalculator)
+{
+    auto *answer = new QTimer(&fCalculator);
+    QObject::connect(answer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            std::printf("error box: %s\n", qPrintable(box->text().section('\n', 0, 0)));
+            std::fflush(stdout);
+            box->button(QMessageBox::Abort)->click();
+        }
+    });
+    answer->start(20);
+    for (const char *name : {"bt1", "bt0", "btSquare", "btSquare", "btSquare", "btSquare",
+                             "btSquare", "btSquare", "btSquare", "btCube"})
+        fCalculator.findChild<QPushButton *>(QString::fromLatin1(name))->click();
+    std::printf("still running after Abort\n");
+    std::fflush(stdout);
+    std::_Exit(3);
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
-    ResetFloatingPointEnvironment();
-    Application app(argc, argv);
-    TfCalculator fCalculator(ReportError);
-    TfHelp fHelp;
-    fCalculator.setHelpWindow(&fHelp);
-    fCalculator.show();
-
-    const auto press = [&](const char *name) {
-        fCalculator.findChild<QPushButton *>(QString::fromLatin1(name))->click();
-    };
-    const QString mode = Application::arguments().value(1);
-    QTimer::singleShot(0, [&] {
-        if (mode == QLatin1String("close")) {
-            fCalculator.findChild<QAction *>(QStringLiteral("mHelpHelp"))->trigger();
-            std::printf("help %s\n", fHelp.isVisible() ? "shown" : "hidden");
-            fCalculator.findChild<QAction *>(QStringLiteral("mFileExit"))->trigger();
-            return;
-        }
-        auto *answer = new QTimer(&app);
-        QObject::connect(answer, &QTimer::timeout, [] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                std::printf("error box: %s\n", qPrintable(box->text().section('\n', 0, 0)));
-                std::fflush(stdout);
-                box->button(QMessageBox::Abort)->click();
-            }
-        });
-        answer->start(20);
-        for (const char *name : {"bt1", "bt0", "btSquare", "btSquare", "btSquare", "btSquare",
-                                 "btSquare", "btSquare", "btSquare", "btCube"})
-            press(name);
-        std::printf("still running after Abort\n");
-        std::fflush(stdout);
-        std::_Exit(3);
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    int programArgc = 1;
+    const int status = RunProgram(programArgc, argv, [mode](TfCalculator &calc, TfHelp &help) {
+        if (mode == "close")
+            closeWithHelpOpen(calc, help);
+        else
+            abortInTheErrorBox(calc);
     });
-    const int status = Application::exec();
     std::printf("event loop ended\n");
     return status;
 }

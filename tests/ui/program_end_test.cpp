@@ -19,6 +19,10 @@ QString ProgramEndTest::run(const QString &mode, int &exitCode)
     QProcess child;
     child.setProgram(QStringLiteral(PROGRAM_END_CHILD));
     child.setArguments({mode});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
     child.start();
     if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit) {
         child.kill();

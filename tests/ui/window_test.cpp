@@ -10,16 +10,65 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/error_box.h"
 #include "engine/calculator_engine.h"
+#include "engine/keys.h"
 #include "engine/text_display.h"
 #include "modal_boxes.h"
-#include "tools/key_names.h"
-#include "ui/calculator/button_table.h"
+#include "offscreen_test_main.h"
 #include "ui/calculator/calculator.h"
 #include "ui/help/help.h"
+
+namespace {
+
+// The keypad as it must look, written out independently of the window's own table.
+struct ExpectedButton {
+    const char *name;
+    const char *caption;
+    QRect geometry;
+    int tabOrder;
+};
+
+// clang-format off
+const ExpectedButton kExpectedButtons[] = {
+    {"btMC", "MC", {16, 88, 75, 50}, 26},
+    {"btMR", "MR", {112, 88, 75, 50}, 29},
+    {"btMMinus", "M-", {208, 88, 75, 50}, 30},
+    {"btMPlus", "M+", {304, 88, 75, 50}, 27},
+    {"btMS", "MS", {400, 88, 75, 50}, 28},
+    {"btCA", "CA", {112, 152, 75, 50}, 24},
+    {"btCE", "CE", {208, 152, 75, 50}, 23},
+    {"btC1", "<-", {304, 152, 75, 50}, 25},
+    {"btSquare", "a\u00b2", {16, 224, 75, 50}, 19},
+    {"bt1", "1", {112, 224, 75, 50}, 1},
+    {"bt2", "2", {208, 224, 75, 50}, 2},
+    {"bt3", "3", {304, 224, 75, 50}, 3},
+    {"btPlus", "+", {400, 224, 75, 50}, 15},
+    {"btCube", "a\u00b3", {16, 288, 75, 50}, 20},
+    {"bt4", "4", {112, 288, 75, 50}, 4},
+    {"bt5", "5", {208, 288, 75, 50}, 5},
+    {"bt6", "6", {304, 288, 75, 50}, 6},
+    {"btMinus", "-", {400, 288, 75, 50}, 16},
+    {"btInverse", "1/a", {16, 352, 75, 50}, 21},
+    {"bt7", "7", {112, 352, 75, 50}, 7},
+    {"bt8", "8", {208, 352, 75, 50}, 8},
+    {"bt9", "9", {304, 352, 75, 50}, 9},
+    {"btMult", "x", {400, 352, 75, 50}, 17},
+    {"btConjugate", "\u0101", {16, 416, 75, 50}, 22},
+    {"btSgn", "+/-", {112, 416, 75, 50}, 10},
+    {"bt0", "0", {208, 416, 75, 50}, 11},
+    {"btDS", ".", {304, 416, 75, 50}, 12},
+    {"btDiv", ":", {400, 416, 75, 50}, 18},
+    {"btImMinus", "-i", {112, 480, 75, 50}, 14},
+    {"btImPlus", "+i", {304, 480, 75, 50}, 13},
+    {"btResult", "=", {400, 480, 75, 50}, 0},
+};
+// clang-format on
+
+}  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -29,7 +78,7 @@ private slots:
     void cleanup();
 
     void windowProperties();
-    void buttonsMatchTheTable();
+    void buttonsMatchTheLayout();
     void fieldsAndPanel();
     void tabOrderStartsAtResult();
     void chainThroughTheButtons();
@@ -124,13 +173,13 @@ void WindowTest::windowProperties()
     QCOMPARE(button("btResult")->geometry(), QRect(400, 480, 75, 50));
 }
 
-void WindowTest::buttonsMatchTheTable()
+void WindowTest::buttonsMatchTheLayout()
 {
     QCOMPARE(calculator_->findChildren<QPushButton *>().size(), 31);
-    for (const ButtonRow &row : kButtonTable) {
-        QPushButton *b = button(row.name);
-        QCOMPARE(b->text(), QString::fromUtf8(row.caption));
-        QCOMPARE(b->geometry(), QRect(row.left, row.top, 75, 50));
+    for (const ExpectedButton &expected : kExpectedButtons) {
+        QPushButton *b = button(expected.name);
+        QCOMPARE(b->text(), QString::fromUtf8(expected.caption));
+        QCOMPARE(b->geometry(), expected.geometry);
         QVERIFY(b->font().bold());
         QCOMPARE(b->font().pixelSize(), 17);
         QVERIFY(!b->isDefault());
@@ -140,6 +189,7 @@ void WindowTest::buttonsMatchTheTable()
     }
     QCOMPARE(button("btSquare")->accessibleName(), QStringLiteral("square"));
     QCOMPARE(button("btC1")->accessibleName(), QStringLiteral("backspace"));
+    QCOMPARE(button("bt7")->accessibleName(), QStringLiteral("7"));
 }
 
 void WindowTest::fieldsAndPanel()
@@ -172,9 +222,9 @@ void WindowTest::tabOrderStartsAtResult()
     QCOMPARE(QApplication::focusWidget(), button("btResult"));
     QStringList expected;
     for (int order = 1; order <= 30; ++order)
-        for (const ButtonRow &row : kButtonTable)
-            if (row.tabOrder == order)
-                expected << QString::fromLatin1(row.name);
+        for (const ExpectedButton &b : kExpectedButtons)
+            if (b.tabOrder == order)
+                expected << QString::fromLatin1(b.name);
     expected << QStringLiteral("edResult") << QStringLiteral("edCalc")
              << QStringLiteral("btResult");
     for (const QString &name : expected) {
@@ -216,23 +266,28 @@ void WindowTest::everyButtonRunsItsKey()
 {
     const char *const setup[][2] = {{"bt7", "7"}, {"btMS", "MS"},     {"bt1", "1"}, {"btPlus", "+"},
                                     {"bt2", "2"}, {"btImPlus", "+i"}, {"bt3", "3"}};
-    for (const ButtonRow &row : kButtonTable) {
+    const auto press = [](CalculatorEngine &engine, const char *caption) {
+        const std::optional<Key> key = FindKey(caption);
+        QVERIFY2(key, caption);
+        PressKey(engine, *key);
+    };
+    for (const ExpectedButton &expected : kExpectedButtons) {
         calculator_ = std::make_unique<TfCalculator>(ReportError);
         TextDisplay display;
         CalculatorEngine engine(display);
         engine.Init();
-        for (const auto &[name, key] : setup) {
+        for (const auto &[name, caption] : setup) {
             button(name)->click();
-            PressKey(engine, key);
+            press(engine, caption);
         }
-        button(row.name)->click();
-        QVERIFY(PressKey(engine, row.caption));
+        button(expected.name)->click();
+        press(engine, expected.caption);
         QCOMPARE(entry().toStdString(), display.entry);
         QCOMPARE(history().toStdString(), display.history);
         // The memory keys show their effect through MR.
         button("btMR")->click();
-        PressKey(engine, "MR");
-        QVERIFY2(entry().toStdString() == display.entry, row.name);
+        press(engine, "MR");
+        QVERIFY2(entry().toStdString() == display.entry, expected.name);
     }
 }
 
@@ -452,5 +507,5 @@ void WindowTest::helpLayout()
     }
 }
 
-QTEST_MAIN(WindowTest)
+AMBREL_TEST_MAIN(WindowTest)
 #include "window_test.moc"

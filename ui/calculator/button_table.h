@@ -2,19 +2,17 @@
 
 #include <array>
 
-class CalculatorEngine;
+#include "engine/keys.h"
 
-// One button of the keypad: its object name, caption, top-left corner (every button is
-// 75 x 50), place in the tab order, a name for screen readers where the caption is a
-// symbol, and the engine operation its click runs.
+// One button of the keypad: the key it presses (its caption and spoken name come from the
+// key's KeyInfo), its object name, top-left corner and place in the tab order. Every button
+// is 75 x 50.
 struct ButtonRow {
+    Key key;
     const char *name;
-    const char *caption;
     int left;
     int top;
     int tabOrder;
-    const char *accessibleName;
-    void (*click)(CalculatorEngine &);
 };
 
-extern const std::array<ButtonRow, 31> kButtonTable;
+extern const std::array<ButtonRow, kKeyCount> kButtonTable;

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,11 @@ void fillWith(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 QFont pixelFont(int pixels, bool bold)
@@ -94,14 +101,15 @@ void TfCalculator::createButtons()
     const QFont captionFont = pixelFont(17, true);
     std::vector<std::pair<int, QPushButton *>> tabOrder;
     for (const ButtonRow &row : kButtonTable) {
-        auto *button = new QPushButton(QString::fromUtf8(row.caption), centralWidget());
+        const KeyInfo &key = Describe(row.key);
+        auto *button = new QPushButton(toQString(key.caption), centralWidget());
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.left, row.top, 75, 50);
         button->setFont(captionFont);
         button->setAutoDefault(false);
-        if (row.accessibleName[0] != '\0')
-            button->setAccessibleName(QString::fromLatin1(row.accessibleName));
-        connect(button, &QPushButton::clicked, this, [this, &row] { runKey(row.click); });
+        button->setAccessibleName(toQString(key.spokenName));
+        connect(button, &QPushButton::clicked, this, [this, &row] { runKey(row.key); });
+        buttons_[static_cast<std::size_t>(row.key)] = button;
         tabOrder.emplace_back(row.tabOrder, button);
     }
     std::ranges::sort(tabOrder);
@@ -136,10 +144,10 @@ void TfCalculator::createMenu()
             &TfCalculator::mHelpAboutClick);
 }
 
-void TfCalculator::runKey(void (*operation)(CalculatorEngine &))
+void TfCalculator::runKey(Key key)
 {
     try {
-        operation(engine_);
+        PressKey(engine_, key);
     } catch (const std::exception &error) {
         reportError_(error);
     }
@@ -153,9 +161,9 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
         QGuiApplication::clipboard()->setText(edResult_->text());
     } else if (!editingALine && event->matches(QKeySequence::Paste)) {
         edResult_->setText(QGuiApplication::clipboard()->text());
-    } else if (const char *name = ButtonForKey(event->key(), event->modifiers());
-               name && (!editingALine || isReturn)) {
-        pressFromKeyboard(centralWidget()->findChild<QPushButton *>(QString::fromLatin1(name)));
+    } else if (const std::optional<Key> key = KeyForKeyboard(event->key(), event->modifiers());
+               key && (!editingALine || isReturn)) {
+        pressFromKeyboard(buttons_[static_cast<std::size_t>(*key)]);
     } else {
         QMainWindow::keyPressEvent(event);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/calculator_display.h"
 #include "engine/calculator_engine.h"
+#include "engine/keys.h"
 
 class QLineEdit;
 class QPushButton;
@@ -17,10 +19,9 @@ class QPushButton;
 //
 // The window owns the engine and is its display: the engine reads and writes the two lines
 // through GetEntry/SetEntry and GetHistory/SetHistory and never sees a widget. Every button
-// is one row of the table in calculator.cpp; its click runs that row's engine operation
-// through runKey(), the one place where an engine error is caught and handed to the error
-// handler given at construction. Text typed into either line changes nothing until a key
-// reads it.
+// is one row of the layout in button_table.cpp; its click presses that row's key through
+// runKey(), the one place where an engine error is caught and handed to the error handler
+// given at construction. Text typed into either line changes nothing until a key reads it.
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(): while a button has the
 // focus they press their keypad button (keyboard.h), and Ctrl+C and Ctrl+V copy and
@@ -46,7 +47,7 @@ private:
     void createFields();
     void createButtons();
     void createMenu();
-    void runKey(void (*operation)(CalculatorEngine &));
+    void runKey(Key key);
     void pressFromKeyboard(QPushButton *button);
     void mHelpHelpClick();
     void mHelpAboutClick();
@@ -56,4 +57,5 @@ private:
     QLineEdit *edCalc_ = nullptr;
     QLineEdit *edResult_ = nullptr;
     QWidget *help_ = nullptr;
+    std::array<QPushButton *, kKeyCount> buttons_{};  // by Key
 };

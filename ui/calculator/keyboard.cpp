@@ -2,31 +2,35 @@
 
 namespace {
 
-struct KeyButton {
-    int key;
-    const char *button;
+struct KeyboardKey {
+    int keyboard;
+    Key key;
 };
 
-constexpr KeyButton kKeys[] = {
-    {Qt::Key_0, "bt0"},          {Qt::Key_1, "bt1"},           {Qt::Key_2, "bt2"},
-    {Qt::Key_3, "bt3"},          {Qt::Key_4, "bt4"},           {Qt::Key_5, "bt5"},
-    {Qt::Key_6, "bt6"},          {Qt::Key_7, "bt7"},           {Qt::Key_8, "bt8"},
-    {Qt::Key_9, "bt9"},          {Qt::Key_Period, "btDS"},     {Qt::Key_Comma, "btDS"},
-    {Qt::Key_Plus, "btPlus"},    {Qt::Key_Minus, "btMinus"},   {Qt::Key_Asterisk, "btMult"},
-    {Qt::Key_X, "btMult"},       {Qt::Key_Slash, "btDiv"},     {Qt::Key_Colon, "btDiv"},
-    {Qt::Key_Enter, "btResult"}, {Qt::Key_Return, "btResult"}, {Qt::Key_Equal, "btResult"},
-    {Qt::Key_Backspace, "btC1"}, {Qt::Key_Delete, "btCE"},     {Qt::Key_Escape, "btCA"},
-    {Qt::Key_I, "btImPlus"},
+// clang-format off
+constexpr KeyboardKey kKeyboard[] = {
+    {Qt::Key_0, Key::Digit0}, {Qt::Key_1, Key::Digit1}, {Qt::Key_2, Key::Digit2},
+    {Qt::Key_3, Key::Digit3}, {Qt::Key_4, Key::Digit4}, {Qt::Key_5, Key::Digit5},
+    {Qt::Key_6, Key::Digit6}, {Qt::Key_7, Key::Digit7}, {Qt::Key_8, Key::Digit8},
+    {Qt::Key_9, Key::Digit9},
+    {Qt::Key_Period, Key::DS}, {Qt::Key_Comma, Key::DS},
+    {Qt::Key_Plus, Key::Plus}, {Qt::Key_Minus, Key::Minus},
+    {Qt::Key_Asterisk, Key::Mult}, {Qt::Key_X, Key::Mult},
+    {Qt::Key_Slash, Key::Div}, {Qt::Key_Colon, Key::Div},
+    {Qt::Key_Enter, Key::Result}, {Qt::Key_Return, Key::Result}, {Qt::Key_Equal, Key::Result},
+    {Qt::Key_Backspace, Key::C1}, {Qt::Key_Delete, Key::CE}, {Qt::Key_Escape, Key::CA},
+    {Qt::Key_I, Key::ImPlus},
 };
+// clang-format on
 
 }  // namespace
 
-const char *ButtonForKey(int key, Qt::KeyboardModifiers modifiers)
+std::optional<Key> KeyForKeyboard(int key, Qt::KeyboardModifiers modifiers)
 {
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return nullptr;
-    for (const KeyButton &k : kKeys)
-        if (k.key == key)
-            return k.button;
-    return nullptr;
+        return std::nullopt;
+    for (const KeyboardKey &k : kKeyboard)
+        if (k.keyboard == key)
+            return k.key;
+    return std::nullopt;
 }

@@ -1,0 +1,30 @@
+#include "app/program.h"
+
+#include <QIcon>
+#include <QTimer>
+
+#include "app/app_icon.h"
+#include "app/application.h"
+#include "app/error_box.h"
+#include "app/floating_point_environment.h"
+#include "ui/calculator/calculator.h"
+#include "ui/help/help.h"
+
+int RunProgram(int &argc, char **argv,
+               const std::function<void(TfCalculator &, TfHelp &)> &whenStarted)
+{
+    ResetFloatingPointEnvironment();
+    Application app(argc, argv);
+    Application::setDesktopFileName(QStringLiteral("org.ambrel.Ambrel"));
+
+    TfCalculator fCalculator(ReportError);
+    TfHelp fHelp;
+    fCalculator.setHelpWindow(&fHelp);
+    fCalculator.show();
+    // Decoding the icon's six images takes longer than building the window: it comes once
+    // the window is on its way to the screen.
+    QTimer::singleShot(0, &app, [] { Application::setWindowIcon(AppIcon()); });
+    if (whenStarted)
+        QTimer::singleShot(0, &app, [&] { whenStarted(fCalculator, fHelp); });
+    return Application::exec();
+}
