@@ -40,6 +40,8 @@ public:
     explicit CalculatorEngine(CalculatorDisplay &display);
 
     const CalculatorState &State() const { return state_; }
+    // Puts back a state that State() returned, as undo does; the lines are the caller's.
+    void Restore(const CalculatorState &state) { state_ = state; }
 
     void Init();
     void CA();

@@ -1,5 +1,5 @@
 // ambrel-keys: drives the calculation engine without a window, one command per line of
-// standard input ("7", "Plus", "+", "entry 2+3i", "history"), and writes one line per
+// standard input ("7", "Plus", "+", "Undo", "entry 2+3i", "history"), and writes one line per
 // command: the entry line, a tab and the history line, or "error", a tab and the message
 // of a floating-point error. An unknown command ends the run with exit status 2.
 
@@ -12,6 +12,7 @@
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
 #include "engine/text_display.h"
+#include "engine/undo_history.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int main()
     TextDisplay display;
     CalculatorEngine engine(display);
     engine.Init();
+    UndoHistory keys(engine, display);
 
     std::string line;
     for (long lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
@@ -43,8 +45,12 @@ int main()
                 display.entry = *text;
             } else if (const auto text = typedText(line, "history")) {
                 display.history = *text;
+            } else if (line == "Undo") {
+                keys.Undo();
+            } else if (line == "Redo") {
+                keys.Redo();
             } else if (const std::optional<Key> key = FindKey(line)) {
-                PressKey(engine, *key);
+                keys.Press(*key);
             } else {
                 std::cout.flush();
                 std::cerr << "ambrel-keys: line " << lineNumber << ": unknown command: " << line

@@ -9,13 +9,16 @@
 #include "engine/calculator_engine.h"
 #include "engine/keys.h"
 #include "engine/text_display.h"
+#include "engine/undo_history.h"
 
 // An engine on an in-memory display, as at program start, driven by key sequences written
 // the way a user types them: "3 + 4 x 5 =". A word is a key name or caption as ambrel-keys
-// reads it, or "entry:TEXT" and "history:TEXT" for TEXT typed into that line.
+// reads it, "Undo" or "Redo", or "entry:TEXT" and "history:TEXT" for TEXT typed into that
+// line.
 struct Calculator {
     TextDisplay display;
     CalculatorEngine engine{display};
+    UndoHistory undo{engine, display};
 
     Calculator() { engine.Init(); }
 
@@ -28,8 +31,12 @@ struct Calculator {
                 display.entry = word.substr(6);
             else if (word.starts_with("history:"))
                 display.history = word.substr(8);
+            else if (word == "Undo")
+                undo.Undo();
+            else if (word == "Redo")
+                undo.Redo();
             else if (const std::optional<Key> key = FindKey(word))
-                PressKey(engine, *key);
+                undo.Press(*key);
             else
                 FAIL() << "no key named " << word;
         }

@@ -62,6 +62,20 @@ entry 1e-200
 CA
 IN
 
+check "Undo takes back CA, Redo presses it again, nothing to redo changes nothing" 0 "3${T}
+3${T}3 + 
+0${T}
+3${T}3 + 
+0${T}
+0${T}" <<'IN'
+3
++
+CA
+Undo
+Redo
+Redo
+IN
+
 check "an unknown command stops the run with status 2" 2 "7${T}" <<'IN'
 7
 plus

@@ -87,6 +87,7 @@ private slots:
     void keysPressTheirButtons();
     void keysOnALineEditIt();
     void copyAndPasteTheEntry();
+    void undoAndRedoFromTheKeyboard();
     void menuHasNoShortcuts();
     void exitClosesTheWindow();
     void errorBoxOkKeepsTheState();
@@ -361,6 +362,34 @@ void WindowTest::copyAndPasteTheEntry()
     QCOMPARE(entry(), QStringLiteral("1+i"));
     click(QStringLiteral("btSquare"));
     QCOMPARE(entry(), QStringLiteral("2i"));
+}
+
+void WindowTest::undoAndRedoFromTheKeyboard()
+{
+    QPushButton *focus = button("btResult");
+    click(QStringLiteral("bt3 btPlus bt4 btMS btCA btMC"));
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);  // MC
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);  // CA
+    QCOMPARE(entry(), QStringLiteral("4"));
+    QCOMPARE(history(), QStringLiteral("3 + "));
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // CA again
+    QCOMPARE(entry(), QStringLiteral("0"));
+    QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);  // MC again
+    click(QStringLiteral("btMR"));
+    QCOMPARE(entry(), QStringLiteral("0"));
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);  // MR
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);  // MC
+    click(QStringLiteral("btMR"));
+    QCOMPARE(entry(), QStringLiteral("4"));
+
+    // In a line, Ctrl+Z is the line's own undo of typing.
+    auto *edResult = calculator_->findChild<QLineEdit *>(QStringLiteral("edResult"));
+    edResult->setFocus();
+    QTest::keyClicks(edResult, QStringLiteral("7"));
+    QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entry(), QStringLiteral("4"));
+    QCOMPARE(history(), QString());
 }
 
 void WindowTest::menuHasNoShortcuts()

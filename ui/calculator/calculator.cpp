@@ -40,6 +40,19 @@ void fillWith(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
+// Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, whatever the platform's own undo and redo keys.
+bool isUndo(const QKeyEvent &event)
+{
+    return event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
+}
+
+bool isRedo(const QKeyEvent &event)
+{
+    const QKeyCombination keys = event.keyCombination();
+    return keys == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
+           keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
 QString toQString(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -147,7 +160,19 @@ void TfCalculator::createMenu()
 void TfCalculator::runKey(Key key)
 {
     try {
-        PressKey(engine_, key);
+        keys_.Press(key);
+    } catch (const std::exception &error) {
+        reportError_(error);
+    }
+}
+
+void TfCalculator::undoOrRedo(bool redo)
+{
+    try {
+        if (redo)
+            keys_.Redo();
+        else
+            keys_.Undo();
     } catch (const std::exception &error) {
         reportError_(error);
     }
@@ -161,6 +186,10 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
         QGuiApplication::clipboard()->setText(edResult_->text());
     } else if (!editingALine && event->matches(QKeySequence::Paste)) {
         edResult_->setText(QGuiApplication::clipboard()->text());
+    } else if (!editingALine && isUndo(*event)) {
+        undoOrRedo(false);
+    } else if (!editingALine && isRedo(*event)) {
+        undoOrRedo(true);
     } else if (const std::optional<Key> key = KeyForKeyboard(event->key(), event->modifiers());
                key && (!editingALine || isReturn)) {
         pressFromKeyboard(buttons_[static_cast<std::size_t>(*key)]);

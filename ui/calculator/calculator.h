@@ -10,6 +10,7 @@
 #include "engine/calculator_display.h"
 #include "engine/calculator_engine.h"
 #include "engine/keys.h"
+#include "engine/undo_history.h"
 
 class QLineEdit;
 class QPushButton;
@@ -24,8 +25,9 @@ class QPushButton;
 // given at construction. Text typed into either line changes nothing until a key reads it.
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(): while a button has the
-// focus they press their keypad button (keyboard.h), and Ctrl+C and Ctrl+V copy and
-// replace the entry line; while a line has the focus only Enter and Return do, pressing =.
+// focus they press their keypad button (keyboard.h), Ctrl+C and Ctrl+V copy and replace the
+// entry line, and Ctrl+Z undoes the last key, Ctrl+Shift+Z and Ctrl+Y redo it; while a line
+// has the focus only Enter and Return do, pressing =.
 class TfCalculator final : public QMainWindow, public CalculatorDisplay {
 public:
     using ErrorHandler = std::function<void(const std::exception &)>;
@@ -48,11 +50,13 @@ private:
     void createButtons();
     void createMenu();
     void runKey(Key key);
+    void undoOrRedo(bool redo);
     void pressFromKeyboard(QPushButton *button);
     void mHelpHelpClick();
     void mHelpAboutClick();
 
     CalculatorEngine engine_{*this};
+    UndoHistory keys_{engine_, *this};
     ErrorHandler reportError_;
     QLineEdit *edCalc_ = nullptr;
     QLineEdit *edResult_ = nullptr;

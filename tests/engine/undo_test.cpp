@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/floating_point_error.h"
+#include "engine/keys.h"
+#include "engine/number_text.h"
+#include "key_sequence.h"
+
+namespace {
+
+// A script run as ambrel-keys runs it, word by word, going on after an error.
+struct Run {
+    std::string lastLine;  // what ambrel-keys prints last: the two lines, or the error
+    std::string lines;     // what the two lines and the state read at the end
+};
+
+Run runScript(const std::string &script)
+{
+    Calculator calc;
+    std::istringstream words(script);
+    std::string word;
+    Run result{"0\t", {}};
+    while (words >> word) {
+        try {
+            calc.press(word);
+            result.lastLine = calc.display.entry + '\t' + calc.display.history;
+        } catch (const FloatingPointError &error) {
+            result.lastLine = std::string("error\t") + error.what();
+        }
+    }
+    const CalculatorState &s = calc.state();
+    result.lines = calc.display.entry + '\t' + calc.display.history + '\t' +
+                   ComplexToText(s.Memory) + '\t' + ComplexToText(s.Accumulator) + '\t' +
+                   s.PendingOp + '\t' + s.LastKey + '\t' + (s.EntryPart == Part::Im ? "Im" : "Re") +
+                   (s.RePointSet ? " ." : "") + (s.ImPointSet ? " .i" : "") +
+                   (s.ErrorShown ? " error" : "");
+    return result;
+}
+
+TEST(Undo, TakesBackTheLastKeyWhateverItWas)
+{
+    // clang-format off
+    const struct {
+        const char *keys;
+        const char *entry;
+        const char *history;
+    } cases[] = {
+        {"Undo", "0", ""},
+        {"Redo", "0", ""},
+        {"3 Undo", "0", ""},
+        {"3 + 4 x Undo", "4", "3 + "},
+        {"3 + 4 x Undo 5 =", "48", ""},   // back in the entry 4: 3 + 45
+        {"3 + 4 x 5 CA Undo", "5", "3 + 4 x "},
+        {"3 + 4 x 5 CA Undo =", "35", ""},
+        {"1 2 CE Undo 3", "123", ""},
+        {"3 +i 4 <- Undo 5", "3+45i", ""},
+        {"5 MS MC Undo MR", "5", ""},
+        {"5 MS 2 M+ Undo MR", "5", ""},
+        {"7 MS Undo MR", "0", ""},
+        {"6 : 0 = Undo", "0", "6 : "},
+        {"6 : 0 = Undo 2 =", "3", ""},
+        {"entry:2+3i a2 Undo", "2+3i", ""},
+        {"3 Undo Undo Undo", "0", ""},   // past the start: nothing more happens
+        {"3 + 4 Undo Undo Redo Redo", "4", "3 + "},
+        {"3 + 4 Undo Redo Redo", "4", "3 + "},
+        {"1 2 Undo 5 Redo", "15", ""},   // a new key clears the redo
+        {"3 x Undo entry:7 Redo 2 =", "14", ""},   // redo reads the entry as it is now
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        Calculator calc;
+        calc.press(c.keys);
+        EXPECT_EQ(calc.display.entry, c.entry) << c.keys;
+        EXPECT_EQ(calc.display.history, c.history) << c.keys;
+    }
+}
+
+TEST(Undo, AfterAnErrorRestoresWhatTheKeyHadChangedAndRedoFailsAgain)
+{
+    Calculator calc;
+    calc.press("CA entry:1e200 x 1");
+    EXPECT_THROW(calc.press("entry:1e200 +"), FloatingPointError);
+    const std::string history = ComplexToText({1e200, 0}) + " x ";
+    calc.press("Undo");
+    EXPECT_EQ(calc.display.entry, "1e200");  // as typed
+    EXPECT_EQ(calc.display.history, history);
+    EXPECT_EQ(calc.state().PendingOp, "x");
+    EXPECT_EQ(calc.state().LastKey, "");
+    EXPECT_THROW(calc.press("Redo"), FloatingPointError);
+    EXPECT_EQ(calc.state().PendingOp, "+");
+    calc.press("Undo");
+    EXPECT_EQ(calc.display.entry, "1e200");
+    EXPECT_EQ(calc.state().PendingOp, "x");
+}
+
+TEST(Undo, ReachesBackAThousandKeys)
+{
+    Calculator calc;
+    calc.press("5 MS CA");
+    for (std::size_t i = 0; i < UndoHistory::kDepth - 3; ++i)
+        calc.press(i % 2 ? "M+" : "2");
+    for (std::size_t i = 0; i < UndoHistory::kDepth - 3; ++i)
+        calc.press("Undo");
+    EXPECT_EQ(calc.state().Memory, (Complex{5, 0}));
+    calc.press("Undo Undo Undo");
+    EXPECT_EQ(calc.state().Memory, (Complex{0, 0}));
+    EXPECT_EQ(calc.display.entry, "0");
+}
+
+// Random scripts of keys and typed texts, each ending in a key: undo gives the state without
+// the last key, and redo the script's own last line.
+TEST(Undo, UndoIsTheScriptWithoutItsLastKeyAndRedoTheScript)
+{
+    std::mt19937 random(20261222);
+    const char *const typed[] = {"entry:2+3i", "entry:1e200", "entry:+1e-200i",
+                                 "entry:abc",  "history:x",   "entry:-i"};
+    std::uniform_int_distribution<std::size_t> anyKey(0, kKeyCount - 1);
+    std::uniform_int_distribution<std::size_t> anyText(0, std::size(typed) - 1);
+    std::uniform_int_distribution<int> length(1, 30);
+    std::uniform_int_distribution<int> percent(0, 99);
+    for (int run = 0; run < 3000; ++run) {
+        std::string script;
+        const int keys = length(random);
+        for (int i = 0; i < keys; ++i) {
+            if (percent(random) < 8)
+                script += std::string(typed[anyText(random)]) + ' ';
+            script += std::string(kKeys[anyKey(random)].name) + ' ';
+        }
+        const std::size_t lastKey = script.rfind(' ', script.size() - 2);
+        const std::string withoutLastKey =
+            lastKey == std::string::npos ? "" : script.substr(0, lastKey + 1);
+        // Where the script without its last key ends in an error, its lines are the same
+        // and only the line printed differs.
+        ASSERT_EQ(runScript(script + "Undo").lines, runScript(withoutLastKey).lines) << script;
+        ASSERT_EQ(runScript(script + "Undo Redo").lastLine, runScript(script).lastLine) << script;
+    }
+}
+
+}  // namespace
