@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ambrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs Ambrel on Debian 12 or Ubuntu.
 #
 #   bash build.sh run     install what is missing, build, start the calculator

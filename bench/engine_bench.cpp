@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the engine's text conversions and key presses, each next to a baseline measured
 // in the same run: std::to_chars and std::from_chars for the conversions, the conversions a
 // key performs for the key. Prints the ratios of the medians at the end.

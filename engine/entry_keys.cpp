@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keys that build a number on the entry line: digits, point, sign, +i and -i, backspace
 // and clear entry. An entry being typed is real part, then optionally "+" or "-", the
 // imaginary digits and a final "i".

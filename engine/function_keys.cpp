@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The function keys replace the shown number; the memory keys keep one number. None of them
 // touches the chain (accumulator, pending operator, history) except the inverse of zero.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any sequence of keys and typed texts through the engine: every key completes or throws
 // the floating-point error, and afterwards the calculator still calculates.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any byte string through the text conversions: what is read is finite, and the text shown
 // for it reads back as the values that text shows.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ambrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in build-fuzz and runs each for SECONDS (default 60),
 # starting from the seed corpus in fuzz/corpus (which it leaves as it is).
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ambrel-keys: drives the calculation engine without a window, one command per line of
 // standard input ("7", "Plus", "+", "Undo", "entry 2+3i", "history"), and writes one line per
 // command: the entry line, a tab and the history line, or "error", a tab and the message

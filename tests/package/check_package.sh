@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ambrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in BUILD_DIR (default: build), unpacks it into a scratch root and
 # checks that every file is where a desktop expects it, that the desktop entry and the
 # AppStream data validate, and that the unpacked programs run.

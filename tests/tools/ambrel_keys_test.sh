@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ambrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ambrel-keys through its protocol: one output line per command, the error line, and an
 # unknown command's message and exit status.
 set -u

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as main() starts it, ended one way, named by the argument:
 //   close  Help > Help, then File > Exit: the event loop ends although help is open.
 //   abort  1 0, a² seven times, a³, then Abort in the error box: the process ends at once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the program ends, run for real in a child process (program_end_child).
 
 #include <QProcess>

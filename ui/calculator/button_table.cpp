@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/calculator/button_table.h"
 
 // Columns at x = 16, 112, 208, 304, 400; rows at y = 88, 152, 224, 288, 352, 416, 480.
