@@ -1,23 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs Ambrel on Debian 12 or Ubuntu.
+# Sets up, builds and runs Ambrel on Debian 12 or later, or Ubuntu 24.04 or later.
 #
-#   bash build.sh run     install what is missing, build, start the calculator
-#   bash build.sh test    install what is missing, build, run every test
+#   bash build.sh run       install what is missing, build the calculator alone, start it
+#   bash build.sh test      install what is missing, build everything, run every test
+#   bash build.sh package   build with Debian's hardening flags, run the tests, make the .deb
 #
 # BUILD_DIR (default: build) chooses the build directory; CMAKE_ARGS adds configure options.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 mode=${1:-}
+packages=(cmake ninja-build g++ qt6-base-dev)
 case "$mode" in
-    run | test) ;;
-    *) echo "usage: bash build.sh run|test" >&2; exit 2 ;;
+    run) ;;
+    test) packages+=(libgtest-dev libbenchmark-dev locales) ;;
+    package) packages+=(libgtest-dev dpkg-dev file) ;;
+    *) echo "usage: bash build.sh run|test|package" >&2; exit 2 ;;
 esac
-
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev)
-[ "$mode" = test ] && packages+=(locales)
 
 as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
@@ -39,12 +40,32 @@ if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; 
 fi
 
 build_dir=${BUILD_DIR:-build}
-# shellcheck disable=SC2086
-cmake -S . -B "$build_dir" -G Ninja ${CMAKE_ARGS:-}
-cmake --build "$build_dir"
+configure() {
+    # shellcheck disable=SC2086
+    cmake -S . -B "$build_dir" -G Ninja "$@" ${CMAKE_ARGS:-}
+}
 
-if [ "$mode" = test ]; then
-    ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
-else
+case "$mode" in
+run)
+    configure -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCHMARKS=OFF
+    cmake --build "$build_dir" --target ambrel
     exec "$build_dir/app/ambrel"
-fi
+    ;;
+test)
+    configure -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCHMARKS=ON
+    cmake --build "$build_dir"
+    ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+    ;;
+package)
+    # Debian's flags: stack protector, fortified calls, full RELRO and immediate binding.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    configure -DCMAKE_BUILD_TYPE=None -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCHMARKS=OFF \
+        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    cmake --build "$build_dir"
+    # The digits must come out exact with these flags too.
+    ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --label-exclude e2e
+    rm -f "$build_dir"/ambrel_*.deb
+    (cd "$build_dir" && cpack -G DEB)
+    ;;
+esac

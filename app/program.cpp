@@ -8,6 +8,7 @@
 
 #include "app/app_icon.h"
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/error_box.h"
 #include "app/floating_point_environment.h"
 #include "ui/calculator/calculator.h"
@@ -16,8 +17,16 @@
 int RunProgram(int &argc, char **argv,
                const std::function<void(TfCalculator &, TfHelp &)> &whenStarted)
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<int> status = AnswerHelpOrVersion(arguments))
+        return *status;
+
     ResetFloatingPointEnvironment();
     Application app(argc, argv);
+    if (const std::optional<int> status = RejectUnknownArguments(Application::arguments()))
+        return *status;
     Application::setDesktopFileName(QStringLiteral("org.ambrel.Ambrel"));
 
     TfCalculator fCalculator(ReportError);

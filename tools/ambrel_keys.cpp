@@ -4,8 +4,15 @@
 // ambrel-keys: drives the calculation engine without a window, one command per line of
 // standard input ("7", "Plus", "+", "Undo", "entry 2+3i", "history"), and writes one line per
 // command: the entry line, a tab and the history line, or "error", a tab and the message
-// of a floating-point error. An unknown command ends the run with exit status 2.
+// of a floating-point error. Exit status: 0 at the end of the script, 1 when standard input
+// cannot be read or standard output written, 2 for an unknown command or option.
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -16,8 +23,19 @@
 #include "engine/keys.h"
 #include "engine/text_display.h"
 #include "engine/undo_history.h"
+#include "version.h"
 
 namespace {
+
+constexpr const char *kUsage =
+    "Usage: ambrel-keys [--help | --version] < SCRIPT\n"
+    "Runs the Ambrel calculator without a window, one command per line of standard input:\n"
+    "a key by its name or caption (7, Plus, +, Square, a2, MS ...), Undo, Redo, or\n"
+    "'entry TEXT' and 'history TEXT' to type into a line. Writes, for each command, the\n"
+    "entry line, a tab and the history line, or 'error', a tab and the message.\n"
+    "See ambrel-keys(1).\n";
+
+constexpr std::size_t kLongestQuote = 80;
 
 // The text after "command " (or empty for the bare command), if the line is that command.
 std::optional<std::string_view> typedText(std::string_view line, std::string_view command)
@@ -29,11 +47,73 @@ std::optional<std::string_view> typedText(std::string_view line, std::string_vie
     return std::nullopt;
 }
 
+// A line as a message can show it: its first 80 bytes, each byte that is not printable
+// ASCII (and the backslash) as \xHH, and "..." when the line goes on.
+std::string quoted(std::string_view line)
+{
+    std::string quote;
+    for (const char c : line.substr(0, kLongestQuote)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            quote += c;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            quote += escaped;
+        }
+    }
+    if (line.size() > kLongestQuote)
+        quote += "...";
+    return quote;
+}
+
+int failure(const char *what)
+{
+    std::cerr << "ambrel-keys: " << what << '\n';
+    return 1;
+}
+
+int writeFailure()
+{
+    std::cerr << "ambrel-keys: cannot write standard output: " << std::strerror(errno) << '\n';
+    return 1;
+}
+
+int answerOptions(std::string_view option)
+{
+    if (option == "--help" || option == "-h") {
+        std::cout << kUsage;
+    } else if (option == "--version" || option == "-v") {
+        std::cout << "ambrel-keys " << kAmbrelVersion << '\n';
+    } else {
+        std::cerr << "ambrel-keys: unknown option: " << quoted(option) << '\n' << kUsage;
+        return 2;
+    }
+    if (!std::cout.flush())
+        return writeFailure();
+    return 0;
+}
+
+bool standardInputIsADirectory()
+{
+    struct stat status {};
+    return fstat(0, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    if (argc > 2)
+        return answerOptions(argv[2]);
+    if (argc == 2)
+        return answerOptions(argv[1]);
+    // A closed pipe is a failed write like any other, reported below.
+    std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
+    if (standardInputIsADirectory())
+        return failure("standard input is a directory");
+
     TextDisplay display;
     CalculatorEngine engine(display);
     engine.Init();
@@ -55,16 +135,20 @@ int main()
             } else if (const std::optional<Key> key = FindKey(line)) {
                 keys.Press(*key);
             } else {
-                std::cout.flush();
-                std::cerr << "ambrel-keys: line " << lineNumber << ": unknown command: " << line
-                          << '\n';
+                if (!std::cout.flush())
+                    return writeFailure();
+                std::cerr << "ambrel-keys: line " << lineNumber
+                          << ": unknown command: " << quoted(line) << '\n';
                 return 2;
             }
             std::cout << display.entry << '\t' << display.history << '\n';
         } catch (const FloatingPointError &error) {
             std::cout << "error\t" << error.what() << '\n';
         }
-        std::cout.flush();
+        if (!std::cout.flush())
+            return writeFailure();
     }
+    if (std::cin.bad())
+        return failure("cannot read standard input");
     return 0;
 }

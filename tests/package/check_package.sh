@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package in BUILD_DIR (default: build), unpacks it into a scratch root and
-# checks that every file is where a desktop expects it, that the desktop entry and the
-# AppStream data validate, and that the unpacked programs run.
+# Checks the Debian package that `bash build.sh package` made in the build directory (the
+# argument, default: build): lintian finds no error or warning, every file is where a desktop
+# and man expect it, the desktop entry and the AppStream data validate, and the unpacked
+# programs run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build_dir=${1:-build}
 
-rm -f "$build_dir"/ambrel_*.deb
-(cd "$build_dir" && cpack -G DEB >/dev/null)
 deb=$(ls "$build_dir"/ambrel_*.deb)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 
 failures=0
+lintian --fail-on error,warning --info "$deb" || failures=$((failures + 1))
+
 expect() {
     if [ ! -f "$root/$1" ]; then
         echo "missing from the package: /$1"
@@ -27,13 +28,17 @@ expect usr/bin/ambrel-keys
 expect usr/share/applications/org.ambrel.Ambrel.desktop
 expect usr/share/metainfo/org.ambrel.Ambrel.metainfo.xml
 expect usr/share/icons/hicolor/scalable/apps/org.ambrel.Ambrel.svg
+expect usr/share/doc/ambrel/copyright
+expect usr/share/doc/ambrel/changelog.Debian.gz
+expect usr/share/man/man1/ambrel.1.gz
+expect usr/share/man/man1/ambrel-keys.1.gz
 for size in 16 32 48 64 128 256; do
     expect "usr/share/icons/hicolor/${size}x${size}/apps/org.ambrel.Ambrel.png"
 done
 
 desktop-file-validate "$root/usr/share/applications/org.ambrel.Ambrel.desktop" ||
     failures=$((failures + 1))
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.ambrel.Ambrel.metainfo.xml" ||
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/org.ambrel.Ambrel.metainfo.xml" ||
     failures=$((failures + 1))
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -44,8 +49,18 @@ for library in libqt6widgets6 libstdc++6 libc6; do
     fi
 done
 
+if [[ "$(dpkg-deb -f "$deb" Recommends)" != *qt6-wayland* ]]; then
+    echo "the package does not recommend qt6-wayland"
+    failures=$((failures + 1))
+fi
+
 if [ "$(printf '2\n+\n3\n=\n' | "$root/usr/bin/ambrel-keys" | tail -n 1)" != $'5\t' ]; then
     echo "the unpacked ambrel-keys does not calculate"
+    failures=$((failures + 1))
+fi
+version=$(dpkg-deb -f "$deb" Version)
+if [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/ambrel" --version)" != "ambrel ${version%-*}" ]; then
+    echo "the unpacked ambrel does not answer --version without a display"
     failures=$((failures + 1))
 fi
 if ldd "$root/usr/bin/ambrel" | grep -q "not found"; then

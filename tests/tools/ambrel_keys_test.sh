@@ -89,4 +89,37 @@ if ! grep -q "line 2" "$stderr_file" || ! grep -q "plus" "$stderr_file"; then
 fi
 
 check "empty input" 0 "" < /dev/null
+
+# expect_failure NAME STATUS MESSAGE COMMAND...: the command's status and the message it
+# writes on standard error.
+expect_failure() {
+    local name=$1 status=$2 message=$3 rc
+    shift 3
+    "$@" 2>"$stderr_file" >/dev/null
+    rc=$?
+    if [ "$rc" != "$status" ] || ! grep -qF -- "$message" "$stderr_file"; then
+        echo "FAIL: $name (exit $rc, expected $status): $(head -c 300 "$stderr_file")"
+        failures=$((failures + 1))
+    fi
+}
+expect_failure "a directory as standard input" 1 "standard input is a directory" \
+    "$keys" </
+expect_failure "a full disk" 1 "cannot write standard output" \
+    bash -c 'printf "1\n" | "$1" >/dev/full' - "$keys"
+expect_failure "a closed pipe" 1 "cannot write standard output" \
+    bash -c 'yes 1 | "$1" | head -n 1 >/dev/null; exit "${PIPESTATUS[1]}"' - "$keys"
+expect_failure "an unknown option" 2 "unknown option: --bogus" "$keys" --bogus
+long_line="$(printf 'x\033[2J%.0s' {1..100})"
+expect_failure "a bad line is quoted short, its control bytes escaped" 2 \
+    "unknown command: x\x1b[2Jx\x1b[2J" bash -c 'printf "%s\n" "$2" | "$1"' - "$keys" "$long_line"
+if [ "$(wc -c <"$stderr_file")" -gt 200 ]; then
+    echo "FAIL: the message for a long line is $(wc -c <"$stderr_file") bytes"
+    failures=$((failures + 1))
+fi
+for option in --help --version; do
+    if ! "$keys" "$option" </dev/null | grep -q "ambrel-keys"; then
+        echo "FAIL: $option"
+        failures=$((failures + 1))
+    fi
+done
 exit $((failures > 0))

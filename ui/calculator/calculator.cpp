@@ -24,6 +24,7 @@
 
 #include "ui/calculator/button_table.h"
 #include "ui/calculator/keyboard.h"
+#include "version.h"
 
 namespace {
 
@@ -32,8 +33,6 @@ constexpr QSize kClientSize{489, 551};
 constexpr QPoint kFramePosition{617, 90};
 
 const char *const kAboutCaption = "About \"Ambrel\"";
-const char *const kAboutText = "Basic arithmetic operations with complex numbers.\n"
-                               "Version 1.1, the Ambrel developers, December 2026";
 
 void fillWith(QWidget *widget, const QColor &color)
 {
@@ -227,7 +226,10 @@ void TfCalculator::mHelpHelpClick()
 void TfCalculator::mHelpAboutClick()
 {
     QMessageBox box(QMessageBox::Information, QString::fromLatin1(kAboutCaption),
-                    QString::fromLatin1(kAboutText), QMessageBox::Ok, this);
+                    QStringLiteral("Basic arithmetic operations with complex numbers.\n"
+                                   "Version %1, the Ambrel developers, %2")
+                        .arg(QLatin1String(kAmbrelVersion), QLatin1String(kAmbrelReleaseMonth)),
+                    QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("aboutBox"));
     box.exec();
 }

@@ -49,4 +49,8 @@ Keyboard
 ========
 While a button has the focus (as when the window opens), the keys press the buttons: the digits, "." or "," for the point, + and -, * or x for x, / or : for :, Enter, Return or = for =, Backspace for <-, Delete for CE, Escape for CA, and i for +i. The numeric keypad works the same way. Ctrl+C copies the entry line, Ctrl+V replaces it with the text copied. Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
 While the entry or history line has the focus, the keys edit its text, except Enter and Return, which press =; there Ctrl+Z takes back typing.
+
+Licence
+=======
+Ambrel is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; see the GNU General Public License for more details.
 )";
