@@ -12,6 +12,7 @@
 #include "app/error_box.h"
 #include "app/floating_point_environment.h"
 #include "ui/calculator/calculator.h"
+#include "ui/first_exposure.h"
 #include "ui/help/help.h"
 
 int RunProgram(int &argc, char **argv,
@@ -32,10 +33,12 @@ int RunProgram(int &argc, char **argv,
     TfCalculator fCalculator(ReportError);
     TfHelp fHelp;
     fCalculator.setHelpWindow(&fHelp);
-    fCalculator.show();
     // Decoding the icon's six images takes longer than building the window: it comes once
-    // the window is on its way to the screen.
-    QTimer::singleShot(0, &app, [] { Application::setWindowIcon(AppIcon()); });
+    // the window has been painted.
+    OnFirstExposure(&fCalculator, [&app] {
+        QTimer::singleShot(0, &app, [] { Application::setWindowIcon(AppIcon()); });
+    });
+    fCalculator.show();
     if (whenStarted)
         QTimer::singleShot(0, &app, [&] { whenStarted(fCalculator, fHelp); });
     return Application::exec();

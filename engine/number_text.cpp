@@ -199,6 +199,69 @@ double nearestDouble(const DecimalText &number)
     return value;
 }
 
+// A real number read as TextToReal reads it, and why it reads as 0 if it is no number.
+struct RealReading {
+    double value;
+    TextProblem problem;
+};
+
+RealReading readReal(std::string_view s)
+{
+    if (s.size() > kLongestReadableText)
+        return {0.0, TextProblem::TooLong};
+    const std::optional<DecimalText> number = scanDecimal(s);
+    if (!number)
+        return {0.0, TextProblem::Malformed};
+    const double magnitude = nearestDouble(*number);
+    if (std::isinf(magnitude))
+        return {0.0, TextProblem::OutOfRange};
+    return {number->negative ? -magnitude : magnitude, TextProblem::None};
+}
+
+// How TextToComplex splits a text into the texts of its parts. A part is read when its
+// text is set; unit stands for an imaginary part that is only its sign ("3+i", "-i").
+struct ComplexText {
+    std::optional<std::string_view> re;
+    std::optional<std::string_view> im;
+    double sign = 1.0;      // the leading "-", for the part that follows it
+    double unit = 0.0;      // +1 or -1 when the imaginary part is a lone sign
+    bool signedRe = false;  // the sign belongs to the real part
+};
+
+ComplexText splitComplex(std::string_view s)
+{
+    if (s == "i")
+        return {{}, {}, 1.0, 1.0, false};
+    if (s == "-i")
+        return {{}, {}, 1.0, -1.0, false};
+    if (s.empty() || s.back() != 'i')
+        return {s, {}, 1.0, 0.0, true};
+
+    s.remove_suffix(1);
+    ComplexText parts;
+    if (!s.empty() && s.front() == '-') {
+        s.remove_prefix(1);
+        parts.sign = -1.0;
+    }
+    std::size_t separator = s.find('+');
+    if (separator == std::string_view::npos)
+        separator = s.find('-');
+    if (separator == std::string_view::npos) {
+        parts.im = s;
+        return parts;
+    }
+    parts.signedRe = true;
+    // A sign that opens the text ("+3i") leaves no real part: it reads as 0, rightly.
+    if (separator > 0)
+        parts.re = s.substr(0, separator);
+    const std::string_view imaginary = s.substr(separator);
+    if (imaginary == "+" || imaginary == "-")
+        parts.unit = imaginary == "+" ? 1.0 : -1.0;
+    else
+        parts.im = imaginary;
+    return parts;
+}
+
 }  // namespace
 
 std::string RealToText(double x)
@@ -207,18 +270,7 @@ std::string RealToText(double x)
     return {text, writeReal(text, x)};
 }
 
-double TextToReal(std::string_view s)
-{
-    if (s.size() > kLongestReadableText)
-        return 0.0;
-    const std::optional<DecimalText> number = scanDecimal(s);
-    if (!number)
-        return 0.0;
-    const double magnitude = nearestDouble(*number);
-    if (std::isinf(magnitude))
-        return 0.0;
-    return number->negative ? -magnitude : magnitude;
-}
+double TextToReal(std::string_view s) { return readReal(s).value; }
 
 std::string ComplexToText(Complex z)
 {
@@ -244,28 +296,22 @@ std::string ComplexToText(Complex z)
 
 Complex TextToComplex(std::string_view s)
 {
-    if (s == "i")
-        s = "1i";
-    else if (s == "-i")
-        s = "-1i";
-    if (s.empty() || s.back() != 'i')
-        return {TextToReal(s), 0.0};
+    const ComplexText parts = splitComplex(s);
+    const double re = parts.re ? TextToReal(*parts.re) : 0.0;
+    const double im = parts.im ? TextToReal(*parts.im) : parts.unit;
+    return parts.signedRe ? Complex{parts.sign * re, im} : Complex{re, parts.sign * im};
+}
 
-    s.remove_suffix(1);
-    double sign = 1.0;
-    if (!s.empty() && s.front() == '-') {
-        s.remove_prefix(1);
-        sign = -1.0;
+TextProblem FindTextProblem(std::string_view s)
+{
+    if (s.empty())
+        return TextProblem::None;
+    const ComplexText parts = splitComplex(s);
+    for (const std::optional<std::string_view> &part : {parts.re, parts.im}) {
+        if (!part)
+            continue;
+        if (const TextProblem problem = readReal(*part).problem; problem != TextProblem::None)
+            return problem;
     }
-    std::size_t separator = s.find('+');
-    if (separator == std::string_view::npos)
-        separator = s.find('-');
-    if (separator == std::string_view::npos)
-        return {0.0, sign * TextToReal(s)};
-
-    const std::string_view imaginary = s.substr(separator);
-    const double re = sign * TextToReal(s.substr(0, separator));
-    if (imaginary == "+" || imaginary == "-")
-        return {re, imaginary == "+" ? 1.0 : -1.0};
-    return {re, TextToReal(imaginary)};
+    return TextProblem::None;
 }

@@ -35,3 +35,10 @@ std::string ComplexToText(Complex z);
 // Unreadable parts read as 0: "" -> (0, 0), "3+4ix" -> (0, 0),
 // "Error: Can't divide by 0" -> (0, 0).
 Complex TextToComplex(std::string_view s);
+
+// Why TextToComplex reads a part of the text as 0 although it is no number, if it does:
+//   "3 + 4i", "3+4j", "1,5", "(3+4i)", "1e-200i" (whose real part is "1e") -> Malformed
+//   a part longer than 255 characters -> TooLong      "1e400" -> OutOfRange
+// The empty text, and every text ComplexToText writes, are no problem.
+enum class TextProblem { None, Malformed, TooLong, OutOfRange };
+TextProblem FindTextProblem(std::string_view s);

@@ -305,3 +305,56 @@ TEST(NumberText, IgnoresTheLocale)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FindTextProblem, NamesWhyATextReadsAsZero)
+{
+    const std::string longPart(256, '1');
+    // clang-format off
+    const struct {
+        std::string text;
+        TextProblem problem;
+    } cases[] = {
+        {"", TextProblem::None},
+        {"0", TextProblem::None},
+        {"-0i", TextProblem::None},
+        {".", TextProblem::None},
+        {"3+4i", TextProblem::None},
+        {"+3i", TextProblem::None},
+        {"-i", TextProblem::None},
+        {"3-i", TextProblem::None},
+        {"1e-999", TextProblem::None},  // the nearest double is 0: a number all the same
+        {" 12", TextProblem::None},
+        {"3 + 4i", TextProblem::Malformed},
+        {"3+4j", TextProblem::Malformed},
+        {"1,5", TextProblem::Malformed},
+        {"(3+4i)", TextProblem::Malformed},
+        {"1e-200i", TextProblem::Malformed},  // its real part is "1e"
+        {"inf", TextProblem::Malformed},
+        {"-", TextProblem::Malformed},
+        {"Error: Can't divide by 0", TextProblem::Malformed},
+        {longPart, TextProblem::TooLong},
+        {"1+" + longPart + "i", TextProblem::TooLong},
+        {"1e400", TextProblem::OutOfRange},
+        {"3-1e400i", TextProblem::OutOfRange},
+    };
+    // clang-format on
+    for (const auto &c : cases)
+        EXPECT_EQ(FindTextProblem(c.text), c.problem) << c.text;
+}
+
+TEST(FindTextProblem, NoTextTheCalculatorWritesIsAProblem)
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> exponent(-12, 40);
+    std::uniform_int_distribution<int> sign(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double re = (sign(random) ? -1 : 1) * std::pow(10.0, exponent(random));
+        const double im = (sign(random) ? -1 : 1) * std::pow(10.0, exponent(random));
+        const std::string text = ComplexToText({i % 3 ? re : 0.0, i % 5 ? im : 0.0});
+        ASSERT_EQ(FindTextProblem(text), TextProblem::None) << text;
+    }
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "offscreen_test_main.h"
 #include "ui/calculator/calculator.h"
 #include "ui/help/help.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -73,13 +74,10 @@ const ExpectedButton kExpectedButtons[] = {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void windowProperties();
     void buttonsMatchTheLayout();
     void fieldsAndPanel();
@@ -99,66 +97,7 @@ private slots:
     void helpHidesWhenCovered();
     void helpCloseRequestsHide();
     void helpLayout();
-
-private:
-    QPushButton *button(const char *name) const;
-    QAction *action(const char *name) const;
-    void click(const QString &names);
-    QString entry() const;
-    QString history() const;
-
-    std::unique_ptr<TfCalculator> calculator_;
-    std::unique_ptr<TfHelp> help_;
-    std::unique_ptr<ModalBoxes> boxes_;
 };
-
-void WindowTest::init()
-{
-    boxes_ = std::make_unique<ModalBoxes>();
-    calculator_ = std::make_unique<TfCalculator>(ReportError);
-    help_ = std::make_unique<TfHelp>();
-    calculator_->setHelpWindow(help_.get());
-    calculator_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(calculator_.get()));
-    QApplication::setActiveWindow(calculator_.get());
-}
-
-void WindowTest::cleanup()
-{
-    help_.reset();
-    calculator_.reset();
-    boxes_.reset();
-}
-
-QPushButton *WindowTest::button(const char *name) const
-{
-    auto *found = calculator_->findChild<QPushButton *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no button %s", name);
-    return found;
-}
-
-QAction *WindowTest::action(const char *name) const
-{
-    return calculator_->findChild<QAction *>(QString::fromLatin1(name));
-}
-
-// Clicks the buttons named, separated by blanks: "bt3 btPlus bt4".
-void WindowTest::click(const QString &names)
-{
-    for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        QTest::mouseClick(button(name.toLatin1().constData()), Qt::LeftButton);
-}
-
-QString WindowTest::entry() const
-{
-    return calculator_->findChild<QLineEdit *>(QStringLiteral("edResult"))->text();
-}
-
-QString WindowTest::history() const
-{
-    return calculator_->findChild<QLineEdit *>(QStringLiteral("edCalc"))->text();
-}
 
 void WindowTest::windowProperties()
 {

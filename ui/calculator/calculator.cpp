@@ -4,10 +4,12 @@
 #include "ui/calculator/calculator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,14 +25,19 @@
 #include <vector>
 
 #include "ui/calculator/button_table.h"
+#include "ui/calculator/entry_line.h"
 #include "ui/calculator/keyboard.h"
+#include "ui/calculator/number_description.h"
+#include "ui/window_placement.h"
 #include "version.h"
 
 namespace {
 
 constexpr QColor kBackground{200, 200, 200};  // the classic light grey of scroll bars
 constexpr QSize kClientSize{489, 551};
+constexpr int kMenuBarHeight = 25;
 constexpr QPoint kFramePosition{617, 90};
+constexpr int kMemoryMarkWidth = 18;
 
 const char *const kAboutCaption = "About \"Ambrel\"";
 
@@ -53,6 +60,27 @@ bool isRedo(const QKeyEvent &event)
     const QKeyCombination keys = event.keyCombination();
     return keys == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
            keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
+// The keys that build the number typed; the others write a result, whose start matters more.
+bool buildsTheEntry(Key key)
+{
+    switch (key) {
+    case Key::DS:
+    case Key::Sgn:
+    case Key::ImPlus:
+    case Key::ImMinus:
+    case Key::C1:
+    case Key::CE: return true;
+    default: return Describe(key).name.size() == 1;  // a digit
+    }
+}
+
+// A dark palette's window colour is darker than its text.
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
 }
 
 QString toQString(std::string_view utf8)
@@ -79,36 +107,63 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    fillWith(client, kBackground);
     setCentralWidget(client);
 
-    // The white panel behind the digit block; made first, so it stays beneath the buttons.
+    // The panel behind the digit block; made first, so it stays beneath the buttons.
     auto *shape = new QWidget(client);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setGeometry(104, 216, 283, 320);
-    fillWith(shape, Qt::white);
+    followThePalette();
 
     createFields();
     createButtons();
     createMenu();
 
-    resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
-    move(kFramePosition);
+    resize(kClientSize.width(), kClientSize.height() + kMenuBarHeight);
+    PlaceOnScreen(this, kFramePosition);
     engine_.Init();
+}
+
+// Light palettes get the classic grey and a white panel; dark ones their own window and base
+// colours, so that every caption stays readable.
+void TfCalculator::followThePalette()
+{
+    const QPalette palette = QApplication::palette(this);
+    const bool dark = isDark(palette);
+    fillWith(centralWidget(), dark ? palette.color(QPalette::Window) : kBackground);
+    fillWith(centralWidget()->findChild<QWidget *>(QStringLiteral("Shape1")),
+             dark ? palette.color(QPalette::Base) : QColor(Qt::white));
+}
+
+void TfCalculator::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        followThePalette();
+    QMainWindow::changeEvent(event);
 }
 
 void TfCalculator::createFields()
 {
-    const auto field = [this](const char *name, int top, const char *text) {
-        auto *edit = new QLineEdit(QString::fromLatin1(text), centralWidget());
+    const auto field = [](QLineEdit *edit, const char *name, const char *spokenName, int top) {
         edit->setObjectName(QString::fromLatin1(name));
+        edit->setAccessibleName(QString::fromLatin1(spokenName));
         edit->setGeometry(16, top, 459, 28);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setFont(pixelFont(15, false));
-        return edit;
     };
-    edCalc_ = field("edCalc", 16, "");
-    edResult_ = field("edResult", 48, "0");
+    edCalc_ = new QLineEdit(centralWidget());
+    field(edCalc_, "edCalc", "History", 16);
+    edResult_ = new EntryLine(centralWidget());
+    field(edResult_, "edResult", "Entry", 48);
+    edResult_->setText(QStringLiteral("0"));
+
+    memoryMark_ = new QLabel(QStringLiteral("M"), edCalc_);
+    memoryMark_->setObjectName(QStringLiteral("memoryMark"));
+    memoryMark_->setAccessibleName(QStringLiteral("Memory"));
+    memoryMark_->setFont(pixelFont(13, true));
+    memoryMark_->setAlignment(Qt::AlignCenter);
+    memoryMark_->setGeometry(3, 0, kMemoryMarkWidth, 28);
+    memoryMark_->hide();
 }
 
 void TfCalculator::createButtons()
@@ -123,6 +178,10 @@ void TfCalculator::createButtons()
         button->setFont(captionFont);
         button->setAutoDefault(false);
         button->setAccessibleName(toQString(key.spokenName));
+        const QString tip =
+            QStringLiteral("%1 (%2)").arg(toQString(key.purpose), KeyboardKeysOf(row.key));
+        button->setToolTip(tip);
+        button->setAccessibleDescription(tip);
         connect(button, &QPushButton::clicked, this, [this, &row] { runKey(row.key); });
         buttons_[static_cast<std::size_t>(row.key)] = button;
         tabOrder.emplace_back(row.tabOrder, button);
@@ -143,6 +202,7 @@ void TfCalculator::createMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("mMenu"));
+    bar->setFixedHeight(kMenuBarHeight);
     const auto item = [](QMenu *menu, const char *name, const char *caption) {
         QAction *action = menu->addAction(QString::fromLatin1(caption));
         action->setObjectName(QString::fromLatin1(name));
@@ -164,8 +224,11 @@ void TfCalculator::runKey(Key key)
     try {
         keys_.Press(key);
     } catch (const std::exception &error) {
+        afterKey(!buildsTheEntry(key));
         reportError_(error);
+        return;
     }
+    afterKey(!buildsTheEntry(key));
 }
 
 void TfCalculator::undoOrRedo(bool redo)
@@ -176,8 +239,37 @@ void TfCalculator::undoOrRedo(bool redo)
         else
             keys_.Undo();
     } catch (const std::exception &error) {
+        afterKey(true);
         reportError_(error);
+        return;
     }
+    afterKey(true);
+}
+
+// A line too narrow for a result shows its beginning, the sign and the leading digits; while
+// a number is typed, its end stays in view.
+void TfCalculator::afterKey(bool showTheEntryStart)
+{
+    if (showTheEntryStart)
+        edResult_->setCursorPosition(0);
+    showMemory();
+}
+
+void TfCalculator::showMemory()
+{
+    const Complex memory = engine_.State().Memory;
+    const bool holdsANumber = !isExactZero(memory);
+    const QString description = holdsANumber ? DescribeMemory(memory) : QString();
+    if (memoryMark_->isVisible() == holdsANumber && edCalc_->accessibleDescription() == description)
+        return;
+    memoryMark_->setVisible(holdsANumber);
+    memoryMark_->setToolTip(description);
+    edCalc_->setTextMargins(holdsANumber ? kMemoryMarkWidth + 2 : 0, 0, 0, 0);
+    edCalc_->setAccessibleDescription(description);
+    QPushButton *mr = buttons_[static_cast<std::size_t>(Key::MR)];
+    const QString mrTip = mr->toolTip().section(QLatin1Char('\n'), 0, 0);
+    mr->setToolTip(holdsANumber ? mrTip + QLatin1Char('\n') + description : mrTip);
+    mr->setAccessibleDescription(mr->toolTip());
 }
 
 void TfCalculator::keyPressEvent(QKeyEvent *event)
@@ -187,14 +279,19 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
     if (!editingALine && event->matches(QKeySequence::Copy)) {
         QGuiApplication::clipboard()->setText(edResult_->text());
     } else if (!editingALine && event->matches(QKeySequence::Paste)) {
-        edResult_->setText(QGuiApplication::clipboard()->text());
+        edResult_->replaceWithPasted(QGuiApplication::clipboard()->text());
     } else if (!editingALine && isUndo(*event)) {
         undoOrRedo(false);
     } else if (!editingALine && isRedo(*event)) {
         undoOrRedo(true);
     } else if (const std::optional<Key> key = KeyForKeyboard(event->key(), event->modifiers());
-               key && (!editingALine || isReturn)) {
+               key && !editingALine) {
         pressFromKeyboard(buttons_[static_cast<std::size_t>(*key)]);
+    } else if (editingALine && isReturn) {
+        // The result stays selected in the entry line, so the next key typed replaces it.
+        pressFromKeyboard(buttons_[static_cast<std::size_t>(Key::Result)]);
+        edResult_->setFocus();
+        edResult_->selectAll();
     } else {
         QMainWindow::keyPressEvent(event);
     }
@@ -210,14 +307,16 @@ void TfCalculator::pressFromKeyboard(QPushButton *button)
     QTimer::singleShot(100, button, [button] { button->setDown(false); });
 }
 
+// A minimised help window is not on the screen: the menu restores it.
 void TfCalculator::mHelpHelpClick()
 {
     if (!help_)
         return;
-    if (help_->isVisible()) {
+    if (help_->isVisible() && !help_->isMinimized()) {
         help_->hide();
         return;
     }
+    help_->setWindowState(help_->windowState() & ~Qt::WindowMinimized);
     help_->show();
     help_->raise();
     help_->activateWindow();

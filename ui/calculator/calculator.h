@@ -15,11 +15,14 @@
 #include "engine/keys.h"
 #include "engine/undo_history.h"
 
+class EntryLine;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The calculator window, fCalculator: the history line edCalc, the entry line edResult, 31
-// buttons and the menu.
+// The calculator window, fCalculator: the history line edCalc, the entry line edResult
+// (entry_line.h), 31 buttons and the menu. While the memory holds a number, a mark "M" stands
+// at the history line's left end. It opens at 617, 90, or as near as fits on its screen.
 //
 // The window owns the engine and is its display: the engine reads and writes the two lines
 // through GetEntry/SetEntry and GetHistory/SetHistory and never sees a widget. Every button
@@ -47,6 +50,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createFields();
@@ -54,6 +58,9 @@ private:
     void createMenu();
     void runKey(Key key);
     void undoOrRedo(bool redo);
+    void afterKey(bool showTheEntryStart);
+    void showMemory();
+    void followThePalette();
     void pressFromKeyboard(QPushButton *button);
     void mHelpHelpClick();
     void mHelpAboutClick();
@@ -62,7 +69,8 @@ private:
     UndoHistory keys_{engine_, *this};
     ErrorHandler reportError_;
     QLineEdit *edCalc_ = nullptr;
-    QLineEdit *edResult_ = nullptr;
+    EntryLine *edResult_ = nullptr;
+    QLabel *memoryMark_ = nullptr;
     QWidget *help_ = nullptr;
     std::array<QPushButton *, kKeyCount> buttons_{};  // by Key
 };

@@ -3,37 +3,79 @@
 
 #include "ui/calculator/keyboard.h"
 
+#include <QKeySequence>
+#include <QStringList>
+
 namespace {
 
 struct KeyboardKey {
-    int keyboard;
+    Qt::Key keyboard;
+    Qt::KeyboardModifiers modifiers;
     Key key;
 };
 
+constexpr Qt::KeyboardModifiers kNone{};
+constexpr Qt::KeyboardModifiers kCtrl{Qt::ControlModifier};
+constexpr Qt::KeyboardModifiers kShift{Qt::ShiftModifier};
+
 // clang-format off
 constexpr KeyboardKey kKeyboard[] = {
-    {Qt::Key_0, Key::Digit0}, {Qt::Key_1, Key::Digit1}, {Qt::Key_2, Key::Digit2},
-    {Qt::Key_3, Key::Digit3}, {Qt::Key_4, Key::Digit4}, {Qt::Key_5, Key::Digit5},
-    {Qt::Key_6, Key::Digit6}, {Qt::Key_7, Key::Digit7}, {Qt::Key_8, Key::Digit8},
-    {Qt::Key_9, Key::Digit9},
-    {Qt::Key_Period, Key::DS}, {Qt::Key_Comma, Key::DS},
-    {Qt::Key_Plus, Key::Plus}, {Qt::Key_Minus, Key::Minus},
-    {Qt::Key_Asterisk, Key::Mult}, {Qt::Key_X, Key::Mult},
-    {Qt::Key_Slash, Key::Div}, {Qt::Key_Colon, Key::Div},
-    {Qt::Key_Enter, Key::Result}, {Qt::Key_Return, Key::Result}, {Qt::Key_Equal, Key::Result},
-    {Qt::Key_Backspace, Key::C1}, {Qt::Key_Delete, Key::CE}, {Qt::Key_Escape, Key::CA},
-    {Qt::Key_I, Key::ImPlus},
+    {Qt::Key_0, kNone, Key::Digit0}, {Qt::Key_1, kNone, Key::Digit1},
+    {Qt::Key_2, kNone, Key::Digit2}, {Qt::Key_3, kNone, Key::Digit3},
+    {Qt::Key_4, kNone, Key::Digit4}, {Qt::Key_5, kNone, Key::Digit5},
+    {Qt::Key_6, kNone, Key::Digit6}, {Qt::Key_7, kNone, Key::Digit7},
+    {Qt::Key_8, kNone, Key::Digit8}, {Qt::Key_9, kNone, Key::Digit9},
+    {Qt::Key_Period, kNone, Key::DS}, {Qt::Key_Comma, kNone, Key::DS},
+    {Qt::Key_F9, kNone, Key::Sgn},
+    {Qt::Key_I, kNone, Key::ImPlus}, {Qt::Key_J, kNone, Key::ImPlus},
+    {Qt::Key_I, kShift, Key::ImMinus}, {Qt::Key_J, kShift, Key::ImMinus},
+    {Qt::Key_Backspace, kNone, Key::C1},
+    {Qt::Key_Delete, kNone, Key::CE},
+    {Qt::Key_Escape, kNone, Key::CA},
+    {Qt::Key_Plus, kNone, Key::Plus},
+    {Qt::Key_Minus, kNone, Key::Minus},
+    {Qt::Key_Asterisk, kNone, Key::Mult}, {Qt::Key_X, kNone, Key::Mult},
+    {Qt::Key_Slash, kNone, Key::Div}, {Qt::Key_Colon, kNone, Key::Div},
+    {Qt::Key_Return, kNone, Key::Result}, {Qt::Key_Enter, kNone, Key::Result},
+    {Qt::Key_Equal, kNone, Key::Result},
+    {Qt::Key_Q, kNone, Key::Square},
+    {Qt::Key_NumberSign, kNone, Key::Cube},
+    {Qt::Key_R, kNone, Key::Inverse},
+    {Qt::Key_AsciiTilde, kNone, Key::Conjugate},
+    {Qt::Key_M, kCtrl, Key::MS},
+    {Qt::Key_P, kCtrl, Key::MPlus},
+    {Qt::Key_Q, kCtrl, Key::MMinus},
+    {Qt::Key_R, kCtrl, Key::MR},
+    {Qt::Key_L, kCtrl, Key::MC},
 };
 // clang-format on
+
+bool isLetter(Qt::Key key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
 
 }  // namespace
 
 std::optional<Key> KeyForKeyboard(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
-    for (const KeyboardKey &k : kKeyboard)
-        if (k.keyboard == key)
+    for (const KeyboardKey &k : kKeyboard) {
+        const Qt::KeyboardModifiers counted =
+            isLetter(k.keyboard) ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        if (k.keyboard == key && (modifiers & counted) == k.modifiers)
             return k.key;
+    }
     return std::nullopt;
+}
+
+QString KeyboardKeysOf(Key key)
+{
+    QStringList names;
+    for (const KeyboardKey &k : kKeyboard)
+        if (k.key == key)
+            names << QKeySequence(QKeyCombination(k.modifiers, k.keyboard))
+                         .toString(QKeySequence::NativeText);
+    if (names.size() < 2)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }

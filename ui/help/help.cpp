@@ -4,10 +4,18 @@
 #include "ui/help/help.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "ui/help/help_text.h"
+#include "ui/window_placement.h"
+
+namespace {
+
+constexpr QPoint kFramePosition{249, 143};
+
+}  // namespace
 
 TfHelp::TfHelp()
 {
@@ -32,18 +40,28 @@ TfHelp::TfHelp()
     memo->setFocusPolicy(Qt::ClickFocus);
     memo->setPlainText(QString::fromUtf8(kHelpText));
 
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("btClose"));
-    close->setGeometry(1007, 464, 94, 31);
-    close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    btClose_ = new QPushButton(QStringLiteral("Close"), this);
+    btClose_->setObjectName(QStringLiteral("btClose"));
+    btClose_->setGeometry(1007, 464, 94, 31);
+    btClose_->setAutoDefault(false);
+    connect(btClose_, &QPushButton::clicked, this, &QWidget::close);
 
     resize(1111, 501);
-    move(249, 143);
+    PlaceOnScreen(this, kFramePosition);
 }
 
 void TfHelp::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    findChild<QPushButton *>(QStringLiteral("btClose"))->setFocus();
+    btClose_->setFocus();
+}
+
+void TfHelp::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape: close(); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: btClose_->click(); break;
+    default: QWidget::keyPressEvent(event);
+    }
 }

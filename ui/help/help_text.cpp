@@ -47,8 +47,18 @@ CA clears the current calculation, including the current number, but not the mem
 
 Keyboard
 ========
-While a button has the focus (as when the window opens), the keys press the buttons: the digits, "." or "," for the point, + and -, * or x for x, / or : for :, Enter, Return or = for =, Backspace for <-, Delete for CE, Escape for CA, and i for +i. The numeric keypad works the same way. Ctrl+C copies the entry line, Ctrl+V replaces it with the text copied. Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
-While the entry or history line has the focus, the keys edit its text, except Enter and Return, which press =; there Ctrl+Z takes back typing.
+While a button has the focus (as when the window opens), every button has a key, and the numeric keypad works the same way. Each button's tooltip names its keys.
+  Digits: 0 to 9          Point: . or ,          +/-: F9
+  +i: I or J              -i: Shift+I or Shift+J
+  +: +    -: -    x: * or X    :: / or :    =: Enter, Return or =
+  a²: Q    a³: #    1/a: R    ā: ~
+  MS: Ctrl+M    MR: Ctrl+R    M+: Ctrl+P    M-: Ctrl+Q    MC: Ctrl+L
+  <-: Backspace    CE: Delete    CA: Escape
+Ctrl+C copies the entry line; Ctrl+V replaces it with the text copied, without blanks, with "j" read as "i". Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
+While the entry or history line has the focus, the keys edit its text; there Ctrl+Z takes back typing. Enter and Return press = and leave the result selected, so that the next number typed replaces it.
+A text typed into the entry line that is no number (with a blank, a comma or another letter than e and i) counts as 0: a warning mark in the line shows it, and its tooltip says why. The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
+
+In this window, Escape, Return and Enter close it.
 
 Licence
 =======

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/error_box.h"
+
+void WindowFixture::init()
+{
+    boxes_ = std::make_unique<ModalBoxes>();
+    calculator_ = std::make_unique<TfCalculator>(ReportError);
+    help_ = std::make_unique<TfHelp>();
+    calculator_->setHelpWindow(help_.get());
+    calculator_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(calculator_.get()));
+    QApplication::setActiveWindow(calculator_.get());
+}
+
+void WindowFixture::cleanup()
+{
+    help_.reset();
+    calculator_.reset();
+    boxes_.reset();
+}
+
+QPushButton *WindowFixture::button(const char *name) const
+{
+    auto *found = calculator_->findChild<QPushButton *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no button %s", name);
+    return found;
+}
+
+QAction *WindowFixture::action(const char *name) const
+{
+    return calculator_->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+QLineEdit *WindowFixture::line(const char *name) const
+{
+    return calculator_->findChild<QLineEdit *>(QString::fromLatin1(name));
+}
+
+void WindowFixture::click(const QString &names)
+{
+    for (const QString &name : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QTest::mouseClick(button(name.toLatin1().constData()), Qt::LeftButton);
+}
+
+QString WindowFixture::entry() const { return line("edResult")->text(); }
+
+QString WindowFixture::history() const { return line("edCalc")->text(); }

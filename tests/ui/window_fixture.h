@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+#include "modal_boxes.h"
+#include "ui/calculator/calculator.h"
+#include "ui/help/help.h"
+
+class QAction;
+class QLineEdit;
+class QPushButton;
+
+// Before each test, the calculator shown and active with a hidden help window, and a watch
+// on modal boxes; the helpers find and click their widgets by object name.
+class WindowFixture : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    QPushButton *button(const char *name) const;
+    QAction *action(const char *name) const;
+    QLineEdit *line(const char *name) const;
+    // Clicks the buttons named, separated by blanks: "bt3 btPlus bt4".
+    void click(const QString &names);
+    QString entry() const;
+    QString history() const;
+
+    std::unique_ptr<TfCalculator> calculator_;
+    std::unique_ptr<TfHelp> help_;
+    std::unique_ptr<ModalBoxes> boxes_;
+};
