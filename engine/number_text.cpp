@@ -124,6 +124,7 @@ bool isAtLeastOne(std::string_view integerDigits, std::string_view fractionDigit
 // A number as the user wrote it: "-12.5e3" is negative, "12", "5" and 3.
 struct DecimalText {
     bool negative = false;
+    std::string_view magnitude;  // all of it after the sign
     std::string_view integerDigits;
     std::string_view fractionDigits;
     int exponent = 0;
@@ -144,13 +145,16 @@ std::string_view takeDigits(std::string_view s, std::size_t &i)
 std::optional<DecimalText> scanDecimal(std::string_view s)
 {
     DecimalText number;
-    std::size_t i = s.find_first_not_of(' ');
-    if (i == std::string_view::npos)
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    if (i == s.size())
         return std::nullopt;
     if (s[i] == '+' || s[i] == '-')
         number.negative = s[i++] == '-';
     if (i == s.size())
         return std::nullopt;
+    number.magnitude = s.substr(i);
     number.integerDigits = takeDigits(s, i);
     if (i < s.size() && s[i] == '.')
         number.fractionDigits = takeDigits(s, ++i);
@@ -172,26 +176,15 @@ std::optional<DecimalText> scanDecimal(std::string_view s)
 }
 
 // The double nearest to the number's magnitude: an infinity beyond the range, 0 below it.
+// std::from_chars reads every magnitude the scan lets through as it is meant ("3.", ".5"),
+// stopping before an exponent without digits ("1e+" reads as 1).
 double nearestDouble(const DecimalText &number)
 {
     if (number.integerDigits.empty() && number.fractionDigits.empty())
         return 0.0;
-    char text[kLongestReadableText + 16];
-    std::size_t length = 0;
-    const auto append = [&](std::string_view part) {
-        part.copy(text + length, part.size());
-        length += part.size();
-    };
-    append(number.integerDigits.empty() ? std::string_view("0") : number.integerDigits);
-    if (!number.fractionDigits.empty()) {
-        append(".");
-        append(number.fractionDigits);
-    }
-    append("e");
-    length = std::to_chars(text + length, text + sizeof text, number.exponent).ptr - text;
-
     double value = 0.0;
-    const auto result = std::from_chars(text, text + length, value);
+    const std::string_view text = number.magnitude;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range)
         value = isAtLeastOne(number.integerDigits, number.fractionDigits, number.exponent)
                     ? HUGE_VAL
