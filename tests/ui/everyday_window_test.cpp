@@ -4,6 +4,7 @@
 // The calculator window in everyday use: what its lines say, the marks in them, the keyboard,
 // where the windows open, and the colours of a dark palette.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +33,7 @@ private slots:
     void memoryMarkShowsTheMemory();
     void everyKeyboardKeyPressesItsButton();
     void tooltipsNameTheKeys();
+    void screenReaderPressClicksAtOnce();
     void linesAreNamed();
     void enterInALineLeavesTheResultSelected();
     void frameIsExact();
@@ -264,6 +266,22 @@ void EverydayWindowTest::tooltipsNameTheKeys()
         QVERIFY2(b->toolTip().endsWith(QLatin1Char(')')), qPrintable(b->objectName()));
         QCOMPARE(b->accessibleDescription(), b->toolTip());
     }
+}
+
+// Qt's own Press action clicks only after 100 ms and drops a second press within them.
+void EverydayWindowTest::screenReaderPressClicksAtOnce()
+{
+    QAccessibleInterface *one = QAccessible::queryAccessibleInterface(button("bt1"));
+    QVERIFY(one && one->actionInterface());
+    QCOMPARE(one->role(), QAccessible::Button);
+    QCOMPARE(one->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(one->text(QAccessible::Description), QStringLiteral("Digit 1 (1)"));
+    one->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    one->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(entry(), QStringLiteral("11"));
+    QCOMPARE(
+        one->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{QStringLiteral("1")});
 }
 
 void EverydayWindowTest::linesAreNamed()

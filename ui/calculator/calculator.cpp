@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -27,6 +26,7 @@
 #include "ui/calculator/button_table.h"
 #include "ui/calculator/entry_line.h"
 #include "ui/calculator/keyboard.h"
+#include "ui/calculator/keypad_button.h"
 #include "ui/calculator/number_description.h"
 #include "ui/window_placement.h"
 #include "version.h"
@@ -172,7 +172,8 @@ void TfCalculator::createButtons()
     std::vector<std::pair<int, QPushButton *>> tabOrder;
     for (const ButtonRow &row : kButtonTable) {
         const KeyInfo &key = Describe(row.key);
-        auto *button = new QPushButton(toQString(key.caption), centralWidget());
+        auto *button = new KeypadButton(row.key, centralWidget());
+        button->setText(toQString(key.caption));
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.left, row.top, 75, 50);
         button->setFont(captionFont);
@@ -286,25 +287,15 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
         undoOrRedo(true);
     } else if (const std::optional<Key> key = KeyForKeyboard(event->key(), event->modifiers());
                key && !editingALine) {
-        pressFromKeyboard(buttons_[static_cast<std::size_t>(*key)]);
+        buttons_[static_cast<std::size_t>(*key)]->pressBriefly();
     } else if (editingALine && isReturn) {
         // The result stays selected in the entry line, so the next key typed replaces it.
-        pressFromKeyboard(buttons_[static_cast<std::size_t>(Key::Result)]);
+        buttons_[static_cast<std::size_t>(Key::Result)]->pressBriefly();
         edResult_->setFocus();
         edResult_->selectAll();
     } else {
         QMainWindow::keyPressEvent(event);
     }
-}
-
-// Clicks at once and then shows the button pressed for a moment. animateClick() would click
-// only when its animation ends, and a second key for the same button within it would be
-// lost, as would the order of keys typed quickly.
-void TfCalculator::pressFromKeyboard(QPushButton *button)
-{
-    button->click();
-    button->setDown(true);
-    QTimer::singleShot(100, button, [button] { button->setDown(false); });
 }
 
 // A minimised help window is not on the screen: the menu restores it.

@@ -16,6 +16,7 @@
 #include "engine/undo_history.h"
 
 class EntryLine;
+class KeypadButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,7 +62,6 @@ private:
     void afterKey(bool showTheEntryStart);
     void showMemory();
     void followThePalette();
-    void pressFromKeyboard(QPushButton *button);
     void mHelpHelpClick();
     void mHelpAboutClick();
 
@@ -72,5 +72,5 @@ private:
     EntryLine *edResult_ = nullptr;
     QLabel *memoryMark_ = nullptr;
     QWidget *help_ = nullptr;
-    std::array<QPushButton *, kKeyCount> buttons_{};  // by Key
+    std::array<KeypadButton *, kKeyCount> buttons_{};  // by Key
 };

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/calculator/keypad_button.h"
+
+#include <QAccessibleWidget>
+#include <QTimer>
+
+#include "ui/calculator/keyboard.h"
+
+namespace {
+
+constexpr int kShownPressedMs = 100;
+
+// The keypad button for screen readers: a push button whose Press action is pressBriefly(),
+// and whose key bindings are the keyboard keys of its key.
+class AccessibleKeypadButton final : public QAccessibleWidget {
+public:
+    explicit AccessibleKeypadButton(KeypadButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && button()->isEnabled())
+            button()->pressBriefly();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == pressAction())
+            return {KeyboardKeysOf(button()->key())};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    KeypadButton *button() const { return static_cast<KeypadButton *>(widget()); }
+};
+
+QAccessibleInterface *keypadButtonAccessibility(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(KeypadButton::staticMetaObject.className()))
+        return new AccessibleKeypadButton(static_cast<KeypadButton *>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+KeypadButton::KeypadButton(Key key, QWidget *parent) : QPushButton(parent), key_(key)
+{
+    static const bool accessibilityInstalled =
+        (QAccessible::installFactory(keypadButtonAccessibility), true);
+    Q_UNUSED(accessibilityInstalled);
+}
+
+void KeypadButton::pressBriefly()
+{
+    click();
+    setDown(true);
+    QTimer::singleShot(kShownPressedMs, this, [this] { setDown(false); });
+}
