@@ -15,7 +15,9 @@ mode=${1:-}
 packages=(cmake ninja-build g++ qt6-base-dev)
 case "$mode" in
     run) ;;
-    test) packages+=(libgtest-dev libbenchmark-dev locales) ;;
+    # The end-to-end tests: a desktop of their own and a screen reader's view of the program.
+    test) packages+=(libgtest-dev libbenchmark-dev locales xvfb openbox dbus at-spi2-core xdotool
+                     python3-gi gir1.2-atspi-2.0) ;;
     package) packages+=(libgtest-dev dpkg-dev file) ;;
     *) echo "usage: bash build.sh run|test|package" >&2; exit 2 ;;
 esac

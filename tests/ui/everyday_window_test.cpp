@@ -33,8 +33,9 @@ private slots:
     void memoryMarkShowsTheMemory();
     void everyKeyboardKeyPressesItsButton();
     void tooltipsNameTheKeys();
-    void screenReaderPressClicksAtOnce();
+    void screenReaderPressIsNeverLost();
     void linesAreNamed();
+    void helpIsAWindowToScreenReaders();
     void enterInALineLeavesTheResultSelected();
     void frameIsExact();
     void placementFitsTheScreen();
@@ -269,7 +270,7 @@ void EverydayWindowTest::tooltipsNameTheKeys()
 }
 
 // Qt's own Press action clicks only after 100 ms and drops a second press within them.
-void EverydayWindowTest::screenReaderPressClicksAtOnce()
+void EverydayWindowTest::screenReaderPressIsNeverLost()
 {
     QAccessibleInterface *one = QAccessible::queryAccessibleInterface(button("bt1"));
     QVERIFY(one && one->actionInterface());
@@ -278,7 +279,7 @@ void EverydayWindowTest::screenReaderPressClicksAtOnce()
     QCOMPARE(one->text(QAccessible::Description), QStringLiteral("Digit 1 (1)"));
     one->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     one->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(entry(), QStringLiteral("11"));
+    QTRY_COMPARE(entry(), QStringLiteral("11"));
     QCOMPARE(
         one->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
         QStringList{QStringLiteral("1")});
@@ -289,6 +290,13 @@ void EverydayWindowTest::linesAreNamed()
     QCOMPARE(line("edCalc")->accessibleName(), QStringLiteral("History"));
     QCOMPARE(line("edResult")->accessibleName(), QStringLiteral("Entry"));
     QCOMPARE(button("btSquare")->accessibleName(), QStringLiteral("square"));
+}
+
+void EverydayWindowTest::helpIsAWindowToScreenReaders()
+{
+    QAccessibleInterface *help = QAccessible::queryAccessibleInterface(help_.get());
+    QCOMPARE(help->role(), QAccessible::Window);
+    QCOMPARE(help->text(QAccessible::Name), QStringLiteral("Ambrel Help"));
 }
 
 void EverydayWindowTest::enterInALineLeavesTheResultSelected()

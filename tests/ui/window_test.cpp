@@ -253,6 +253,8 @@ void WindowTest::keysPressTheirButtons()
         {"i and Backspace", "3i4", Qt::Key_Backspace, "5", {}, "3+5i", ""},
         {"Delete clears the entry", "2+3", Qt::Key_Delete, "", {}, "0", "2 + "},
         {"Escape clears all", "2+3", Qt::Key_Escape, "", {}, "0", ""},
+        {"Escape right after =, its button still shown pressed", "2+3=", Qt::Key_Escape, "", {},
+         "0", ""},
         {"the numeric keypad", "7,5+1", Qt::Key_Enter, "", Qt::KeypadModifier, "8.5", ""},
         {"keys with Ctrl do nothing", "23", Qt::Key_unknown, "", Qt::ControlModifier, "0", ""},
     };

@@ -83,6 +83,7 @@ void EntryLine::checkTypedText()
     if (!warning_) {
         warning_ = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
                              QLineEdit::LeadingPosition);
+        warning_->setText(QStringLiteral("Not a number"));  // what a screen reader calls it
         warning_->setToolTip(toolTip());
     }
     warning_->setVisible(!isANumber);

@@ -4,6 +4,7 @@
 #include "ui/calculator/keypad_button.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "ui/calculator/keyboard.h"
@@ -33,10 +34,12 @@ public:
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
+    // The press comes once the bus has its answer: a key that opens the error box would
+    // otherwise keep the screen reader waiting until the box closes.
     void doAction(const QString &actionName) override
     {
         if (actionName == pressAction() && button()->isEnabled())
-            button()->pressBriefly();
+            QTimer::singleShot(0, button(), &KeypadButton::pressBriefly);
         else
             QAccessibleWidget::doAction(actionName);
     }
@@ -66,6 +69,15 @@ KeypadButton::KeypadButton(Key key, QWidget *parent) : QPushButton(parent), key_
     static const bool accessibilityInstalled =
         (QAccessible::installFactory(keypadButtonAccessibility), true);
     Q_UNUSED(accessibilityInstalled);
+}
+
+// A button shown pressed would take Escape for itself, to cancel the press: Escape is CA.
+void KeypadButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        QPushButton::keyPressEvent(event);
 }
 
 void KeypadButton::pressBriefly()

@@ -21,6 +21,9 @@ public:
     Key key() const { return key_; }
     void pressBriefly();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     Key key_;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/help/help.h"
 
+#include <QAccessibleWidget>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -15,10 +16,22 @@ namespace {
 
 constexpr QPoint kFramePosition{249, 143};
 
+// A screen reader sees the help window as a frame, as it sees the calculator, not as a pane.
+QAccessibleInterface *helpWindowAccessibility(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TfHelp::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
 
 TfHelp::TfHelp()
 {
+    static const bool accessibilityInstalled =
+        (QAccessible::installFactory(helpWindowAccessibility), true);
+    Q_UNUSED(accessibilityInstalled);
+
     setWindowTitle(QStringLiteral("Ambrel Help"));
     // A title bar without any button, and no system menu.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -11,6 +11,8 @@ class QPushButton;
 // hides it; the calculator's Help > Help shows it again where it was. It opens at 249, 143,
 // or as near as fits on its screen. Escape closes it; Return and Enter press Close.
 class TfHelp final : public QWidget {
+    Q_OBJECT
+
 public:
     TfHelp();
 

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Ambrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a Python end-to-end check (the arguments) against the real program on a desktop of its
+# own: an Xvfb display, the openbox window manager, a private session bus and the
+# accessibility bus. AMBREL and AMBREL_KEYS name the binaries. When any of these cannot start,
+# the check fails and says why: it never passes without having looked.
+set -euo pipefail
+
+fail() {
+    echo "e2e: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb openbox dbus-run-session dbus-send xdotool /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (bash build.sh test installs it)"
+done
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    fail "python3-gi with gir1.2-atspi-2.0 is missing (bash build.sh test installs it)"
+
+# A session bus of our own, for the accessibility bus and nothing else.
+if [ -z "${AMBREL_E2E_SESSION:-}" ]; then
+    exec dbus-run-session -- env AMBREL_E2E_SESSION=1 bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# wait_for WHAT COMMAND...: retries the command for up to 10 s.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "$what"
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for "Xvfb did not start: $(cat "$work/xvfb.log")" test -s "$work/display"
+export DISPLAY=":$(cat "$work/display")"
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# openbox sets the desktop count once it manages the screen.
+wait_for "openbox did not start: $(cat "$work/openbox.log")" xdotool get_num_desktops
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+wait_for "the accessibility bus did not start: $(cat "$work/bus.log")" \
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+status=0
+/usr/bin/python3 "$@" || status=$?
+exit "$status"

@@ -1,0 +1,64 @@
+# SPDX-FileCopyrightText: 2026 The Ambrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""20,000 random key presses on the real window, in batches of real key events and of Press
+actions, each batch checked against what ambrel-keys answers to the same keys: a key lost or
+pressed twice shows at once. The resident memory may grow by less than 1 MiB after the first
+1,000 presses. Run by run_e2e.sh."""
+
+import random
+import unittest
+
+from ambrel_e2e import KEYS, Ambrel, KeysScript
+
+PRESSES = 20000
+WARMED_UP = 1000
+MAX_GROWTH_KIB = 1024
+
+
+class Soak(unittest.TestCase):
+    def test_twenty_thousand_random_presses(self):
+        rng = random.Random(20261222)
+        names = [name for name, _, _ in KEYS]
+        ambrel = Ambrel()
+        keys = KeysScript()
+        try:
+            pressed = 0
+            warmed_up_kib = None
+            while pressed < PRESSES:
+                batch, expected = [], None
+                for _ in range(rng.randint(1, 60)):
+                    name = rng.choice(names)
+                    entry, history = keys.send(name)
+                    if entry == "error":
+                        # The window would open its error box: leave the key out.
+                        keys.send("Undo")
+                        continue
+                    batch.append(name)
+                    expected = (entry, history)
+                if not batch:
+                    continue
+                if rng.random() < 0.5:
+                    ambrel.type_keys(batch)
+                else:
+                    for name in batch:
+                        ambrel.press(name)
+                pressed += len(batch)
+                ambrel.wait_lines(expected, f"after {pressed} presses, the last {batch}")
+                if warmed_up_kib is None and pressed >= WARMED_UP:
+                    warmed_up_kib = ambrel.resident_kib()
+            final_kib = ambrel.resident_kib()
+            print(f"\nresident memory: {warmed_up_kib} KiB after {WARMED_UP} presses, "
+                  f"{final_kib} KiB after {pressed}")
+            growth = final_kib - warmed_up_kib
+            self.assertLess(growth, MAX_GROWTH_KIB, f"resident memory grew by {growth} KiB")
+            # Still answering.
+            ambrel.press("CA")
+            ambrel.press("7")
+            ambrel.wait_lines(("7", ""), "7 after the soak")
+        finally:
+            keys.close()
+            ambrel.close()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
