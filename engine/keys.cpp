@@ -40,7 +40,7 @@ void PressKey(CalculatorEngine &engine, Key key)
     case Key::Digit6:
     case Key::Digit7:
     case Key::Digit8:
-    case Key::Digit9: engine.Digit(Describe(key).name.front()); break;
+    case Key::Digit9: engine.Digit(Describe(key).name.front()); break;  // "0" to "9"
     case Key::DS: engine.DS(); break;
     case Key::Sgn: engine.Sgn(); break;
     case Key::ImPlus: engine.ImPlus(); break;

@@ -97,6 +97,8 @@ inline constexpr std::array<KeyInfo, kKeyCount> kKeys{{
 
 constexpr const KeyInfo &Describe(Key key) { return kKeys[static_cast<std::size_t>(key)]; }
 
+constexpr bool IsDigit(Key key) { return key >= Key::Digit0 && key <= Key::Digit9; }
+
 // The key with this name, caption or alias ("Plus", "+", "a2"); names are case-sensitive.
 std::optional<Key> FindKey(std::string_view nameCaptionOrAlias);
 

@@ -72,7 +72,7 @@ bool buildsTheEntry(Key key)
     case Key::ImMinus:
     case Key::C1:
     case Key::CE: return true;
-    default: return Describe(key).name.size() == 1;  // a digit
+    default: return IsDigit(key);
     }
 }
 
