@@ -3,8 +3,9 @@
 """20,000 random key presses on the real window, in batches of real key events and of Press
 actions, each batch checked against what ambrel-keys answers to the same keys: a key lost or
 pressed twice shows at once. The resident memory may grow by less than 1 MiB after the first
-1,000 presses. Run by run_e2e.sh."""
+1,000 presses (not checked in a sanitizer build). Run by run_e2e.sh."""
 
+import os
 import random
 import unittest
 
@@ -13,6 +14,8 @@ from ambrel_e2e import KEYS, Ambrel, KeysScript
 PRESSES = 20000
 WARMED_UP = 1000
 MAX_GROWTH_KIB = 1024
+# AddressSanitizer keeps freed memory in quarantine: there, resident memory tells nothing.
+SANITIZED = os.environ.get("AMBREL_SANITIZED") == "1"
 
 
 class Soak(unittest.TestCase):
@@ -50,7 +53,8 @@ class Soak(unittest.TestCase):
             print(f"\nresident memory: {warmed_up_kib} KiB after {WARMED_UP} presses, "
                   f"{final_kib} KiB after {pressed}")
             growth = final_kib - warmed_up_kib
-            self.assertLess(growth, MAX_GROWTH_KIB, f"resident memory grew by {growth} KiB")
+            if not SANITIZED:
+                self.assertLess(growth, MAX_GROWTH_KIB, f"resident memory grew by {growth} KiB")
             # Still answering.
             ambrel.press("CA")
             ambrel.press("7")
