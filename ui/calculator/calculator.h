@@ -19,7 +19,6 @@ class EntryLine;
 class KeypadButton;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // The calculator window, fCalculator: the history line edCalc, the entry line edResult
 // (entry_line.h), 31 buttons and the menu. While the memory holds a number, a mark "M" stands
@@ -28,13 +27,14 @@ class QPushButton;
 // The window owns the engine and is its display: the engine reads and writes the two lines
 // through GetEntry/SetEntry and GetHistory/SetHistory and never sees a widget. Every button
 // is one row of the layout in button_table.cpp; its click presses that row's key through
-// runKey(), the one place where an engine error is caught and handed to the error handler
-// given at construction. Text typed into either line changes nothing until a key reads it.
+// runKey(), which records it for undo. runKey() and undoOrRedo() are the only places where
+// an engine error is caught and handed to the error handler given at construction. Text
+// typed into either line changes nothing until a key reads it.
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(): while a button has the
 // focus they press their keypad button (keyboard.h), Ctrl+C and Ctrl+V copy and replace the
 // entry line, and Ctrl+Z undoes the last key, Ctrl+Shift+Z and Ctrl+Y redo it; while a line
-// has the focus only Enter and Return do, pressing =.
+// has the focus only Enter and Return do, pressing = and leaving the result selected.
 class TfCalculator final : public QMainWindow, public CalculatorDisplay {
 public:
     using ErrorHandler = std::function<void(const std::exception &)>;
