@@ -88,6 +88,19 @@ QString toQString(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// What the key does and its keyboard keys: "Square (Q)".
+QString buttonTip(Key key)
+{
+    return QStringLiteral("%1 (%2)").arg(toQString(Describe(key).purpose), KeyboardKeysOf(key));
+}
+
+// Hovering and a screen reader get the same text.
+void setTip(QWidget *widget, const QString &tip)
+{
+    widget->setToolTip(tip);
+    widget->setAccessibleDescription(tip);
+}
+
 QFont pixelFont(int pixels, bool bold)
 {
     QFont font;
@@ -179,10 +192,7 @@ void TfCalculator::createButtons()
         button->setFont(captionFont);
         button->setAutoDefault(false);
         button->setAccessibleName(toQString(key.spokenName));
-        const QString tip =
-            QStringLiteral("%1 (%2)").arg(toQString(key.purpose), KeyboardKeysOf(row.key));
-        button->setToolTip(tip);
-        button->setAccessibleDescription(tip);
+        setTip(button, buttonTip(row.key));
         connect(button, &QPushButton::clicked, this, [this, &row] { runKey(row.key); });
         buttons_[static_cast<std::size_t>(row.key)] = button;
         tabOrder.emplace_back(row.tabOrder, button);
@@ -222,29 +232,25 @@ void TfCalculator::createMenu()
 
 void TfCalculator::runKey(Key key)
 {
-    try {
-        keys_.Press(key);
-    } catch (const std::exception &error) {
-        afterKey(!buildsTheEntry(key));
-        reportError_(error);
-        return;
-    }
-    afterKey(!buildsTheEntry(key));
+    guarded([this, key] { keys_.Press(key); }, !buildsTheEntry(key));
 }
 
 void TfCalculator::undoOrRedo(bool redo)
 {
+    guarded([this, redo] { redo ? keys_.Redo() : keys_.Undo(); }, true);
+}
+
+// The window shows what the key left before the error box opens over it.
+void TfCalculator::guarded(const std::function<void()> &press, bool showTheEntryStart)
+{
     try {
-        if (redo)
-            keys_.Redo();
-        else
-            keys_.Undo();
+        press();
     } catch (const std::exception &error) {
-        afterKey(true);
+        afterKey(showTheEntryStart);
         reportError_(error);
         return;
     }
-    afterKey(true);
+    afterKey(showTheEntryStart);
 }
 
 // A line too narrow for a result shows its beginning, the sign and the leading digits; while
@@ -267,10 +273,9 @@ void TfCalculator::showMemory()
     memoryMark_->setToolTip(description);
     edCalc_->setTextMargins(holdsANumber ? kMemoryMarkWidth + 2 : 0, 0, 0, 0);
     edCalc_->setAccessibleDescription(description);
-    QPushButton *mr = buttons_[static_cast<std::size_t>(Key::MR)];
-    const QString mrTip = mr->toolTip().section(QLatin1Char('\n'), 0, 0);
-    mr->setToolTip(holdsANumber ? mrTip + QLatin1Char('\n') + description : mrTip);
-    mr->setAccessibleDescription(mr->toolTip());
+    const QString mrTip = buttonTip(Key::MR);
+    setTip(buttons_[static_cast<std::size_t>(Key::MR)],
+           holdsANumber ? mrTip + QLatin1Char('\n') + description : mrTip);
 }
 
 void TfCalculator::keyPressEvent(QKeyEvent *event)

@@ -27,9 +27,9 @@ class QLineEdit;
 // The window owns the engine and is its display: the engine reads and writes the two lines
 // through GetEntry/SetEntry and GetHistory/SetHistory and never sees a widget. Every button
 // is one row of the layout in button_table.cpp; its click presses that row's key through
-// runKey(), which records it for undo. runKey() and undoOrRedo() are the only places where
-// an engine error is caught and handed to the error handler given at construction. Text
-// typed into either line changes nothing until a key reads it.
+// runKey(), which records it for undo. guarded(), under runKey() and undoOrRedo(), is the
+// one place where an engine error is caught and handed to the error handler given at
+// construction. Text typed into either line changes nothing until a key reads it.
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(): while a button has the
 // focus they press their keypad button (keyboard.h), Ctrl+C and Ctrl+V copy and replace the
@@ -59,6 +59,7 @@ private:
     void createMenu();
     void runKey(Key key);
     void undoOrRedo(bool redo);
+    void guarded(const std::function<void()> &press, bool showTheEntryStart);
     void afterKey(bool showTheEntryStart);
     void showMemory();
     void followThePalette();
