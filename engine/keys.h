@@ -8,8 +8,6 @@
 #include <optional>
 #include <string_view>
 
-class CalculatorEngine;
-
 // The 31 keys of the calculator, one per button, in the order of kKeys.
 enum class Key {
     Digit0,
@@ -99,8 +97,20 @@ constexpr const KeyInfo &Describe(Key key) { return kKeys[static_cast<std::size_
 
 constexpr bool IsDigit(Key key) { return key >= Key::Digit0 && key <= Key::Digit9; }
 
+// The keys that build the number being typed, as opposed to those that write a result or
+// clear; a line too narrow for the number keeps the end of what is typed in view.
+constexpr bool BuildsTheEntry(Key key)
+{
+    switch (key) {
+    case Key::DS:
+    case Key::Sgn:
+    case Key::ImPlus:
+    case Key::ImMinus:
+    case Key::C1:
+    case Key::CE: return true;
+    default: return IsDigit(key);
+    }
+}
+
 // The key with this name, caption or alias ("Plus", "+", "a2"); names are case-sensitive.
 std::optional<Key> FindKey(std::string_view nameCaptionOrAlias);
-
-// Runs the key's engine operation. A key's FloatingPointError passes through.
-void PressKey(CalculatorEngine &engine, Key key);

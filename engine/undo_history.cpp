@@ -3,47 +3,30 @@
 
 #include "engine/undo_history.h"
 
-#include "engine/calculator_display.h"
+#include <utility>
 
-UndoHistory::UndoHistory(CalculatorEngine &engine, CalculatorDisplay &display)
-    : engine_(engine), display_(display)
-{
-}
-
-void UndoHistory::Press(Key key)
-{
-    redo_.clear();
-    record(key);
-    PressKey(engine_, key);
-}
-
-bool UndoHistory::Undo()
-{
-    if (undo_.empty())
-        return false;
-    const Before &before = undo_.back();
-    engine_.Restore(before.state);
-    display_.SetEntry(before.entry);
-    display_.SetHistory(before.history);
-    redo_.push_back(before.key);
-    undo_.pop_back();
-    return true;
-}
-
-bool UndoHistory::Redo()
-{
-    if (redo_.empty())
-        return false;
-    const Key key = redo_.back();
-    redo_.pop_back();
-    record(key);
-    PressKey(engine_, key);
-    return true;
-}
-
-void UndoHistory::record(Key key)
+void UndoHistory::Record(Before before)
 {
     if (undo_.size() == kDepth)
         undo_.pop_front();
-    undo_.push_back({key, engine_.State(), display_.GetEntry(), display_.GetHistory()});
+    undo_.push_back(std::move(before));
+}
+
+std::optional<UndoHistory::Before> UndoHistory::TakeBack()
+{
+    if (undo_.empty())
+        return std::nullopt;
+    Before before = std::move(undo_.back());
+    undo_.pop_back();
+    redo_.push_back(before.key);
+    return before;
+}
+
+std::optional<Key> UndoHistory::TakeRedo()
+{
+    if (redo_.empty())
+        return std::nullopt;
+    const Key key = redo_.back();
+    redo_.pop_back();
+    return key;
 }

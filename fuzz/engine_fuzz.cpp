@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any sequence of keys and typed texts through the engine: every key completes or throws
-// the floating-point error, and afterwards the calculator still calculates.
+// Any sequence of keys, undos, redos and typed texts through the calculator: every key
+// completes or throws the floating-point error, and afterwards the calculator still
+// calculates.
 //
 // Input: one byte per step. Below kKeyCount it presses the key of that place in kKeys; the
-// next two values type into the entry or the history line the text of the following bytes,
-// as many as the byte after the command says (at most 63).
+// next two values undo and redo; the two after them type into the entry or the history line
+// the text of the following bytes, as many as the byte after the command says (at most 63).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/calculator_engine.h"
+#include "engine/calculator.h"
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
 #include "engine/text_display.h"
@@ -29,10 +30,13 @@ void require(bool condition, const char *what)
     }
 }
 
-void press(CalculatorEngine &engine, Key key)
+enum Command : std::size_t { kUndo = kKeyCount, kRedo, kTypeEntry, kTypeHistory, kCommands };
+
+template <typename Press>
+void guarded(Press press)
 {
     try {
-        PressKey(engine, key);
+        press();
     } catch (const FloatingPointError &) {
     }
 }
@@ -42,25 +46,30 @@ void press(CalculatorEngine &engine, Key key)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     TextDisplay display;
-    CalculatorEngine engine(display);
-    engine.Init();
+    Calculator calculator(display);
+    calculator.Init();
+    const auto press = [&calculator](Key key) { guarded([&] { calculator.Press(key); }); };
     for (std::size_t i = 0; i < size;) {
-        const std::uint8_t command = data[i++] % (kKeyCount + 2);
+        const std::size_t command = data[i++] % kCommands;
         if (command < kKeyCount) {
-            press(engine, kKeys[command].key);
+            press(kKeys[command].key);
+            continue;
+        }
+        if (command == kUndo || command == kRedo) {
+            guarded([&] { command == kUndo ? calculator.Undo() : calculator.Redo(); });
             continue;
         }
         const std::size_t length = i < size ? data[i++] % 64 : 0;
         const std::size_t available = length < size - i ? length : size - i;
-        std::string &line = command == kKeyCount ? display.entry : display.history;
+        std::string &line = command == kTypeEntry ? display.entry : display.history;
         line.assign(reinterpret_cast<const char *>(data + i), available);
         i += available;
     }
 
-    press(engine, Key::CA);
+    press(Key::CA);
     require(display.entry == "0" && display.history.empty(), "CA does not clear the lines");
     for (const Key key : {Key::Digit2, Key::Plus, Key::Digit3, Key::Result})
-        press(engine, key);
+        press(key);
     require(display.entry == "5", "2 + 3 = does not give 5");
     return 0;
 }

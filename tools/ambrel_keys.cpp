@@ -18,11 +18,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/calculator_engine.h"
+#include "engine/calculator.h"
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
 #include "engine/text_display.h"
-#include "engine/undo_history.h"
 #include "version.h"
 
 namespace {
@@ -115,9 +114,8 @@ int main(int argc, char **argv)
         return failure("standard input is a directory");
 
     TextDisplay display;
-    CalculatorEngine engine(display);
-    engine.Init();
-    UndoHistory keys(engine, display);
+    Calculator calculator(display);
+    calculator.Init();
 
     std::string line;
     for (long lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
@@ -129,11 +127,11 @@ int main(int argc, char **argv)
             } else if (const auto text = typedText(line, "history")) {
                 display.history = *text;
             } else if (line == "Undo") {
-                keys.Undo();
+                calculator.Undo();
             } else if (line == "Redo") {
-                keys.Redo();
+                calculator.Redo();
             } else if (const std::optional<Key> key = FindKey(line)) {
-                keys.Press(*key);
+                calculator.Press(*key);
             } else {
                 if (!std::cout.flush())
                     return writeFailure();

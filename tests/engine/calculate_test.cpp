@@ -3,15 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/calculator_engine.h"
 #include "engine/floating_point_error.h"
 #include "engine/number_text.h"
+#include "engine/text_display.h"
 #include "key_sequence.h"
 
 namespace {
 
+// The calculate step is the engine's own: these tests call it, and the keys, on a bare engine.
+struct Engine {
+    TextDisplay display;
+    CalculatorEngine engine{display};
+
+    Engine() { engine.Init(); }
+    const CalculatorState &state() const { return engine.State(); }
+};
+
 TEST(Init, StartsWithAnEmptyChain)
 {
-    Calculator calc;
+    KeySequence calc;
     const CalculatorState &s = calc.state();
     EXPECT_EQ(s.EntryPart, Part::Re);
     EXPECT_EQ(s.PendingOp, "+");
@@ -27,8 +38,8 @@ TEST(Init, StartsWithAnEmptyChain)
 
 TEST(Calculate, AddsTheOperandAndRecordsItNormalised)
 {
-    Calculator calc;
-    calc.press("entry:3.50");
+    Engine calc;
+    calc.display.entry = "3.50";
     calc.engine.Calculate("+", calc.display.entry);
     EXPECT_EQ(calc.display.entry, "3.5");
     EXPECT_EQ(calc.display.history, "3.5");
@@ -41,8 +52,11 @@ TEST(Calculate, AddsTheOperandAndRecordsItNormalised)
 
 TEST(Calculate, ZeroDivisorShowsTheMessageAndResetsTheChain)
 {
-    Calculator calc;
-    calc.press("7 + 1 .");  // a point typed, to see the entry state reset
+    Engine calc;
+    calc.engine.Digit('7');
+    calc.engine.Plus();
+    calc.engine.Digit('1');
+    calc.engine.DS();  // a point typed, to see the entry state reset
     calc.display.history = "7 + ";
     calc.engine.Calculate(":", "0i");
     EXPECT_EQ(calc.display.entry, "Error: Can't divide by 0");
@@ -60,8 +74,12 @@ TEST(Calculate, ZeroDivisorShowsTheMessageAndResetsTheChain)
 
 TEST(Calculate, AnOverflowLeavesEntryHistoryAccumulatorAndEntryState)
 {
-    Calculator calc;
-    calc.press("entry:1e200 x 1 +i 2");
+    Engine calc;
+    calc.display.entry = "1e200";
+    calc.engine.Mult();
+    calc.engine.Digit('1');
+    calc.engine.ImPlus();
+    calc.engine.Digit('2');
     const std::string history = calc.display.history;
     ASSERT_EQ(history, ComplexToText({1e200, 0}) + " x ");
     EXPECT_THROW(calc.engine.Calculate("x", "1e200"), FloatingPointError);
@@ -73,7 +91,7 @@ TEST(Calculate, AnOverflowLeavesEntryHistoryAccumulatorAndEntryState)
 
 TEST(CA, ClearsTheChainButNotTheMemoryNorTheErrorFlag)
 {
-    Calculator calc;
+    KeySequence calc;
     calc.press("5 MS 6 : 0 + CA");
     EXPECT_EQ(calc.display.entry, "0");
     EXPECT_EQ(calc.display.history, "");

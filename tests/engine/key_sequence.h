@@ -9,21 +9,19 @@
 #include <string>
 #include <string_view>
 
-#include "engine/calculator_engine.h"
+#include "engine/calculator.h"
 #include "engine/keys.h"
 #include "engine/text_display.h"
-#include "engine/undo_history.h"
 
-// An engine on an in-memory display, as at program start, driven by key sequences written
+// A calculator on an in-memory display, as at program start, driven by key sequences written
 // the way a user types them: "3 + 4 x 5 =". A word is a key name or caption as ambrel-keys
 // reads it, "Undo" or "Redo", or "entry:TEXT" and "history:TEXT" for TEXT typed into that
 // line.
-struct Calculator {
+struct KeySequence {
     TextDisplay display;
-    CalculatorEngine engine{display};
-    UndoHistory undo{engine, display};
+    Calculator calculator{display};
 
-    Calculator() { engine.Init(); }
+    KeySequence() { calculator.Init(); }
 
     void press(std::string_view keys)
     {
@@ -35,15 +33,15 @@ struct Calculator {
             else if (word.starts_with("history:"))
                 display.history = word.substr(8);
             else if (word == "Undo")
-                undo.Undo();
+                calculator.Undo();
             else if (word == "Redo")
-                undo.Redo();
+                calculator.Redo();
             else if (const std::optional<Key> key = FindKey(word))
-                undo.Press(*key);
+                calculator.Press(*key);
             else
                 FAIL() << "no key named " << word;
         }
     }
 
-    const CalculatorState &state() const { return engine.State(); }
+    const CalculatorState &state() const { return calculator.State(); }
 };

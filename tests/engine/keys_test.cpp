@@ -19,7 +19,7 @@ struct KeysCase {
 
 void expectLines(const KeysCase &c)
 {
-    Calculator calc;
+    KeySequence calc;
     calc.press(c.keys);
     EXPECT_EQ(calc.display.entry, c.entry) << c.keys;
     EXPECT_EQ(calc.display.history, c.history) << c.keys;
@@ -59,7 +59,7 @@ TEST(OperatorKeys, ChainLeftToRight)
 
 TEST(OperatorKeys, StateAfterResultAndReplacement)
 {
-    Calculator calc;
+    KeySequence calc;
     calc.press("3 + -");
     EXPECT_EQ(calc.state().PendingOp, "-");
     EXPECT_EQ(calc.state().LastKey, "+");
@@ -123,7 +123,7 @@ TEST(EntryKeys, BuildNumbers)
 
 TEST(EntryKeys, EntryPartFollowsTheImaginarySign)
 {
-    Calculator calc;
+    KeySequence calc;
     calc.press("3 +i 4 <- <-");
     EXPECT_EQ(calc.state().EntryPart, Part::Re);
     calc.press("CA -i");
@@ -156,7 +156,7 @@ TEST(EntryKeys, RecoverFromTheDivideByZeroMessage)
     for (const KeysCase &c : cases)
         expectLines(c);
 
-    Calculator calc;
+    KeySequence calc;
     calc.press("+i 1/a");
     EXPECT_EQ(calc.state().EntryPart, Part::Im);
     EXPECT_TRUE(calc.state().ErrorShown);
@@ -191,7 +191,7 @@ TEST(FunctionKeys, ReplaceTheShownNumber)
 
 TEST(FunctionKeys, InverseOfZeroKeepsLastKey)
 {
-    Calculator calc;
+    KeySequence calc;
     calc.press("3 + 0 1/a");
     EXPECT_EQ(calc.state().LastKey, "");
     EXPECT_EQ(calc.state().Accumulator, (Complex{0, 0}));
@@ -217,7 +217,7 @@ TEST(MemoryKeys, KeepOneNumber)
     for (const KeysCase &c : cases)
         expectLines(c);
 
-    Calculator calc;
+    KeySequence calc;
     calc.press("5 MS MC");
     EXPECT_EQ(calc.state().LastKey, "=");  // from MS: MC changes nothing else
     EXPECT_EQ(calc.state().Memory, (Complex{0, 0}));
@@ -225,7 +225,7 @@ TEST(MemoryKeys, KeepOneNumber)
 
 TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
 {
-    Calculator calc;
+    KeySequence calc;
     calc.press("1 0 a2 a2 a2 a2 a2 a2 a2");
     const std::string seventhSquare = calc.display.entry;
     const std::string lastKey = calc.state().LastKey;
@@ -271,7 +271,7 @@ TEST(BadInput, EveryKeyCompletesOnAnyText)
         for (const std::string &history : texts) {
             for (const char *key : keys) {
                 for (const char *part : {"", "+i"}) {  // an entry being built in either part
-                    Calculator calc;
+                    KeySequence calc;
                     calc.press(part);
                     calc.display.entry = entry;
                     calc.display.history = history;
@@ -285,6 +285,29 @@ TEST(BadInput, EveryKeyCompletesOnAnyText)
             }
         }
     }
+}
+
+// The keys after which a line too narrow for the entry keeps its end in view.
+TEST(KeyClasses, WhichKeysBuildTheEntry)
+{
+    // clang-format off
+    const struct {
+        Key key;
+        bool buildsTheEntry;
+    } cases[] = {
+        {Key::Digit0, true}, {Key::Digit1, true}, {Key::Digit2, true}, {Key::Digit3, true},
+        {Key::Digit4, true}, {Key::Digit5, true}, {Key::Digit6, true}, {Key::Digit7, true},
+        {Key::Digit8, true}, {Key::Digit9, true}, {Key::DS, true}, {Key::Sgn, true},
+        {Key::ImPlus, true}, {Key::ImMinus, true}, {Key::C1, true}, {Key::CE, true},
+        {Key::CA, false}, {Key::Plus, false}, {Key::Minus, false}, {Key::Mult, false},
+        {Key::Div, false}, {Key::Result, false}, {Key::Square, false}, {Key::Cube, false},
+        {Key::Inverse, false}, {Key::Conjugate, false}, {Key::MS, false}, {Key::MPlus, false},
+        {Key::MMinus, false}, {Key::MR, false}, {Key::MC, false},
+    };
+    // clang-format on
+    static_assert(std::size(cases) == kKeyCount);
+    for (const auto &c : cases)
+        EXPECT_EQ(BuildsTheEntry(c.key), c.buildsTheEntry) << Describe(c.key).name;
 }
 
 }  // namespace

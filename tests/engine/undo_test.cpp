@@ -23,7 +23,7 @@ struct Run {
 
 Run runScript(const std::string &script)
 {
-    Calculator calc;
+    KeySequence calc;
     std::istringstream words(script);
     std::string word;
     Run result{"0\t", {}};
@@ -75,7 +75,7 @@ TEST(Undo, TakesBackTheLastKeyWhateverItWas)
     };
     // clang-format on
     for (const auto &c : cases) {
-        Calculator calc;
+        KeySequence calc;
         calc.press(c.keys);
         EXPECT_EQ(calc.display.entry, c.entry) << c.keys;
         EXPECT_EQ(calc.display.history, c.history) << c.keys;
@@ -84,7 +84,7 @@ TEST(Undo, TakesBackTheLastKeyWhateverItWas)
 
 TEST(Undo, AfterAnErrorRestoresWhatTheKeyHadChangedAndRedoFailsAgain)
 {
-    Calculator calc;
+    KeySequence calc;
     calc.press("CA entry:1e200 x 1");
     EXPECT_THROW(calc.press("entry:1e200 +"), FloatingPointError);
     const std::string history = ComplexToText({1e200, 0}) + " x ";
@@ -100,9 +100,25 @@ TEST(Undo, AfterAnErrorRestoresWhatTheKeyHadChangedAndRedoFailsAgain)
     EXPECT_EQ(calc.state().PendingOp, "x");
 }
 
+TEST(Undo, SaysWhetherThereIsSomethingToUndoOrRedo)
+{
+    KeySequence calc;
+    EXPECT_FALSE(calc.calculator.CanUndo());
+    EXPECT_FALSE(calc.calculator.CanRedo());
+    calc.press("3");
+    EXPECT_TRUE(calc.calculator.CanUndo());
+    calc.press("Undo");
+    EXPECT_FALSE(calc.calculator.CanUndo());
+    EXPECT_TRUE(calc.calculator.CanRedo());
+    calc.press("entry:5");  // typing keeps the redo
+    EXPECT_TRUE(calc.calculator.CanRedo());
+    calc.press("4");
+    EXPECT_FALSE(calc.calculator.CanRedo());
+}
+
 TEST(Undo, ReachesBackAThousandKeys)
 {
-    Calculator calc;
+    KeySequence calc;
     calc.press("5 MS CA");
     for (std::size_t i = 0; i < UndoHistory::kDepth - 3; ++i)
         calc.press(i % 2 ? "M+" : "2");

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/error_box.h"
-#include "engine/calculator_engine.h"
+#include "engine/calculator.h"
 #include "engine/keys.h"
 #include "engine/text_display.h"
 #include "modal_boxes.h"
@@ -209,27 +209,27 @@ void WindowTest::everyButtonRunsItsKey()
 {
     const char *const setup[][2] = {{"bt7", "7"}, {"btMS", "MS"},     {"bt1", "1"}, {"btPlus", "+"},
                                     {"bt2", "2"}, {"btImPlus", "+i"}, {"bt3", "3"}};
-    const auto press = [](CalculatorEngine &engine, const char *caption) {
+    const auto press = [](Calculator &calculator, const char *caption) {
         const std::optional<Key> key = FindKey(caption);
         QVERIFY2(key, caption);
-        PressKey(engine, *key);
+        calculator.Press(*key);
     };
     for (const ExpectedButton &expected : kExpectedButtons) {
         calculator_ = std::make_unique<TfCalculator>(ReportError);
         TextDisplay display;
-        CalculatorEngine engine(display);
-        engine.Init();
+        Calculator reference(display);
+        reference.Init();
         for (const auto &[name, caption] : setup) {
             button(name)->click();
-            press(engine, caption);
+            press(reference, caption);
         }
         button(expected.name)->click();
-        press(engine, expected.caption);
+        press(reference, expected.caption);
         QCOMPARE(entry().toStdString(), display.entry);
         QCOMPARE(history().toStdString(), display.history);
         // The memory keys show their effect through MR.
         button("btMR")->click();
-        press(engine, "MR");
+        press(reference, "MR");
         QVERIFY2(entry().toStdString() == display.entry, expected.name);
     }
 }

@@ -62,20 +62,6 @@ bool isRedo(const QKeyEvent &event)
            keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
 }
 
-// The keys that build the number typed; the others write a result, whose start matters more.
-bool buildsTheEntry(Key key)
-{
-    switch (key) {
-    case Key::DS:
-    case Key::Sgn:
-    case Key::ImPlus:
-    case Key::ImMinus:
-    case Key::C1:
-    case Key::CE: return true;
-    default: return IsDigit(key);
-    }
-}
-
 // A dark palette's window colour is darker than its text.
 bool isDark(const QPalette &palette)
 {
@@ -134,7 +120,7 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
 
     resize(kClientSize.width(), kClientSize.height() + kMenuBarHeight);
     PlaceOnScreen(this, kFramePosition);
-    engine_.Init();
+    calculator_.Init();
 }
 
 // Light palettes get the classic grey and a white panel; dark ones their own window and base
@@ -232,12 +218,12 @@ void TfCalculator::createMenu()
 
 void TfCalculator::runKey(Key key)
 {
-    guarded([this, key] { keys_.Press(key); }, !buildsTheEntry(key));
+    guarded([this, key] { calculator_.Press(key); }, !BuildsTheEntry(key));
 }
 
 void TfCalculator::undoOrRedo(bool redo)
 {
-    guarded([this, redo] { redo ? keys_.Redo() : keys_.Undo(); }, true);
+    guarded([this, redo] { redo ? calculator_.Redo() : calculator_.Undo(); }, true);
 }
 
 // The window shows what the key left before the error box opens over it.
@@ -264,7 +250,7 @@ void TfCalculator::afterKey(bool showTheEntryStart)
 
 void TfCalculator::showMemory()
 {
-    const Complex memory = engine_.State().Memory;
+    const Complex memory = calculator_.State().Memory;
     const bool holdsANumber = !isExactZero(memory);
     const QString description = holdsANumber ? DescribeMemory(memory) : QString();
     if (memoryMark_->isVisible() == holdsANumber && edCalc_->accessibleDescription() == description)

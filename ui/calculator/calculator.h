@@ -10,10 +10,9 @@
 
 #include <QMainWindow>
 
+#include "engine/calculator.h"
 #include "engine/calculator_display.h"
-#include "engine/calculator_engine.h"
 #include "engine/keys.h"
-#include "engine/undo_history.h"
 
 class EntryLine;
 class KeypadButton;
@@ -66,8 +65,7 @@ private:
     void mHelpHelpClick();
     void mHelpAboutClick();
 
-    CalculatorEngine engine_{*this};
-    UndoHistory keys_{engine_, *this};
+    Calculator calculator_{*this};
     ErrorHandler reportError_;
     QLineEdit *edCalc_ = nullptr;
     EntryLine *edResult_ = nullptr;
