@@ -1,0 +1,203 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/calculator/readable_number.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kLongNumber = 20;
+const QString kEllipsis = QStringLiteral("\u2026");
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One part of a number: its sign ("" or "-"; "+" or "-" before an imaginary part), its
+// significant digits, the power of ten of the first, and whether it is written with them.
+struct Part {
+    std::string sign;
+    std::string fixed;   // as the line writes it, without sign and "i": "2.5", "1e300", ""
+    std::string digits;  // "25"; empty for a zero or an imaginary part without digits
+    int exponent = 0;    // 0 for 2.5
+    bool imaginary = false;
+
+    std::string exponentForm(std::size_t digitsKept) const
+    {
+        std::string text = digits.substr(0, 1);
+        const std::size_t kept = std::min(digitsKept, digits.size());
+        if (kept > 1)
+            text += '.' + digits.substr(1, kept - 1);
+        if (kept < digits.size())
+            text += "\u2026";
+        return text + 'e' + std::to_string(exponent);
+    }
+    // Exponent form only where it is shorter, with every digit.
+    bool exponentIsShorter() const
+    {
+        return !digits.empty() && exponentForm(digits.size()).size() < fixed.size();
+    }
+};
+
+// The digits of an unsigned number as a line writes it: "1234.5", "0.00012", "1.5e300".
+std::optional<Part> readDigits(std::string_view number)
+{
+    Part part;
+    part.fixed = number;
+    std::string_view mantissa = number;
+    int exponent = 0;
+    if (const std::size_t e = number.find('e'); e != std::string_view::npos) {
+        mantissa = number.substr(0, e);
+        std::string_view power = number.substr(e + 1);
+        const bool negative = power.starts_with('-');
+        if (power.starts_with('-') || power.starts_with('+'))
+            power.remove_prefix(1);
+        if (power.empty() || power.size() > 4 || !std::ranges::all_of(power, isDigit))
+            return std::nullopt;
+        exponent = std::stoi(std::string(power)) * (negative ? -1 : 1);
+    }
+    const std::size_t point = mantissa.find('.');
+    const std::string_view integer = mantissa.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
+    if (!std::ranges::all_of(integer, isDigit) || !std::ranges::all_of(decimals, isDigit))
+        return std::nullopt;
+    std::string all = std::string(integer) + std::string(decimals);
+    const std::size_t first = all.find_first_not_of('0');
+    if (first == std::string::npos)
+        return part;  // a zero: no digits to shorten
+    part.exponent = exponent + static_cast<int>(integer.size()) - 1 - static_cast<int>(first);
+    all.erase(0, first);
+    while (all.size() > 1 && all.back() == '0')
+        all.pop_back();
+    part.digits = all;
+    return part;
+}
+
+// The real and imaginary parts of a line's text: "3-4i", "-i", "2.5", "1e300+2i".
+std::optional<std::vector<Part>> readParts(std::string_view text)
+{
+    std::vector<Part> parts;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::string sign;
+        if (text[i] == '+' || text[i] == '-')
+            sign = text[i++];
+        std::size_t end = i;
+        while (end < text.size() &&
+               (isDigit(text[end]) || text[end] == '.' || text[end] == 'e' ||
+                ((text[end] == '+' || text[end] == '-') && end > i && text[end - 1] == 'e')))
+            ++end;
+        std::optional<Part> part = readDigits(text.substr(i, end - i));
+        if (!part || parts.size() == 2)
+            return std::nullopt;
+        part->sign = sign;
+        if (end < text.size() && text[end] == 'i') {
+            part->imaginary = true;
+            ++end;
+        } else if (!parts.empty() || (end == i)) {
+            return std::nullopt;  // a second real part, or a sign without digits
+        }
+        if (!parts.empty() && sign.empty())
+            return std::nullopt;
+        parts.push_back(*part);
+        i = end;
+    }
+    if (parts.empty())
+        return std::nullopt;
+    return parts;
+}
+
+// How a part is shown: with all its digits as the line writes it, or in exponent form with
+// its first `digits` digits.
+struct Shown {
+    bool exponent = false;
+    std::size_t digits = 0;
+};
+
+std::vector<Shown> fullForms(const std::vector<Part> &parts)
+{
+    std::vector<Shown> shown;
+    for (const Part &part : parts)
+        shown.push_back({part.exponentIsShorter(), part.digits.size()});
+    return shown;
+}
+
+std::string joined(const std::vector<Part> &parts, const std::vector<Shown> &shown)
+{
+    std::string text;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0)
+            text += ' ' + parts[k].sign + ' ';
+        else if (parts[k].sign == "-")
+            text += '-';
+        text += shown[k].exponent ? parts[k].exponentForm(shown[k].digits) : parts[k].fixed;
+        if (parts[k].imaginary)
+            text += 'i';
+    }
+    return text;
+}
+
+qsizetype length(const std::string &utf8) { return QString::fromStdString(utf8).size(); }
+
+QString cut(std::string_view text, qsizetype characters)
+{
+    const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return whole.left(std::max<qsizetype>(characters - 1, 1)) + kEllipsis;
+}
+
+}  // namespace
+
+QString ReadableForm(std::string_view text, qsizetype characters)
+{
+    if (static_cast<qsizetype>(text.size()) <= characters)
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::optional<std::vector<Part>> parts = readParts(text);
+    if (!parts)
+        return cut(text, characters);
+    std::vector<Shown> shown = fullForms(*parts);
+    // Digits come off the part that shows the most, down to one digit each.
+    while (length(joined(*parts, shown)) > characters) {
+        std::size_t most = 0;
+        for (std::size_t k = 1; k < shown.size(); ++k)
+            if (shown[k].digits > shown[most].digits)
+                most = k;
+        if (shown[most].digits <= 1)
+            break;
+        if (shown[most].exponent)
+            --shown[most].digits;
+        shown[most].exponent = true;
+    }
+    return QString::fromStdString(joined(*parts, shown));
+}
+
+QString ReadableChain(std::string_view chain)
+{
+    QString readable;
+    std::size_t start = 0;
+    while (start < chain.size()) {
+        std::size_t end = chain.find(' ', start);
+        if (end == std::string_view::npos)
+            end = chain.size();
+        const std::string_view word = chain.substr(start, end - start);
+        if (word.size() > kLongNumber) {
+            const std::optional<std::vector<Part>> parts = readParts(word);
+            if (parts) {
+                std::string compact = joined(*parts, fullForms(*parts));
+                compact.erase(std::remove(compact.begin(), compact.end(), ' '), compact.end());
+                readable += QString::fromStdString(compact);
+            } else {
+                readable += QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+            }
+        } else {
+            readable += QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
+        }
+        if (end < chain.size())
+            readable += QLatin1Char(' ');
+        start = end + 1;
+    }
+    return readable;
+}

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string_view>
+
+#include <QString>
+
+// A line's text in at most `characters` characters, for a line too narrow to show it all: each
+// part of a number keeps its sign and leading digits and takes exponent form where that is
+// shorter, an ellipsis stands where digits are left out, and the imaginary part always shows
+// with its "i":
+//   "9900000...0000+199999...9999i" (60 digits each) -> "9.9000000000000007e59
+//   + 1.9999999999999999e59i" and, in 20 characters, "9.9000…e59 + 1.99…e59i"
+// A text that fits stays as it is. Any other text keeps its start and ends in an ellipsis.
+QString ReadableForm(std::string_view text, qsizetype characters);
+
+// A history line's chain for its tooltip: each number longer than 20 characters in exponent
+// form with all its digits, the rest as it is: "1000000000000000000000 x 2 + " -> "1e21 x 2 + ".
+QString ReadableChain(std::string_view chain);
