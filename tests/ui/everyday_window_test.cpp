@@ -16,7 +16,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "offscreen_test_main.h"
 #include "ui/calculator/entry_line.h"
 #include "ui/window_placement.h"
 #include "window_fixture.h"
@@ -402,5 +401,5 @@ void EverydayWindowTest::darkPaletteReachesPanelAndBackground()
     QTRY_COMPARE(colours(), std::pair(QColor(200, 200, 200), QColor(Qt::white)));
 }
 
-AMBREL_TEST_MAIN(EverydayWindowTest)
+QTEST_MAIN(EverydayWindowTest)
 #include "everyday_window_test.moc"

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "modal_boxes.h"
+#include "offscreen_default.h"
 #include "ui/calculator/calculator.h"
 #include "ui/help/help.h"
 
@@ -20,6 +21,9 @@ class QPushButton;
 // on modal boxes; the helpers find and click their widgets by object name.
 class WindowFixture : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { UseTheOffscreenPlatformByDefault(); }
 
 protected slots:
     void init();

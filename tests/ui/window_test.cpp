@@ -21,7 +21,6 @@
 #include "engine/keys.h"
 #include "engine/text_display.h"
 #include "modal_boxes.h"
-#include "offscreen_test_main.h"
 #include "ui/calculator/calculator.h"
 #include "ui/help/help.h"
 #include "window_fixture.h"
@@ -253,8 +252,13 @@ void WindowTest::keysPressTheirButtons()
         {"i and Backspace", "3i4", Qt::Key_Backspace, "5", {}, "3+5i", ""},
         {"Delete clears the entry", "2+3", Qt::Key_Delete, "", {}, "0", "2 + "},
         {"Escape clears all", "2+3", Qt::Key_Escape, "", {}, "0", ""},
-        {"Escape right after =, its button still shown pressed", "2+3=", Qt::Key_Escape, "", {},
-         "0", ""},
+        {"Escape right after =, its button still shown pressed",
+         "2+3=",
+         Qt::Key_Escape,
+         "",
+         {},
+         "0",
+         ""},
         {"the numeric keypad", "7,5+1", Qt::Key_Enter, "", Qt::KeypadModifier, "8.5", ""},
         {"keys with Ctrl do nothing", "23", Qt::Key_unknown, "", Qt::ControlModifier, "0", ""},
     };
@@ -480,5 +484,5 @@ void WindowTest::helpLayout()
     }
 }
 
-AMBREL_TEST_MAIN(WindowTest)
+QTEST_MAIN(WindowTest)
 #include "window_test.moc"
