@@ -35,6 +35,8 @@ protected:
     QLineEdit *line(const char *name) const;
     // Clicks the buttons named, separated by blanks: "bt3 btPlus bt4".
     void click(const QString &names);
+    // Replaces a line's text by typing, as a user does.
+    void type(const char *lineName, const QString &text);
     QString entry() const;
     QString history() const;
 
