@@ -156,18 +156,18 @@ void HelpWindowTest::textHasItsSections()
 void HelpWindowTest::keyboardSectionListsTheKeyboardTable()
 {
     const QString text = memo()->toPlainText();
+    const QString before = QStringLiteral("Each button's tooltip names its keys.\n");
+    const qsizetype start = text.indexOf(before) + before.size();
+    const QString list = text.mid(start, text.indexOf(QStringLiteral("Ctrl+C copies")) - start);
     // clang-format off
-    const QString list = QStringLiteral(
-        "Each button's tooltip names its keys.\n"
+    QCOMPARE(list, QStringLiteral(
         "  0 to 9: 0 to 9            .: . or ,                 +/-: F9                   +i: I or J\n"
         "  -i: Shift+I or Shift+J    <-: Backspace             CE: Del                   CA: Esc\n"
         "  +: +                      -: -                      x: * or X                 :: / or :\n"
         "  =: Return, Enter or =     a\u00b2: Q                     a\u00b3: #                     1/a: R\n"
         "  \u0101: ~                      MS: Ctrl+M                M+: Ctrl+P                M-: Ctrl+Q\n"
-        "  MR: Ctrl+R                MC: Ctrl+L\n"
-        "Ctrl+C copies the entry line;");
+        "  MR: Ctrl+R                MC: Ctrl+L\n"));
     // clang-format on
-    QVERIFY2(text.contains(list), qPrintable(text));
 }
 
 QTEST_MAIN(HelpWindowTest)

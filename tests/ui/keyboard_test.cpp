@@ -204,24 +204,20 @@ void KeyboardTest::pressShowsOnlyForAMoment()
 
 void KeyboardTest::tooltipNamesTheKeys_data()
 {
-    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("tooltip");
-    const auto row = [](const char *button, const char *tooltip) {
-        QTest::newRow(button) << QString::fromLatin1(button) << QString::fromLatin1(tooltip);
-    };
-    row("btSquare", "Square (Q)");
-    row("btMult", "Multiply (* or X)");
-    row("btResult", "Result (Return, Enter or =)");
-    row("btImMinus", "Start a negative imaginary part (Shift+I or Shift+J)");
-    row("btMS", "Store the number in the memory (Ctrl+M)");
-    row("bt7", "Digit 7 (7)");
+    QTest::newRow("btSquare") << QStringLiteral("Square (Q)");
+    QTest::newRow("btMult") << QStringLiteral("Multiply (* or X)");
+    QTest::newRow("btResult") << QStringLiteral("Result (Return, Enter or =)");
+    QTest::newRow("btImMinus") << QStringLiteral(
+        "Start a negative imaginary part (Shift+I or Shift+J)");
+    QTest::newRow("btMS") << QStringLiteral("Store the number in the memory (Ctrl+M)");
+    QTest::newRow("bt7") << QStringLiteral("Digit 7 (7)");
 }
 
 void KeyboardTest::tooltipNamesTheKeys()
 {
-    QFETCH(QString, button);
     QFETCH(QString, tooltip);
-    QCOMPARE(this->button(button.toLatin1().constData())->toolTip(), tooltip);
+    QCOMPARE(button(QTest::currentDataTag())->toolTip(), tooltip);
 }
 
 // Hovering and a screen reader get the same text.

@@ -148,23 +148,18 @@ void LayoutTest::panelIsBeneathTheDigits()
 
 void LayoutTest::widgetsAreNamedForScreenReaders_data()
 {
-    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
-    const auto row = [](const char *name, const char *accessibleName) {
-        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(accessibleName);
-    };
-    row("edCalc", "History");
-    row("edResult", "Entry");
-    row("btSquare", "square");
-    row("btC1", "backspace");
-    row("bt7", "7");
+    QTest::newRow("edCalc") << QStringLiteral("History");
+    QTest::newRow("edResult") << QStringLiteral("Entry");
+    QTest::newRow("btSquare") << QStringLiteral("square");
+    QTest::newRow("btC1") << QStringLiteral("backspace");
+    QTest::newRow("bt7") << QStringLiteral("7");
 }
 
 void LayoutTest::widgetsAreNamedForScreenReaders()
 {
-    QFETCH(QString, name);
     QFETCH(QString, accessibleName);
-    auto *widget = calculator_->findChild<QWidget *>(name);
+    auto *widget = calculator_->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(widget->accessibleName(), accessibleName);
 }

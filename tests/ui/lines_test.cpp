@@ -44,37 +44,35 @@ private:
 
 void LinesTest::entryDescribesItsNumber_data()
 {
-    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("description");
-    const auto row = [](const char *typed, const char *description) {
-        QTest::newRow(typed) << QString::fromLatin1(typed) << QString::fromUtf8(description);
-    };
-    // clang-format off
-    row("3+4i", "3e0 + 4e0i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
-    row("1e128", "1e128 + 0e0i\nModulus 1e128, argument 0\u00b0 (0 rad)");
-    row("-1e-300", "-1e-300 + 0e0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
-    row("2.5i", "0e0 + 2.5e0i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
-    row("0.00000001+0.00000002i",
+    QTest::newRow("3+4i") << QStringLiteral(
+        "3e0 + 4e0i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
+    QTest::newRow("1e128") << QStringLiteral(
+        "1e128 + 0e0i\nModulus 1e128, argument 0\u00b0 (0 rad)");
+    QTest::newRow("-1e-300") << QStringLiteral(
+        "-1e-300 + 0e0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
+    QTest::newRow("2.5i") << QStringLiteral(
+        "0e0 + 2.5e0i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
+    QTest::newRow("0.00000001+0.00000002i") << QStringLiteral(
         "1e-8 + 2e-8i\nModulus 2.236067977e-8, argument 63.43494882\u00b0 (1.107148718 rad)");
-    row("3-0i", "3e0 - 0e0i\nModulus 3, argument -0\u00b0 (-0 rad)");
-    row("-0", "-0e0 + 0e0i\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
-    row("3+4j", "Not a number: a part that is no number counts as 0. Write numbers like "
-                "3.5-2i, without blanks.\nIt reads as 0.");
-    row("1,5", "Not a number: a part that is no number counts as 0. Write numbers like "
-               "3.5-2i, without blanks. The decimal separator is the point, not the comma.\n"
-               "It reads as 0.");
-    row("1e-200i", "Not a number: a part that is no number counts as 0. Write numbers like "
-                   "3.5-2i, without blanks.\nIt reads as -200i.");
-    row("1e400", "Not a number: a part beyond the range of the calculator (about 1.8e308) "
-                 "counts as 0.\nIt reads as 0.");
-    // clang-format on
+    QTest::newRow("3-0i") << QStringLiteral("3e0 - 0e0i\nModulus 3, argument -0\u00b0 (-0 rad)");
+    QTest::newRow("-0") << QStringLiteral(
+        "-0e0 + 0e0i\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
+    const QString noNumber = QStringLiteral("Not a number: a part that is no number counts as "
+                                            "0. Write numbers like 3.5-2i, without blanks.");
+    QTest::newRow("3+4j") << noNumber + QStringLiteral("\nIt reads as 0.");
+    QTest::newRow("1,5") << noNumber + QStringLiteral(" The decimal separator is the point, not "
+                                                      "the comma.\nIt reads as 0.");
+    QTest::newRow("1e-200i") << noNumber + QStringLiteral("\nIt reads as -200i.");
+    QTest::newRow("1e400") << QStringLiteral(
+        "Not a number: a part beyond the range of the calculator (about 1.8e308) "
+        "counts as 0.\nIt reads as 0.");
 }
 
 void LinesTest::entryDescribesItsNumber()
 {
-    QFETCH(QString, typed);
     QFETCH(QString, description);
-    type("edResult", typed);
+    type("edResult", QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(line("edResult")->toolTip(), description);
     QCOMPARE(line("edResult")->accessibleDescription(), description);
 }

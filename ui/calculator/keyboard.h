@@ -16,7 +16,7 @@
 // {Qt::Key_M, kCtrl, Key::MS} binds Ctrl+M to MS. Every key has at least one row; the
 // numeric keypad's keys act like their twins. Shift counts only for letters (Shift+I is -i,
 // I is +i); Alt and Meta make any key none. The tooltips, the help window and the
-// keyboard_docs test take the keys from the table, and that test holds README.md and
+// keyboard_table test take the keys from the table, and that test holds README.md and
 // ambrel(1) to it.
 std::optional<Key> KeyForKeyboard(int key, Qt::KeyboardModifiers modifiers);
 
