@@ -19,7 +19,7 @@ public:
     ModalBoxes()
     {
         timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { check(); });
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { check(); });
         timer_.start();
     }
 

@@ -32,7 +32,7 @@ void closeWithHelpOpen(TfCalculator &fCalculator, TfHelp &fHelp)
 void abortInTheErrorBox(TfCalculator &fCalculator)
 {
     auto *answer = new QTimer(&fCalculator);
-    QObject::connect(answer, &QTimer::timeout, [] {
+    QObject::connect(answer, &QTimer::timeout, answer, [] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             std::printf("error box: %s\n", qPrintable(box->text().section('\n', 0, 0)));
             std::fflush(stdout);

@@ -53,6 +53,15 @@ void WindowFixture::click(const QString &names)
         QTest::mouseClick(button(name.toLatin1().constData()), Qt::LeftButton);
 }
 
+void WindowFixture::type(const char *lineName, const QString &text)
+{
+    QLineEdit *edit = line(lineName);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
 QString WindowFixture::entry() const { return line("edResult")->text(); }
 
 QString WindowFixture::history() const { return line("edCalc")->text(); }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "modal_boxes.h"
+#include "offscreen_default.h"
 #include "ui/calculator/calculator.h"
 #include "ui/help/help.h"
 
@@ -21,6 +22,9 @@ class QPushButton;
 class WindowFixture : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { UseTheOffscreenPlatformByDefault(); }
+
 protected slots:
     void init();
     void cleanup();
@@ -31,6 +35,8 @@ protected:
     QLineEdit *line(const char *name) const;
     // Clicks the buttons named, separated by blanks: "bt3 btPlus bt4".
     void click(const QString &names);
+    // Replaces a line's text by typing, as a user does.
+    void type(const char *lineName, const QString &text);
     QString entry() const;
     QString history() const;
 

@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,16 +17,16 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "ui/calculator/button_table.h"
 #include "ui/calculator/entry_line.h"
+#include "ui/calculator/history_line.h"
 #include "ui/calculator/keyboard.h"
+#include "ui/calculator/keyboard_route.h"
 #include "ui/calculator/keypad_button.h"
-#include "ui/calculator/number_description.h"
 #include "ui/window_placement.h"
 #include "version.h"
 
@@ -37,7 +36,6 @@ constexpr QColor kBackground{200, 200, 200};  // the classic light grey of scrol
 constexpr QSize kClientSize{489, 551};
 constexpr int kMenuBarHeight = 25;
 constexpr QPoint kFramePosition{617, 90};
-constexpr int kMemoryMarkWidth = 18;
 
 const char *const kAboutCaption = "About \"Ambrel\"";
 
@@ -47,19 +45,6 @@ void fillWith(QWidget *widget, const QColor &color)
     palette.setColor(QPalette::Window, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-// Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, whatever the platform's own undo and redo keys.
-bool isUndo(const QKeyEvent &event)
-{
-    return event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
-}
-
-bool isRedo(const QKeyEvent &event)
-{
-    const QKeyCombination keys = event.keyCombination();
-    return keys == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
-           keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
 }
 
 // A dark palette's window colour is darker than its text.
@@ -150,19 +135,11 @@ void TfCalculator::createFields()
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setFont(pixelFont(15, false));
     };
-    edCalc_ = new QLineEdit(centralWidget());
+    edCalc_ = new HistoryLine(centralWidget());
     field(edCalc_, "edCalc", "History", 16);
     edResult_ = new EntryLine(centralWidget());
     field(edResult_, "edResult", "Entry", 48);
     edResult_->setText(QStringLiteral("0"));
-
-    memoryMark_ = new QLabel(QStringLiteral("M"), edCalc_);
-    memoryMark_->setObjectName(QStringLiteral("memoryMark"));
-    memoryMark_->setAccessibleName(QStringLiteral("Memory"));
-    memoryMark_->setFont(pixelFont(13, true));
-    memoryMark_->setAlignment(Qt::AlignCenter);
-    memoryMark_->setGeometry(3, 0, kMemoryMarkWidth, 28);
-    memoryMark_->hide();
 }
 
 void TfCalculator::createButtons()
@@ -248,44 +225,40 @@ void TfCalculator::afterKey(bool showTheEntryStart)
     showMemory();
 }
 
+// MR's tooltip says what the memory holds, as the history line's mark does.
 void TfCalculator::showMemory()
 {
-    const Complex memory = calculator_.State().Memory;
-    const bool holdsANumber = !isExactZero(memory);
-    const QString description = holdsANumber ? DescribeMemory(memory) : QString();
-    if (memoryMark_->isVisible() == holdsANumber && edCalc_->accessibleDescription() == description)
+    if (!edCalc_->showMemory(calculator_.State().Memory))
         return;
-    memoryMark_->setVisible(holdsANumber);
-    memoryMark_->setToolTip(description);
-    edCalc_->setTextMargins(holdsANumber ? kMemoryMarkWidth + 2 : 0, 0, 0, 0);
-    edCalc_->setAccessibleDescription(description);
+    const QString description = edCalc_->memoryDescription();
     const QString mrTip = buttonTip(Key::MR);
     setTip(buttons_[static_cast<std::size_t>(Key::MR)],
-           holdsANumber ? mrTip + QLatin1Char('\n') + description : mrTip);
+           description.isEmpty() ? mrTip : mrTip + QLatin1Char('\n') + description);
 }
 
 void TfCalculator::keyPressEvent(QKeyEvent *event)
 {
-    const bool editingALine = qobject_cast<QLineEdit *>(focusWidget()) != nullptr;
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!editingALine && event->matches(QKeySequence::Copy)) {
+    const bool aLineHasTheFocus = qobject_cast<QLineEdit *>(focusWidget()) != nullptr;
+    const KeyboardRoute route = RouteKeyboard(event->keyCombination(), aLineHasTheFocus);
+    switch (route.action) {
+    case KeyboardRoute::Action::Press:
+        buttons_[static_cast<std::size_t>(route.key)]->pressBriefly();
+        break;
+    case KeyboardRoute::Action::Undo: undoOrRedo(false); break;
+    case KeyboardRoute::Action::Redo: undoOrRedo(true); break;
+    case KeyboardRoute::Action::Copy:
         QGuiApplication::clipboard()->setText(edResult_->text());
-    } else if (!editingALine && event->matches(QKeySequence::Paste)) {
+        break;
+    case KeyboardRoute::Action::Paste:
         edResult_->replaceWithPasted(QGuiApplication::clipboard()->text());
-    } else if (!editingALine && isUndo(*event)) {
-        undoOrRedo(false);
-    } else if (!editingALine && isRedo(*event)) {
-        undoOrRedo(true);
-    } else if (const std::optional<Key> key = KeyForKeyboard(event->key(), event->modifiers());
-               key && !editingALine) {
-        buttons_[static_cast<std::size_t>(*key)]->pressBriefly();
-    } else if (editingALine && isReturn) {
+        break;
+    case KeyboardRoute::Action::ResultFromALine:
         // The result stays selected in the entry line, so the next key typed replaces it.
         buttons_[static_cast<std::size_t>(Key::Result)]->pressBriefly();
         edResult_->setFocus();
         edResult_->selectAll();
-    } else {
-        QMainWindow::keyPressEvent(event);
+        break;
+    case KeyboardRoute::Action::Nothing: QMainWindow::keyPressEvent(event); break;
     }
 }
 

@@ -15,13 +15,12 @@
 #include "engine/keys.h"
 
 class EntryLine;
+class HistoryLine;
 class KeypadButton;
-class QLabel;
-class QLineEdit;
 
-// The calculator window, fCalculator: the history line edCalc, the entry line edResult
-// (entry_line.h), 31 buttons and the menu. While the memory holds a number, a mark "M" stands
-// at the history line's left end. It opens at 617, 90, or as near as fits on its screen.
+// The calculator window, fCalculator: the history line edCalc (history_line.h), the entry
+// line edResult (entry_line.h), 31 buttons and the menu. It opens at 617, 90, or as near as
+// fits on its screen.
 //
 // The window owns the engine and is its display: the engine reads and writes the two lines
 // through GetEntry/SetEntry and GetHistory/SetHistory and never sees a widget. Every button
@@ -30,10 +29,8 @@ class QLineEdit;
 // one place where an engine error is caught and handed to the error handler given at
 // construction. Text typed into either line changes nothing until a key reads it.
 //
-// Keys the focused widget leaves alone arrive at keyPressEvent(): while a button has the
-// focus they press their keypad button (keyboard.h), Ctrl+C and Ctrl+V copy and replace the
-// entry line, and Ctrl+Z undoes the last key, Ctrl+Shift+Z and Ctrl+Y redo it; while a line
-// has the focus only Enter and Return do, pressing = and leaving the result selected.
+// Keys the focused widget leaves alone arrive at keyPressEvent(), which does what
+// RouteKeyboard (keyboard_route.h) answers for them.
 class TfCalculator final : public QMainWindow, public CalculatorDisplay {
 public:
     using ErrorHandler = std::function<void(const std::exception &)>;
@@ -67,9 +64,8 @@ private:
 
     Calculator calculator_{*this};
     ErrorHandler reportError_;
-    QLineEdit *edCalc_ = nullptr;
+    HistoryLine *edCalc_ = nullptr;
     EntryLine *edResult_ = nullptr;
-    QLabel *memoryMark_ = nullptr;
     QWidget *help_ = nullptr;
     std::array<KeypadButton *, kKeyCount> buttons_{};  // by Key
 };

@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 struct KeyboardKey {
@@ -78,4 +80,22 @@ QString KeyboardKeysOf(Key key)
         return names.join(QString());
     const QString last = names.takeLast();
     return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// The digits share a row only while each one's keyboard key is the digit itself.
+QList<KeyboardListRow> KeyboardList()
+{
+    const auto caption = [](const KeyInfo &info) {
+        return QString::fromUtf8(info.caption.data(), static_cast<qsizetype>(info.caption.size()));
+    };
+    const bool digitsOnTheirKeys = std::ranges::all_of(kKeys, [&](const KeyInfo &info) {
+        return !IsDigit(info.key) || KeyboardKeysOf(info.key) == caption(info);
+    });
+    QList<KeyboardListRow> rows;
+    if (digitsOnTheirKeys)
+        rows.append({QStringLiteral("0 to 9"), QStringLiteral("0 to 9")});
+    for (const KeyInfo &info : kKeys)
+        if (!digitsOnTheirKeys || !IsDigit(info.key))
+            rows.append({caption(info), KeyboardKeysOf(info.key)});
+    return rows;
 }

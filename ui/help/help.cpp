@@ -51,7 +51,7 @@ TfHelp::TfHelp()
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFocusPolicy(Qt::ClickFocus);
-    memo->setPlainText(QString::fromUtf8(kHelpText));
+    memo->setPlainText(HelpText());
 
     btClose_ = new QPushButton(QStringLiteral("Close"), this);
     btClose_->setObjectName(QStringLiteral("btClose"));

@@ -3,7 +3,11 @@
 
 #include "ui/help/help_text.h"
 
-const char *const kHelpText =
+#include "ui/calculator/keyboard.h"
+
+namespace {
+
+const char *const kBeforeTheKeyboardList =
     R"(Ambrel is a very simple calculator application, performing the basic arithmetic operations (add, subtract, multiply, divide) with complex numbers.
 
 How to enter a complex number a = x+yi
@@ -48,13 +52,10 @@ CA clears the current calculation, including the current number, but not the mem
 Keyboard
 ========
 While a button has the focus (as when the window opens), every button has a key, and the numeric keypad works the same way. Each button's tooltip names its keys.
-  Digits: 0 to 9          Point: . or ,          +/-: F9
-  +i: I or J              -i: Shift+I or Shift+J
-  +: +    -: -    x: * or X    :: / or :    =: Enter, Return or =
-  a²: Q    a³: #    1/a: R    ā: ~
-  MS: Ctrl+M    MR: Ctrl+R    M+: Ctrl+P    M-: Ctrl+Q    MC: Ctrl+L
-  <-: Backspace    CE: Delete    CA: Escape
-Ctrl+C copies the entry line; Ctrl+V replaces it with the text copied, without blanks, with "j" read as "i". Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
+)";
+
+const char *const kAfterTheKeyboardList =
+    R"(Ctrl+C copies the entry line; Ctrl+V replaces it with the text copied, without blanks, with "j" read as "i". Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
 While the entry or history line has the focus, the keys edit its text; there Ctrl+Z takes back typing. Enter and Return press = and leave the result selected, so that the next number typed replaces it.
 A text typed into the entry line that is no number (with a blank, a comma or another letter than e and i) counts as 0: a warning mark in the line shows it, and its tooltip says why. The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
 
@@ -64,3 +65,28 @@ Licence
 =======
 Ambrel is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; see the GNU General Public License for more details.
 )";
+
+// Four buttons a line, in columns: "  a²: Q                   a³: #".
+QString keyboardList()
+{
+    constexpr int kPerLine = 4;
+    constexpr qsizetype kColumnWidth = 26;
+    const QList<KeyboardListRow> rows = KeyboardList();
+    QString text;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QString entry = rows[i].buttons + QStringLiteral(": ") + rows[i].keys;
+        const bool endsALine = i % kPerLine == kPerLine - 1 || i == rows.size() - 1;
+        if (i % kPerLine == 0)
+            text += QStringLiteral("  ");
+        text += endsALine ? entry + QLatin1Char('\n') : entry.leftJustified(kColumnWidth);
+    }
+    return text;
+}
+
+}  // namespace
+
+QString HelpText()
+{
+    return QString::fromUtf8(kBeforeTheKeyboardList) + keyboardList() +
+           QString::fromUtf8(kAfterTheKeyboardList);
+}

@@ -3,5 +3,7 @@
 
 #pragma once
 
-// The text of the help window, UTF-8.
-extern const char *const kHelpText;
+#include <QString>
+
+// The text of the help window; its keyboard list comes from the keyboard table (keyboard.h).
+QString HelpText();

@@ -1,0 +1,317 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The calculator window's keyboard: the keys of the buttons, their tooltips, copy, undo and
+// redo, and the keys in a line.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace {
+
+struct Binding {
+    const char *row;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char *button;
+};
+
+// Every keyboard key of every button, as the events a keyboard sends: Shift where the
+// character needs it, the numeric keypad's modifier on its keys.
+// clang-format off
+const Binding kBindings[] = {
+    {"0 presses 0", Qt::Key_0, {}, "bt0"},
+    {"1 presses 1", Qt::Key_1, {}, "bt1"},
+    {"2 presses 2", Qt::Key_2, {}, "bt2"},
+    {"3 presses 3", Qt::Key_3, {}, "bt3"},
+    {"4 presses 4", Qt::Key_4, {}, "bt4"},
+    {"5 presses 5", Qt::Key_5, {}, "bt5"},
+    {"6 presses 6", Qt::Key_6, {}, "bt6"},
+    {"7 presses 7", Qt::Key_7, {}, "bt7"},
+    {"8 presses 8", Qt::Key_8, {}, "bt8"},
+    {"keypad 9 presses 9", Qt::Key_9, Qt::KeypadModifier, "bt9"},
+    {". presses .", Qt::Key_Period, {}, "btDS"},
+    {", presses .", Qt::Key_Comma, {}, "btDS"},
+    {"F9 presses +/-", Qt::Key_F9, {}, "btSgn"},
+    {"I presses +i", Qt::Key_I, {}, "btImPlus"},
+    {"J presses +i", Qt::Key_J, {}, "btImPlus"},
+    {"Shift+I presses -i", Qt::Key_I, Qt::ShiftModifier, "btImMinus"},
+    {"Shift+J presses -i", Qt::Key_J, Qt::ShiftModifier, "btImMinus"},
+    {"Backspace presses <-", Qt::Key_Backspace, {}, "btC1"},
+    {"Delete presses CE", Qt::Key_Delete, {}, "btCE"},
+    {"Escape presses CA", Qt::Key_Escape, {}, "btCA"},
+    {"+ presses +", Qt::Key_Plus, Qt::ShiftModifier, "btPlus"},
+    {"- presses -", Qt::Key_Minus, {}, "btMinus"},
+    {"* presses x", Qt::Key_Asterisk, {}, "btMult"},
+    {"X presses x", Qt::Key_X, {}, "btMult"},
+    {"/ presses :", Qt::Key_Slash, {}, "btDiv"},
+    {"colon presses :", Qt::Key_Colon, Qt::ShiftModifier, "btDiv"},
+    {"Return presses =", Qt::Key_Return, {}, "btResult"},
+    {"keypad Enter presses =", Qt::Key_Enter, Qt::KeypadModifier, "btResult"},
+    {"= presses =", Qt::Key_Equal, {}, "btResult"},
+    {"Q presses a\u00b2", Qt::Key_Q, {}, "btSquare"},
+    {"# presses a\u00b3", Qt::Key_NumberSign, Qt::ShiftModifier, "btCube"},
+    {"R presses 1/a", Qt::Key_R, {}, "btInverse"},
+    {"~ presses \u0101", Qt::Key_AsciiTilde, Qt::ShiftModifier, "btConjugate"},
+    {"Ctrl+M presses MS", Qt::Key_M, Qt::ControlModifier, "btMS"},
+    {"Ctrl+R presses MR", Qt::Key_R, Qt::ControlModifier, "btMR"},
+    {"Ctrl+P presses M+", Qt::Key_P, Qt::ControlModifier, "btMPlus"},
+    {"Ctrl+Q presses M-", Qt::Key_Q, Qt::ControlModifier, "btMMinus"},
+    {"Ctrl+L presses MC", Qt::Key_L, Qt::ControlModifier, "btMC"},
+};
+// clang-format on
+
+}  // namespace
+
+class KeyboardTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void keyPressesItsButton_data();
+    void keyPressesItsButton();
+    void bindingsReachEveryButton();
+    void keysWithAltOrCtrlPressNothing_data();
+    void keysWithAltOrCtrlPressNothing();
+    void typedKeysCalculate_data();
+    void typedKeysCalculate();
+    void pressShowsOnlyForAMoment();
+    void tooltipNamesTheKeys_data();
+    void tooltipNamesTheKeys();
+    void everyTooltipIsAlsoTheDescription();
+    void copyTakesTheEntry();
+    void undoAndRedoEveryKey();
+    void keysOnALineEditIt_data();
+    void keysOnALineEditIt();
+    void undoInALineIsTheLinesOwn();
+    void enterInALineLeavesTheResultSelected_data();
+    void enterInALineLeavesTheResultSelected();
+
+private:
+    QPushButton *focusedButton();
+};
+
+// The first button in the tab order, with the focus, as the window opens.
+QPushButton *KeyboardTest::focusedButton()
+{
+    QPushButton *result = button("btResult");
+    result->setFocus();
+    return result;
+}
+
+void KeyboardTest::keyPressesItsButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("button");
+    for (const Binding &b : kBindings)
+        QTest::newRow(b.row) << int(b.key) << b.modifiers << QString::fromLatin1(b.button);
+}
+
+void KeyboardTest::keyPressesItsButton()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, button);
+    QSignalSpy clicked(this->button(button.toLatin1().constData()), &QPushButton::clicked);
+    QTest::keyClick(focusedButton(), Qt::Key(key), modifiers);
+    QCOMPARE(clicked.count(), 1);
+}
+
+void KeyboardTest::bindingsReachEveryButton()
+{
+    QSet<QString> reached;
+    for (const Binding &b : kBindings)
+        reached << QString::fromLatin1(b.button);
+    QCOMPARE(reached.size(), 31);
+}
+
+void KeyboardTest::keysWithAltOrCtrlPressNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Alt+1") << QStringLiteral("1") << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Ctrl+2, Ctrl+3")
+        << QStringLiteral("23") << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void KeyboardTest::keysWithAltOrCtrlPressNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QTest::keyClicks(focusedButton(), typed, modifiers);
+    QCOMPARE(entry(), QStringLiteral("0"));
+    QCOMPARE(history(), QString());
+}
+
+void KeyboardTest::typedKeysCalculate_data()
+{
+    QTest::addColumn<QString>("typed");  // each character a key, as QTest::keyClicks sends it
+    QTest::addColumn<int>("special");    // then this key, unless Qt::Key_unknown
+    QTest::addColumn<QString>("typedAfter");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("history");
+    const auto row = [](const char *name, const char *typed, Qt::Key special,
+                        const char *typedAfter, Qt::KeyboardModifiers modifiers, const char *entry,
+                        const char *history) {
+        QTest::newRow(name) << QString::fromLatin1(typed) << int(special)
+                            << QString::fromLatin1(typedAfter) << modifiers
+                            << QString::fromLatin1(entry) << QString::fromLatin1(history);
+    };
+    row("a chain", "3+4*5", Qt::Key_Return, "", {}, "35", "");
+    row("x, : and /", "8x6:4/", Qt::Key_unknown, "", {}, "12", "8 x 6 : 4 : ");
+    row("=", "2+3=", Qt::Key_unknown, "", {}, "5", "");
+    row("the same digit again at once", "1121", Qt::Key_unknown, "", {}, "1121", "");
+    row("point, comma, minus, Enter", "1.5-,5", Qt::Key_Enter, "", {}, "1", "");
+    row("i and Backspace", "3i4", Qt::Key_Backspace, "5", {}, "3+5i", "");
+    row("Delete clears the entry", "2+3", Qt::Key_Delete, "", {}, "0", "2 + ");
+    row("Escape clears all", "2+3", Qt::Key_Escape, "", {}, "0", "");
+    row("Escape right after =, its button still shown pressed", "2+3=", Qt::Key_Escape, "", {}, "0",
+        "");
+    row("the numeric keypad", "7,5+1", Qt::Key_Enter, "", Qt::KeypadModifier, "8.5", "");
+}
+
+void KeyboardTest::typedKeysCalculate()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, special);
+    QFETCH(QString, typedAfter);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, entry);
+    QFETCH(QString, history);
+    QPushButton *focus = focusedButton();
+    QTest::keyClicks(focus, typed, modifiers);
+    if (special != Qt::Key_unknown)
+        QTest::keyClick(focus, Qt::Key(special), modifiers);
+    QTest::keyClicks(focus, typedAfter, modifiers);
+    QTRY_COMPARE(this->entry(), entry);
+    QCOMPARE(this->history(), history);
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+void KeyboardTest::pressShowsOnlyForAMoment()
+{
+    QTest::keyClick(focusedButton(), Qt::Key_1);
+    QTRY_VERIFY(!button("bt1")->isDown());
+}
+
+void KeyboardTest::tooltipNamesTheKeys_data()
+{
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("btSquare") << QStringLiteral("Square (Q)");
+    QTest::newRow("btMult") << QStringLiteral("Multiply (* or X)");
+    QTest::newRow("btResult") << QStringLiteral("Result (Return, Enter or =)");
+    QTest::newRow("btImMinus") << QStringLiteral(
+        "Start a negative imaginary part (Shift+I or Shift+J)");
+    QTest::newRow("btMS") << QStringLiteral("Store the number in the memory (Ctrl+M)");
+    QTest::newRow("bt7") << QStringLiteral("Digit 7 (7)");
+}
+
+void KeyboardTest::tooltipNamesTheKeys()
+{
+    QFETCH(QString, tooltip);
+    QCOMPARE(button(QTest::currentDataTag())->toolTip(), tooltip);
+}
+
+// Hovering and a screen reader get the same text.
+void KeyboardTest::everyTooltipIsAlsoTheDescription()
+{
+    for (QPushButton *b : calculator_->findChildren<QPushButton *>()) {
+        QVERIFY2(b->toolTip().endsWith(QLatin1Char(')')), qPrintable(b->objectName()));
+        QCOMPARE(b->accessibleDescription(), b->toolTip());
+    }
+}
+
+void KeyboardTest::copyTakesTheEntry()
+{
+    click(QStringLiteral("bt4 bt2"));
+    QTest::keyClick(focusedButton(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+}
+
+void KeyboardTest::undoAndRedoEveryKey()
+{
+    click(QStringLiteral("bt3 btPlus bt4 btMS btCA btMC"));
+    QPushButton *focus = focusedButton();
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);  // MC
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);  // CA
+    QCOMPARE(entry(), QStringLiteral("4"));
+    QCOMPARE(history(), QStringLiteral("3 + "));
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // CA again
+    QCOMPARE(entry(), QStringLiteral("0"));
+    QTest::keyClick(focus, Qt::Key_Y, Qt::ControlModifier);  // MC again
+    click(QStringLiteral("btMR"));
+    QCOMPARE(entry(), QStringLiteral("0"));
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);  // MR
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);  // MC
+    click(QStringLiteral("btMR"));
+    QCOMPARE(entry(), QStringLiteral("4"));
+}
+
+void KeyboardTest::keysOnALineEditIt_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("entry line") << QStringLiteral("edResult");
+    QTest::newRow("history line") << QStringLiteral("edCalc");
+}
+
+void KeyboardTest::keysOnALineEditIt()
+{
+    QFETCH(QString, line);
+    const QByteArray name = line.toLatin1();
+    type(name.constData(), QStringLiteral("2+3i"));
+    QLineEdit *edit = this->line(name.constData());
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral("2+3"));
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void KeyboardTest::undoInALineIsTheLinesOwn()
+{
+    click(QStringLiteral("bt4"));
+    QLineEdit *edResult = line("edResult");
+    edResult->setFocus();
+    QTest::keyClicks(edResult, QStringLiteral("7"));
+    QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entry(), QStringLiteral("4"));
+    QCOMPARE(history(), QString());
+}
+
+void KeyboardTest::enterInALineLeavesTheResultSelected_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return in the entry line") << QStringLiteral("edResult") << int(Qt::Key_Return);
+    QTest::newRow("Return in the history line") << QStringLiteral("edCalc") << int(Qt::Key_Return);
+    QTest::newRow("Enter in the entry line") << QStringLiteral("edResult") << int(Qt::Key_Enter);
+}
+
+// = reads the typed entry; the next key typed replaces the result.
+void KeyboardTest::enterInALineLeavesTheResultSelected()
+{
+    QFETCH(QString, line);
+    QFETCH(int, key);
+    click(QStringLiteral("bt2 btPlus"));
+    type("edResult", QStringLiteral("3"));
+    QLineEdit *edit = this->line(line.toLatin1().constData());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key(key));
+    QTRY_COMPARE(entry(), QStringLiteral("5"));
+    QCOMPARE(history(), QString());
+    QCOMPARE(this->line("edResult")->selectedText(), QStringLiteral("5"));
+    QCOMPARE(QApplication::focusWidget(), this->line("edResult"));
+    QTest::keyClicks(this->line("edResult"), QStringLiteral("7"));
+    QCOMPARE(entry(), QStringLiteral("7"));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

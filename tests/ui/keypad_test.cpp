@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The keypad clicked: every button presses its key, for the mouse and for a screen reader,
+// and the error box leaves the calculator as the key left it.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "window_fixture.h"
+
+class KeypadTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void chainThroughTheButtons();
+    void everyButtonRunsItsKey_data();
+    void everyButtonRunsItsKey();
+    void screenReaderPressIsNeverLost();
+    void errorBoxOkKeepsTheState();
+};
+
+void KeypadTest::chainThroughTheButtons()
+{
+    const struct {
+        const char *buttons;
+        const char *entry;
+        const char *history;
+    } steps[] = {
+        {"bt3", "3", ""},         {"btPlus", "3", "3 + "},
+        {"bt4", "4", "3 + "},     {"btMult", "7", "3 + 4 x "},
+        {"bt5", "5", "3 + 4 x "}, {"btResult", "35", ""},
+    };
+    for (const auto &step : steps) {
+        click(QString::fromLatin1(step.buttons));
+        QCOMPARE(entry(), QString::fromLatin1(step.entry));
+        QCOMPARE(history(), QString::fromLatin1(step.history));
+    }
+}
+
+void KeypadTest::everyButtonRunsItsKey_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("history");
+    QTest::addColumn<QString>("recalled");  // the entry after MR, where the memory keys show
+    const auto row = [](const char *button, const char *entry, const char *history,
+                        const char *recalled) {
+        QTest::newRow(button) << QString::fromLatin1(entry) << QString::fromLatin1(history)
+                              << QString::fromLatin1(recalled);
+    };
+    // clang-format off
+    row("btMC", "2+3i", "1 + ", "0");
+    row("btMR", "7", "1 + ", "7");
+    row("btMMinus", "2+3i", "1 + ", "5-3i");
+    row("btMPlus", "2+3i", "1 + ", "9+3i");
+    row("btMS", "2+3i", "1 + ", "2+3i");
+    row("btCA", "0", "", "7");
+    row("btCE", "0", "1 + ", "7");
+    row("btC1", "2+i", "1 + ", "7");
+    row("btSquare", "-5+12i", "1 + ", "7");
+    row("bt1", "2+31i", "1 + ", "7");
+    row("bt2", "2+32i", "1 + ", "7");
+    row("bt3", "2+33i", "1 + ", "7");
+    row("btPlus", "3+3i", "1 + 2+3i + ", "7");
+    row("btCube", "-46+9i", "1 + ", "7");
+    row("bt4", "2+34i", "1 + ", "7");
+    row("bt5", "2+35i", "1 + ", "7");
+    row("bt6", "2+36i", "1 + ", "7");
+    row("btMinus", "3+3i", "1 + 2+3i - ", "7");
+    row("btInverse", "0.1538462-0.2307692i", "1 + ", "7");
+    row("bt7", "2+37i", "1 + ", "7");
+    row("bt8", "2+38i", "1 + ", "7");
+    row("bt9", "2+39i", "1 + ", "7");
+    row("btMult", "3+3i", "1 + 2+3i x ", "7");
+    row("btConjugate", "2-3i", "1 + ", "7");
+    row("btSgn", "2+3i", "1 + ", "7");
+    row("bt0", "2+30i", "1 + ", "7");
+    row("btDS", "2+3.i", "1 + ", "7");
+    row("btDiv", "3+3i", "1 + 2+3i : ", "7");
+    row("btImMinus", "2+3i", "1 + ", "7");
+    row("btImPlus", "2+3i", "1 + ", "7");
+    row("btResult", "3+3i", "", "7");
+    // clang-format on
+}
+
+// From a state where every key shows a different effect: 7 in memory, a chain 1 + pending,
+// 2+3i typed.
+void KeypadTest::everyButtonRunsItsKey()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, history);
+    QFETCH(QString, recalled);
+    click(QStringLiteral("bt7 btMS bt1 btPlus bt2 btImPlus bt3"));
+    button(QTest::currentDataTag())->click();
+    QCOMPARE(this->entry(), entry);
+    QCOMPARE(this->history(), history);
+    click(QStringLiteral("btMR"));
+    QCOMPARE(this->entry(), recalled);
+}
+
+// Qt's own Press action clicks only after 100 ms and drops a second press within them.
+void KeypadTest::screenReaderPressIsNeverLost()
+{
+    QAccessibleInterface *one = QAccessible::queryAccessibleInterface(button("bt1"));
+    QVERIFY(one && one->actionInterface());
+    QCOMPARE(one->role(), QAccessible::Button);
+    QCOMPARE(one->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(one->text(QAccessible::Description), QStringLiteral("Digit 1 (1)"));
+    one->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    one->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(entry(), QStringLiteral("11"));
+    QCOMPARE(
+        one->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{QStringLiteral("1")});
+}
+
+void KeypadTest::errorBoxOkKeepsTheState()
+{
+    click(QStringLiteral("bt1 bt0 btSquare btSquare btSquare btSquare btSquare btSquare btSquare"));
+    const QString seventhSquare = entry();
+    QCOMPARE(seventhSquare.size(), 129);
+    boxes_->expect([](QMessageBox *box) {
+        QCOMPARE(box->windowTitle(), QApplication::applicationName());
+        QCOMPARE(box->text(), QStringLiteral("Floating point overflow.\n\n"
+                                             "Press OK to ignore and risk data corruption.\n"
+                                             "Press Abort to kill the program."));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Abort);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+        box->button(QMessageBox::Ok)->click();
+    });
+    click(QStringLiteral("btCube"));
+    QVERIFY(boxes_->answered());
+    QCOMPARE(entry(), seventhSquare);
+    click(QStringLiteral("btCA bt2 btPlus bt3 btResult"));
+    QCOMPARE(entry(), QStringLiteral("5"));
+}
+
+QTEST_MAIN(KeypadTest)
+#include "keypad_test.moc"

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The calculator's menu: its items, File > Exit and Help > About.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+
+#include "window_fixture.h"
+
+class MenuTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void menusHoldTheirItems();
+    void itemHasItsCaptionAndNoShortcut_data();
+    void itemHasItsCaptionAndNoShortcut();
+    void exitClosesTheWindow();
+    void aboutBox();
+
+private:
+    QMenu *menu(const char *name) const
+    {
+        return calculator_->findChild<QMenu *>(QString::fromLatin1(name));
+    }
+};
+
+void MenuTest::menusHoldTheirItems()
+{
+    auto *bar = calculator_->findChild<QMenuBar *>(QStringLiteral("mMenu"));
+    QVERIFY(bar);
+    QCOMPARE(menu("mFile")->title(), QStringLiteral("File"));
+    QCOMPARE(menu("mHelp")->title(), QStringLiteral("Help"));
+    QCOMPARE(bar->actions().size(), 2);
+    QCOMPARE(menu("mFile")->actions(), QList<QAction *>{action("mFileExit")});
+    QCOMPARE(menu("mHelp")->actions(),
+             (QList<QAction *>{action("mHelpHelp"), action("mHelpAbout")}));
+}
+
+void MenuTest::itemHasItsCaptionAndNoShortcut_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("mFileExit") << QStringLiteral("Exit");
+    QTest::newRow("mHelpHelp") << QStringLiteral("Help");
+    QTest::newRow("mHelpAbout") << QStringLiteral("About");
+}
+
+void MenuTest::itemHasItsCaptionAndNoShortcut()
+{
+    QFETCH(QString, caption);
+    QAction *item = action(QTest::currentDataTag());
+    QVERIFY(item);
+    QCOMPARE(item->text(), caption);
+    QVERIFY(item->shortcut().isEmpty());
+}
+
+void MenuTest::exitClosesTheWindow()
+{
+    action("mFileExit")->trigger();
+    QVERIFY(!calculator_->isVisible());
+}
+
+void MenuTest::aboutBox()
+{
+    boxes_->expect([](QMessageBox *box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("About \"Ambrel\""));
+        QVERIFY(box->text().startsWith(
+            QStringLiteral("Basic arithmetic operations with complex numbers.\nVersion 1.1, ")));
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        box->accept();
+    });
+    action("mHelpAbout")->trigger();
+    QVERIFY(boxes_->answered());
+    QCOMPARE(entry(), QStringLiteral("0"));
+}
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"
