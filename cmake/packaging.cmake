@@ -1,18 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The man pages, the copyright and the changelog as Debian wants them, and the Debian
-# package: `cpack -G DEB` in the build directory (`bash build.sh package` builds it with
-# Debian's hardening flags).
+# The copyright and the changelog as Debian wants them (the man pages come from docs/), and
+# the Debian package: `cpack -G DEB` in the build directory (`bash build.sh package` builds it
+# with Debian's hardening flags).
 set(package_files ${PROJECT_BINARY_DIR}/package-files)
 configure_file(packaging/changelog.Debian.in ${package_files}/changelog.Debian @ONLY)
-foreach(page ambrel ambrel-keys)
-  configure_file(docs/${page}.1.in ${package_files}/${page}.1 @ONLY)
-endforeach()
 
 # gzip -n: no name or time stamp, so the same sources give the same files.
 set(compressed)
-foreach(file changelog.Debian ambrel.1 ambrel-keys.1)
+foreach(file changelog.Debian)
   add_custom_command(OUTPUT ${package_files}/${file}.gz
                      COMMAND gzip -9 -n -c ${package_files}/${file} > ${package_files}/${file}.gz
                      DEPENDS ${package_files}/${file})
@@ -20,8 +17,6 @@ foreach(file changelog.Debian ambrel.1 ambrel-keys.1)
 endforeach()
 add_custom_target(package_files ALL DEPENDS ${compressed})
 
-install(FILES ${package_files}/ambrel.1.gz ${package_files}/ambrel-keys.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/copyright ${package_files}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides

@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Python end-to-end check (the arguments) against the real program on a desktop of its
 # own: an Xvfb display, the openbox window manager, a private session bus and the
-# accessibility bus. AMBREL and AMBREL_KEYS name the binaries. When any of these cannot start,
-# the check fails and says why: it never passes without having looked.
+# accessibility bus. AMBREL and AMBREL_KEYS name the binaries. When a tool is missing, the
+# check is skipped (exit status 77, which ctest reports as skipped), but under CI (CI=true)
+# it fails; when any of these cannot start, the check fails and says why. It never passes
+# without having looked.
 set -euo pipefail
 
 fail() {
@@ -12,11 +14,18 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb openbox dbus-run-session dbus-send xdotool /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (bash build.sh test installs it)"
+missing() {
+    echo "e2e: $1 is missing (bash build.sh test installs it)" >&2
+    [ "${CI:-}" = true ] && exit 1
+    exit 77
+}
+
+for tool in Xvfb openbox dbus-run-session dbus-send xdotool /usr/libexec/at-spi-bus-launcher \
+    /usr/bin/python3; do
+    command -v "$tool" >/dev/null || missing "$tool"
 done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    fail "python3-gi with gir1.2-atspi-2.0 is missing (bash build.sh test installs it)"
+    missing "python3-gi with gir1.2-atspi-2.0"
 
 # A session bus of our own, for the accessibility bus and nothing else.
 if [ -z "${AMBREL_E2E_SESSION:-}" ]; then
@@ -25,6 +34,7 @@ fi
 
 work=$(mktemp -d)
 pids=()
+# shellcheck disable=SC2317 # called by the trap
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
@@ -32,30 +42,31 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# wait_for WHAT COMMAND...: retries the command for up to 10 s.
+# wait_for WHAT LOG COMMAND...: retries the command for up to 10 s; then fails with the log.
 wait_for() {
-    local what=$1
-    shift
+    local what=$1 log=$2
+    shift 2
     for _ in $(seq 100); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
-    fail "$what"
+    fail "$what did not start: $(cat "$log")"
 }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-wait_for "Xvfb did not start: $(cat "$work/xvfb.log")" test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
+wait_for Xvfb "$work/xvfb.log" test -s "$work/display"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # openbox sets the desktop count once it manages the screen.
-wait_for "openbox did not start: $(cat "$work/openbox.log")" xdotool get_num_desktops
+wait_for openbox "$work/openbox.log" xdotool get_num_desktops
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
-wait_for "the accessibility bus did not start: $(cat "$work/bus.log")" \
+wait_for "the accessibility bus" "$work/bus.log" \
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
