@@ -70,8 +70,13 @@ package)
     # Debian's flags: stack protector, fortified calls, full RELRO and immediate binding.
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     configure -DCMAKE_BUILD_TYPE=None -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCHMARKS=OFF \
+        -DAMBREL_DEBIAN_FILES=ON \
         -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    # As Debian's tools do: the latest changelog entry dates the build and the package's files.
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$build_dir/package-files/changelog.Debian" \
+        -S Timestamp)
+    export SOURCE_DATE_EPOCH
     cmake --build "$build_dir"
     # The digits must come out exact with these flags too.
     ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --label-exclude e2e
