@@ -6,20 +6,26 @@
 #   bash build.sh run       install what is missing, build the calculator alone, start it
 #   bash build.sh test      install what is missing, build everything, run every test
 #   bash build.sh package   build with Debian's hardening flags, run the tests, make the .deb
+#   bash build.sh windows   build the engine and ambrel-keys for Windows with MinGW-w64, run
+#                           their tests under Wine, make the ZIP of ambrel-keys.exe
 #
-# BUILD_DIR (default: build) chooses the build directory; CMAKE_ARGS adds configure options.
+# BUILD_DIR (default: build, for windows build-windows) chooses the build directory;
+# CMAKE_ARGS adds configure options.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 mode=${1:-}
-packages=(cmake ninja-build g++ qt6-base-dev)
+packages=(cmake ninja-build)
+native=(g++ qt6-base-dev)
 case "$mode" in
-    run) ;;
+    run) packages+=("${native[@]}") ;;
     # The end-to-end tests: a desktop of their own and a screen reader's view of the program.
-    test) packages+=(libgtest-dev libbenchmark-dev locales xvfb openbox dbus at-spi2-core xdotool
-                     python3-gi gir1.2-atspi-2.0) ;;
-    package) packages+=(libgtest-dev dpkg-dev file) ;;
-    *) echo "usage: bash build.sh run|test|package" >&2; exit 2 ;;
+    test) packages+=("${native[@]}" libgtest-dev libbenchmark-dev locales xvfb openbox dbus
+                     at-spi2-core xdotool python3-gi gir1.2-atspi-2.0) ;;
+    package) packages+=("${native[@]}" libgtest-dev dpkg-dev file) ;;
+    # GoogleTest as sources, built for Windows with the rest.
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+    *) echo "usage: bash build.sh run|test|package|windows" >&2; exit 2 ;;
 esac
 
 as_root() {
@@ -41,7 +47,9 @@ if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; 
     as_root localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
 
-build_dir=${BUILD_DIR:-build}
+default_build_dir=build
+[ "$mode" = windows ] && default_build_dir=build-windows
+build_dir=${BUILD_DIR:-$default_build_dir}
 configure() {
     # shellcheck disable=SC2086
     cmake -S . -B "$build_dir" -G Ninja "$@" ${CMAKE_ARGS:-}
@@ -62,12 +70,26 @@ package)
     # Debian's flags: stack protector, fortified calls, full RELRO and immediate binding.
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
     configure -DCMAKE_BUILD_TYPE=None -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCHMARKS=OFF \
+        -DAMBREL_DEBIAN_FILES=ON \
         -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    # As Debian's tools do: the latest changelog entry dates the build and the package's files.
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$build_dir/package-files/changelog.Debian" \
+        -S Timestamp)
+    export SOURCE_DATE_EPOCH
     cmake --build "$build_dir"
     # The digits must come out exact with these flags too.
     ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --label-exclude e2e
     rm -f "$build_dir"/ambrel_*.deb
     (cd "$build_dir" && cpack -G DEB)
+    ;;
+windows)
+    configure -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+        -DAMBREL_BUILD_GUI=OFF -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCHMARKS=OFF \
+        -DAMBREL_GTEST_SOURCE_DIR=/usr/src/googletest
+    cmake --build "$build_dir"
+    ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+    rm -f "$build_dir"/ambrel-keys-*.zip
+    (cd "$build_dir" && cpack -G ZIP)
     ;;
 esac

@@ -7,10 +7,7 @@
 // of a floating-point error. Exit status: 0 at the end of the script, 1 when standard input
 // cannot be read or standard output written, 2 for an unknown command or option.
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -22,6 +19,7 @@
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
 #include "engine/text_display.h"
+#include "tools/standard_streams.h"
 #include "version.h"
 
 namespace {
@@ -93,24 +91,17 @@ int answerOptions(std::string_view option)
     return 0;
 }
 
-bool standardInputIsADirectory()
-{
-    struct stat status {};
-    return fstat(0, &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
+    PrepareStandardStreams();
     if (argc > 2)
         return answerOptions(argv[2]);
     if (argc == 2)
         return answerOptions(argv[1]);
-    // A closed pipe is a failed write like any other, reported below.
-    std::signal(SIGPIPE, SIG_IGN);
     std::ios::sync_with_stdio(false);
-    if (standardInputIsADirectory())
+    if (StandardInputIsADirectory())
         return failure("standard input is a directory");
 
     TextDisplay display;

@@ -290,7 +290,9 @@ TEST(TextRoundTrip, EveryShownTextReadsBackAsItsValue)
 
 TEST(NumberText, IgnoresTheLocale)
 {
-    const char *const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
+    // POSIX names, then Windows names.
+    const char *const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8",
+                                        "German_Germany.1252", "French_France.1252"};
     const char *found = nullptr;
     for (const char *name : commaLocales)
         if ((found = std::setlocale(LC_ALL, name)))

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that `bash build.sh package` made in the build directory (the
 # argument, default: build): lintian finds no error or warning, every file is where a desktop
-# and man expect it, the desktop entry and the AppStream data validate, and the unpacked
-# programs run.
+# and man expect it, the desktop entry and the AppStream data validate, the man pages format
+# cleanly in any locale, and the unpacked programs run.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 build_dir=${1:-build}
@@ -40,6 +40,19 @@ desktop-file-validate "$root/usr/share/applications/org.ambrel.Ambrel.desktop" |
     failures=$((failures + 1))
 appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/org.ambrel.Ambrel.metainfo.xml" ||
     failures=$((failures + 1))
+
+# man-db formats a page with nroff for the locale's character set: a glyph that the set lacks
+# and that has no fallback is a warning, and a hole in the page.
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+    for device in ascii latin1 utf8; do
+        warnings=$(zcat "$page" | nroff -t -man -T"$device" -ww 2>&1 >/dev/null)
+        if [ -n "$warnings" ]; then
+            echo "$(basename "$page") in $device: $warnings"
+            failures=$((failures + 1))
+        fi
+    done
+    mandoc -T lint -W warning "$page" || failures=$((failures + 1))
+done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libstdc++6 libc6; do

@@ -2,16 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ambrel-keys through its protocol: one output line per command, the error line, and an
-# unknown command's message and exit status.
+# unknown command's message and exit status. The arguments are the command that runs it,
+# the program last (after an emulator such as Wine for a cross build).
 set -u
-keys=$1
+keys=("$@")
 failures=0
 T=$'\t'
 
 # check NAME EXPECTED_STATUS EXPECTED_STDOUT < INPUT
 check() {
     local name=$1 status=$2 expected=$3 out rc
-    out=$("$keys" 2>"$stderr_file")
+    out=$("${keys[@]}" 2>"$stderr_file")
     rc=$?
     if [ "$rc" != "$status" ] || [ "$out" != "$expected" ]; then
         echo "FAIL: $name (exit $rc, expected $status)"
@@ -103,25 +104,27 @@ expect_failure() {
     fi
 }
 expect_failure "a directory as standard input" 1 "standard input is a directory" \
-    "$keys" </
-# shellcheck disable=SC2016 # the script's own $1, not this one's
+    "${keys[@]}" </
+# shellcheck disable=SC2016 # the script's own $@, not this one's
 expect_failure "a full disk" 1 "cannot write standard output" \
-    bash -c 'printf "1\n" | "$1" >/dev/full' - "$keys"
+    bash -c 'printf "1\n" | "$@" >/dev/full' - "${keys[@]}"
 # shellcheck disable=SC2016
 expect_failure "a closed pipe" 1 "cannot write standard output" \
-    bash -c 'yes 1 | "$1" | head -n 1 >/dev/null; exit "${PIPESTATUS[1]}"' - "$keys"
-expect_failure "an unknown option" 2 "unknown option: --bogus" "$keys" --bogus
+    bash -c 'yes 1 | "$@" | head -n 1 >/dev/null; exit "${PIPESTATUS[1]}"' - "${keys[@]}"
+expect_failure "an unknown option" 2 "unknown option: --bogus" "${keys[@]}" --bogus
 long_line="$(printf 'x\033[2J%.0s' {1..100})"
 # shellcheck disable=SC2016
 expect_failure "a bad line is quoted short, its control bytes escaped" 2 \
-    "unknown command: x\x1b[2Jx\x1b[2J" bash -c 'printf "%s\n" "$2" | "$1"' - "$keys" "$long_line"
+    "unknown command: x\x1b[2Jx\x1b[2J" \
+    bash -c 'printf "%s\n" "$1" | "${@:2}"' - "$long_line" "${keys[@]}"
 if [ "$(wc -c <"$stderr_file")" -gt 200 ]; then
     echo "FAIL: the message for a long line is $(wc -c <"$stderr_file") bytes"
     failures=$((failures + 1))
 fi
 for option in --help --version; do
-    if ! "$keys" "$option" </dev/null | grep -q "ambrel-keys"; then
-        echo "FAIL: $option"
+    answer=$("${keys[@]}" "$option" </dev/null)
+    if [[ "$answer" != *ambrel-keys* || "$answer" == *$'\r'* ]]; then
+        echo "FAIL: $option: $answer"
         failures=$((failures + 1))
     fi
 done
