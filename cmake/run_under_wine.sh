@@ -16,6 +16,7 @@ unset DISPLAY WAYLAND_DISPLAY
 if [ ! -e "$WINEPREFIX.ready" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     # Its messages go to a log, shown only when it fails: a test's output stays its own.
+    # shellcheck disable=SC2016 # the inner shell's own variables
     if ! flock "$WINEPREFIX.lock" bash -c \
         '[ -e "$WINEPREFIX.ready" ] || { "$1" wineboot --init && touch "$WINEPREFIX.ready"; }' \
         - "$wine" >"$WINEPREFIX.log" 2>&1; then
