@@ -5,6 +5,7 @@ reader meets it, and through real key events sent to the X server (xdotool), as 
 run_e2e.sh provides the desktop; AMBREL and AMBREL_KEYS name the binaries."""
 
 import os
+import select
 import subprocess
 import time
 
@@ -48,14 +49,16 @@ def key_names(sequence):
 
 
 def wait_until(condition, what, deadline=DEADLINE):
-    """Polls condition until it returns something true; fails naming what did not happen."""
+    """Polls condition until it returns something true; fails naming what did not happen.
+    what is a text, or a function that writes it when the wait has failed."""
     end = time.monotonic() + deadline
     while True:
         result = condition()
         if result:
             return result
         if time.monotonic() > end:
-            raise AssertionError(f"after {deadline} s still not: {what}")
+            written = what() if callable(what) else what
+            raise AssertionError(f"after {deadline} s still not: {written}")
         time.sleep(0.005)
 
 
@@ -117,40 +120,117 @@ def xdotool(*arguments):
 
 
 class KeysScript:
-    """ambrel-keys as a co-process: what the engine answers to each command, line by line."""
+    """ambrel-keys as a co-process: what the engine answers to each command, line by line.
+    Its answers are read as bytes, with a deadline: an answer that is not UTF-8 or has no tab,
+    no answer, or an ended ambrel-keys fails the check, saying so."""
 
     def __init__(self):
         self.process = subprocess.Popen([AMBREL_KEYS], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True, bufsize=1)
+                                        stdout=subprocess.PIPE)
+        self.unread = b""
 
     def send(self, command):
         """The line ambrel-keys answers: ("error", message) or (entry, history)."""
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        entry, history = self.process.stdout.readline().rstrip("\n").split("\t", 1)
+        try:
+            self.process.stdin.write(command.encode() + b"\n")
+            self.process.stdin.flush()
+        except BrokenPipeError:
+            raise AssertionError(self._ended(command)) from None
+        line = self._read_line(command)
+        try:
+            entry, tab, history = line.decode("utf-8").partition("\t")
+        except UnicodeDecodeError:
+            raise AssertionError(
+                f"ambrel-keys answered {command!r} with text that is not UTF-8: {line!r}") from None
+        if not tab:
+            raise AssertionError(f"ambrel-keys answered {command!r} without a tab: {line!r}")
         return entry, history
 
+    def _read_line(self, command):
+        end = time.monotonic() + DEADLINE
+        # os.read, not the buffered file: select sees only what the pipe still holds.
+        pipe = self.process.stdout.fileno()
+        while b"\n" not in self.unread:
+            remaining = end - time.monotonic()
+            if remaining <= 0 or not select.select([pipe], [], [], remaining)[0]:
+                raise AssertionError(f"ambrel-keys did not answer {command!r} within {DEADLINE} s"
+                                     f" (it is {self._status()})")
+            chunk = os.read(pipe, 65536)
+            if not chunk:
+                raise AssertionError(self._ended(command))
+            self.unread += chunk
+        line, self.unread = self.unread.split(b"\n", 1)
+        return line
+
+    def _status(self):
+        status = self.process.poll()
+        return "still running" if status is None else f"ended with exit status {status}"
+
+    def _ended(self, command):
+        try:
+            self.process.wait(timeout=1)
+        except subprocess.TimeoutExpired:
+            pass
+        return f"ambrel-keys closed its output before answering {command!r} ({self._status()})"
+
     def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=DEADLINE)
+        try:
+            self.process.stdin.close()
+        except BrokenPipeError:
+            pass
+        try:
+            self.process.wait(timeout=DEADLINE)  # it ends at the end of its input
+        except subprocess.TimeoutExpired:
+            end_process(self.process)
         self.process.stdout.close()
 
 
+def end_process(process):
+    """Ends a co-process that is still running: asked first, then killed."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class Ambrel:
-    """The program started as a user starts it, found on the accessibility bus."""
+    """The program started as a user starts it, found on the accessibility bus. When it cannot
+    be found, it is ended again before the check fails."""
 
     def __init__(self):
         self.process = subprocess.Popen([AMBREL], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        self.app = wait_until(self._application, "ambrel on the accessibility bus")
-        self.frame = wait_until(lambda: find(self.app, "frame", "Ambrel"), 'the frame "Ambrel"')
+        try:
+            self._meet()
+        except BaseException:
+            self.close()
+            raise
+
+    def _meet(self):
+        self.app = self.wait_until(self._application, "ambrel on the accessibility bus")
+        self.frame = self.wait_until(lambda: find(self.app, "frame", "Ambrel"),
+                                     'the frame "Ambrel"')
         self.buttons = {}
-        wait_until(self._find_buttons, "31 named push buttons")
+        self.wait_until(self._find_buttons, "31 named push buttons")
         self.history = find(self.frame, "text", "History")
         self.entry = find(self.frame, "text", "Entry")
-        self.window = wait_until(
+        self.window = self.wait_until(
             lambda: self.x_window("^Ambrel$"), "the calculator's window on the X server")
         xdotool("windowactivate", "--sync", self.window)
+
+    def wait_until(self, condition, what):
+        """wait_until, failing at once, with the exit status, if the program has ended."""
+        def answered():
+            status = self.process.poll()
+            if status is not None:
+                written = what() if callable(what) else what
+                raise AssertionError(f"ambrel ended (exit status {status}) while waiting for: "
+                                     f"{written}")
+            return condition()
+        return wait_until(answered, what)
 
     def _application(self):
         desktop = Atspi.get_desktop(0)
@@ -176,11 +256,15 @@ class Ambrel:
         return self.x_window(name, visible_only=True) is not None
 
     def lines(self):
-        return text_of(self.entry), text_of(self.history)
+        """The two lines, or None while the bus does not answer."""
+        try:
+            return text_of(self.entry), text_of(self.history)
+        except GLib.Error:
+            return None
 
     def wait_lines(self, expected, what):
-        wait_until(lambda: self.lines() == expected,
-                   f"{what}: lines read {self.lines()!r}, expected {expected!r}")
+        self.wait_until(lambda: self.lines() == expected,
+                        lambda: f"{what}: lines read {self.lines()!r}, expected {expected!r}")
 
     def press(self, key_name):
         """Presses the key's button through the Action interface."""
@@ -198,6 +282,4 @@ class Ambrel:
         raise AssertionError("no VmRSS")
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait(timeout=DEADLINE)
+        end_process(self.process)

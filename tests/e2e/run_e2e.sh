@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Python end-to-end check (the arguments) against the real program on a desktop of its
 # own: an Xvfb display, the openbox window manager, a private session bus and the
-# accessibility bus. AMBREL and AMBREL_KEYS name the binaries. When any of these cannot start,
-# the check fails and says why: it never passes without having looked.
+# accessibility bus. AMBREL and AMBREL_KEYS name the binaries. When a tool is missing, the
+# check is skipped (exit status 77, which ctest reports as skipped), but under CI (CI=true)
+# it fails; when any of these cannot start, the check fails and says why. It never passes
+# without having looked.
 set -euo pipefail
 
 fail() {
@@ -12,11 +14,18 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb openbox dbus-run-session dbus-send xdotool /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (bash build.sh test installs it)"
+missing() {
+    echo "e2e: $1 is missing (bash build.sh test installs it)" >&2
+    [ "${CI:-}" = true ] && exit 1
+    exit 77
+}
+
+for tool in Xvfb openbox dbus-run-session dbus-send xdotool /usr/libexec/at-spi-bus-launcher \
+    /usr/bin/python3; do
+    command -v "$tool" >/dev/null || missing "$tool"
 done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-    fail "python3-gi with gir1.2-atspi-2.0 is missing (bash build.sh test installs it)"
+    missing "python3-gi with gir1.2-atspi-2.0"
 
 # A session bus of our own, for the accessibility bus and nothing else.
 if [ -z "${AMBREL_E2E_SESSION:-}" ]; then

@@ -23,45 +23,43 @@ class Soak(unittest.TestCase):
         rng = random.Random(20261222)
         names = [name for name, _, _ in KEYS]
         ambrel = Ambrel()
+        self.addCleanup(ambrel.close)
         keys = KeysScript()
-        try:
-            pressed = 0
-            warmed_up_kib = None
-            while pressed < PRESSES:
-                batch, expected = [], None
-                for _ in range(rng.randint(1, 60)):
-                    name = rng.choice(names)
-                    entry, history = keys.send(name)
-                    if entry == "error":
-                        # The window would open its error box: leave the key out.
-                        keys.send("Undo")
-                        continue
-                    batch.append(name)
-                    expected = (entry, history)
-                if not batch:
+        self.addCleanup(keys.close)
+        pressed = 0
+        warmed_up_kib = None
+        while pressed < PRESSES:
+            batch, expected = [], None
+            for _ in range(rng.randint(1, 60)):
+                name = rng.choice(names)
+                entry, history = keys.send(name)
+                if entry == "error":
+                    # The window would open its error box: leave the key out.
+                    keys.send("Undo")
                     continue
-                if rng.random() < 0.5:
-                    ambrel.type_keys(batch)
-                else:
-                    for name in batch:
-                        ambrel.press(name)
-                pressed += len(batch)
-                ambrel.wait_lines(expected, f"after {pressed} presses, the last {batch}")
-                if warmed_up_kib is None and pressed >= WARMED_UP:
-                    warmed_up_kib = ambrel.resident_kib()
-            final_kib = ambrel.resident_kib()
-            print(f"\nresident memory: {warmed_up_kib} KiB after {WARMED_UP} presses, "
-                  f"{final_kib} KiB after {pressed}")
-            growth = final_kib - warmed_up_kib
-            if not SANITIZED:
-                self.assertLess(growth, MAX_GROWTH_KIB, f"resident memory grew by {growth} KiB")
-            # Still answering.
-            ambrel.press("CA")
-            ambrel.press("7")
-            ambrel.wait_lines(("7", ""), "7 after the soak")
-        finally:
-            keys.close()
-            ambrel.close()
+                batch.append(name)
+                expected = (entry, history)
+            if not batch:
+                continue
+            if rng.random() < 0.5:
+                ambrel.type_keys(batch)
+            else:
+                for name in batch:
+                    ambrel.press(name)
+            pressed += len(batch)
+            ambrel.wait_lines(expected, f"after {pressed} presses, the last {batch}")
+            if warmed_up_kib is None and pressed >= WARMED_UP:
+                warmed_up_kib = ambrel.resident_kib()
+        final_kib = ambrel.resident_kib()
+        print(f"\nresident memory: {warmed_up_kib} KiB after {WARMED_UP} presses, "
+              f"{final_kib} KiB after {pressed}")
+        growth = final_kib - warmed_up_kib
+        if not SANITIZED:
+            self.assertLess(growth, MAX_GROWTH_KIB, f"resident memory grew by {growth} KiB")
+        # Still answering.
+        ambrel.press("CA")
+        ambrel.press("7")
+        ambrel.wait_lines(("7", ""), "7 after the soak")
 
 
 if __name__ == "__main__":
