@@ -104,12 +104,15 @@ expect_failure() {
 }
 expect_failure "a directory as standard input" 1 "standard input is a directory" \
     "$keys" </
+# shellcheck disable=SC2016 # the script's own $1, not this one's
 expect_failure "a full disk" 1 "cannot write standard output" \
     bash -c 'printf "1\n" | "$1" >/dev/full' - "$keys"
+# shellcheck disable=SC2016
 expect_failure "a closed pipe" 1 "cannot write standard output" \
     bash -c 'yes 1 | "$1" | head -n 1 >/dev/null; exit "${PIPESTATUS[1]}"' - "$keys"
 expect_failure "an unknown option" 2 "unknown option: --bogus" "$keys" --bogus
 long_line="$(printf 'x\033[2J%.0s' {1..100})"
+# shellcheck disable=SC2016
 expect_failure "a bad line is quoted short, its control bytes escaped" 2 \
     "unknown command: x\x1b[2Jx\x1b[2J" bash -c 'printf "%s\n" "$2" | "$1"' - "$keys" "$long_line"
 if [ "$(wc -c <"$stderr_file")" -gt 200 ]; then
