@@ -42,31 +42,31 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# wait_for WHAT COMMAND...: retries the command for up to 10 s.
+# wait_for WHAT LOG COMMAND...: retries the command for up to 10 s; then fails with the log.
 wait_for() {
-    local what=$1
-    shift
+    local what=$1 log=$2
+    shift 2
     for _ in $(seq 100); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
-    fail "$what"
+    fail "$what did not start: $(cat "$log")"
 }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-wait_for "Xvfb did not start: $(cat "$work/xvfb.log")" test -s "$work/display"
+wait_for Xvfb "$work/xvfb.log" test -s "$work/display"
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 # openbox sets the desktop count once it manages the screen.
-wait_for "openbox did not start: $(cat "$work/openbox.log")" xdotool get_num_desktops
+wait_for openbox "$work/openbox.log" xdotool get_num_desktops
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
-wait_for "the accessibility bus did not start: $(cat "$work/bus.log")" \
+wait_for "the accessibility bus" "$work/bus.log" \
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
