@@ -110,5 +110,6 @@ void Calculator::recordOnTape(Key key, std::optional<FloatingPointCondition> fai
     if (key == Key::Result && !failed && before.history.empty() && before.state.PendingOp == "+" &&
         isExactZero(before.state.Accumulator))
         return;
-    tape_.Record({key, chain ? before.history : std::string(), *calculation, failure});
+    tape_.Record(key, chain ? std::string_view(before.history) : std::string_view(), *calculation,
+                 failure);
 }

@@ -3,8 +3,7 @@
 
 #include "engine/tape.h"
 
-#include <string_view>
-#include <utility>
+#include <algorithm>
 
 #include "engine/number_text.h"
 
@@ -60,24 +59,40 @@ void appendChain(std::string &line, std::string_view chain)
 
 }  // namespace
 
-void Tape::Record(Line line)
+void Tape::Record(Key key, std::string_view chain, const Calculation &calculation,
+                  std::optional<FloatingPointCondition> failure)
 {
-    if (lines_.size() == kLength) {
-        lines_.pop_front();
+    Line *line = nullptr;
+    if (lines_.size() < kLength) {
+        if (lines_.size() == lines_.capacity())
+            lines_.reserve(std::min(2 * lines_.size() + 16, kLength));  // never beyond the ring
+        line = &lines_.emplace_back();
+    } else {
+        line = &lines_[first_];
+        first_ = (first_ + 1) % kLength;
         ++dropped_;
     }
-    lines_.push_back(std::move(line));
+    line->key = key;
+    line->chain.assign(chain);
+    line->calculation = calculation;
+    line->failure = failure;
 }
 
 void Tape::Clear()
 {
     dropped_ += lines_.size();
     lines_.clear();
+    first_ = 0;
+}
+
+const Tape::Line &Tape::at(std::size_t position) const
+{
+    return lines_.at((first_ + position) % std::max<std::size_t>(lines_.size(), 1));
 }
 
 std::string Tape::Text(std::size_t position) const
 {
-    const Line &l = lines_.at(position);
+    const Line &l = at(position);
     const std::string operand = ComplexToText(l.calculation.operand);
     std::string text;
     const std::string_view function = functionName(l.key);
@@ -99,7 +114,7 @@ std::string Tape::Text(std::size_t position) const
 
 std::optional<std::string> Tape::Result(std::size_t position) const
 {
-    const Line &l = lines_.at(position);
+    const Line &l = at(position);
     if (l.failure || l.calculation.dividedByZero)
         return std::nullopt;
     return ComplexToText(l.calculation.result);
