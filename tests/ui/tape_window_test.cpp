@@ -41,6 +41,7 @@ private slots:
     void showsTheLinesNewestInView();
     void followsTheTapeAsLinesComeAndGo();
     void copiesTheSelectionOneLinePerLine();
+    void longLinesShowTheirEndsButCopyInFull();
     void choosingALineSendsItsResult_data();
     void choosingALineSendsItsResult();
     void clearEmptiesTheTape();
@@ -115,6 +116,7 @@ void TapeWindowTest::showsTheLinesNewestInView()
 
 void TapeWindowTest::followsTheTapeAsLinesComeAndGo()
 {
+    showTape();
     press("2 a2");
     press("");  // nothing new: nothing changes
     QCOMPARE(list()->model()->rowCount(), 1);
@@ -126,6 +128,14 @@ void TapeWindowTest::followsTheTapeAsLinesComeAndGo()
     press("7 a2");
     QCOMPARE(list()->model()->rowCount(), 10000);
     QCOMPARE(row(9999), QStringLiteral("sqr(7) = 49"));
+
+    tape_->toggle();  // hidden, it catches up when shown again
+    press("8 a2");
+    calculator_->ClearTape();
+    press("9 a2");
+    showTape();
+    QCOMPARE(list()->model()->rowCount(), 1);
+    QCOMPARE(row(0), QStringLiteral("sqr(9) = 81"));
 }
 
 void TapeWindowTest::copiesTheSelectionOneLinePerLine()
@@ -143,6 +153,25 @@ void TapeWindowTest::copiesTheSelectionOneLinePerLine()
     QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("sqr(2) = 4\nsqr(3) = 9\nsqr(4) = 16"));
+}
+
+void TapeWindowTest::longLinesShowTheirEndsButCopyInFull()
+{
+    const QString number = QStringLiteral("1") + QString(80, QLatin1Char('0'));  // 1e80
+    display_->entry = "1e80";
+    press("conj");
+    showTape();
+    const QString line = QStringLiteral("conj(%1) = %1").arg(number);
+    const QString shown = row(0);
+    QVERIFY2(shown.size() < line.size(), qPrintable(shown));
+    const QStringList ends = shown.split(QChar(0x2026));
+    QCOMPARE(ends.size(), 2);
+    QVERIFY(line.startsWith(ends[0]) && line.endsWith(ends[1]));
+    QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
+    QAccessibleInterface *lines = QAccessible::queryAccessibleInterface(list());
+    QCOMPARE(lines->child(0)->text(QAccessible::Name), line);
 }
 
 void TapeWindowTest::choosingALineSendsItsResult_data()

@@ -3,9 +3,26 @@
 
 #include "ui/tape/tape_model.h"
 
+#include <QSize>
+
 #include <algorithm>
 
 #include "engine/tape.h"
+
+namespace {
+
+// Longer lines only cost the painter time: a window shows about 60 characters.
+constexpr qsizetype kShownHalf = 60;
+
+// The beginning and the end of a long line, the result included.
+QString shortened(const QString &line)
+{
+    if (line.size() <= 2 * kShownHalf + 1)
+        return line;
+    return line.first(kShownHalf) + QChar(0x2026) + line.last(kShownHalf);
+}
+
+}  // namespace
 
 TapeModel::TapeModel(const Tape &tape, QObject *parent)
     : QAbstractListModel(parent), tape_(tape), dropped_(tape.Dropped()), rows_(tape.Size())
@@ -24,9 +41,11 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || row >= rows_ || row >= tape_.Size())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: return shortened(QString::fromStdString(tape_.Text(row)));
     case Qt::ToolTipRole:
-    case Qt::AccessibleTextRole: return QString::fromStdString(tape_.Text(row));
+    case Qt::AccessibleTextRole:
+    case LineRole: return QString::fromStdString(tape_.Text(row));
+    case Qt::SizeHintRole: return QSize(0, rowHeight_);
     default: return {};
     }
 }

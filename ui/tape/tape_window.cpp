@@ -61,10 +61,10 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     list_ = new QListView(this);
     list_->setObjectName(QStringLiteral("lvTape"));
     list_->setAccessibleName(QStringLiteral("Tape"));
+    model_->setRowHeight(list_->fontMetrics().height() + 4);
     list_->setModel(model_);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Every row is one line of text: the view need not measure 10,000 of them.
     list_->setUniformItemSizes(true);
     list_->setTextElideMode(Qt::ElideMiddle);
     list_->installEventFilter(this);
@@ -87,7 +87,6 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
 
     resize(kSize);
     list_->setFocus();
-    list_->scrollToBottom();
 }
 
 void TapeWindow::placeBeside(const QWidget &window)
@@ -121,10 +120,18 @@ void TapeWindow::toggle()
     activateWindow();
 }
 
+// A hidden window catches up when it is shown: a view lays out all its rows for each change.
 void TapeWindow::refresh()
 {
-    if (model_->catchUp())
+    if (isVisible() && model_->catchUp())
         list_->scrollToBottom();
+}
+
+void TapeWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    model_->catchUp();
+    list_->scrollToBottom();
 }
 
 void TapeWindow::keyPressEvent(QKeyEvent *event)
@@ -164,7 +171,7 @@ void TapeWindow::copySelection() const
     std::ranges::sort(rows, {}, &QModelIndex::row);
     QStringList lines;
     for (const QModelIndex &row : rows)
-        lines.append(row.data().toString());
+        lines.append(row.data(TapeModel::LineRole).toString());
     QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 

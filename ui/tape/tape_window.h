@@ -20,7 +20,7 @@ class TapeModel;
 // reader. Clear empties the tape through clearTape; it cannot be undone.
 //
 // The window reads the lines from the tape when it shows them: refresh() after every key
-// only compares two counts unless lines came or went.
+// only compares two counts unless lines came or went, and does nothing while it is hidden.
 class TapeWindow final : public QWidget {
     Q_OBJECT
 
@@ -40,6 +40,7 @@ signals:
     void resultChosen(const QString &result);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
