@@ -4,6 +4,7 @@
 #include "engine/tape.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/number_text.h"
 
@@ -87,7 +88,9 @@ void Tape::Clear()
 
 const Tape::Line &Tape::at(std::size_t position) const
 {
-    return lines_.at((first_ + position) % std::max<std::size_t>(lines_.size(), 1));
+    if (position >= lines_.size())
+        throw std::out_of_range("no such line on the tape");
+    return lines_[(first_ + position) % lines_.size()];
 }
 
 std::string Tape::Text(std::size_t position) const

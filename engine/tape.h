@@ -35,7 +35,7 @@ public:
     // How many lines were dropped or cleared before the first one kept.
     std::size_t Dropped() const { return dropped_; }
 
-    // The line at position (0 is the oldest kept), as the tape shows it.
+    // The line at position (0 is the oldest kept, below Size()), as the tape shows it.
     std::string Text(std::size_t position) const;
     // Its result's display text, or nothing for an error.
     std::optional<std::string> Result(std::size_t position) const;

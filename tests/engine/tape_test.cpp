@@ -73,6 +73,7 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"entry:1e256 x entry:1e256 = 1 =", "1e256 x 1e256 = Error: Floating point overflow\n"
                                             "1e256 x 1 = 1e256\n"},  // the chain goes on
         {"3 + 4 + 5 MS M+ M- MR MC CE CA 1 <- 2 . +/- +i", ""},  // no calculation
+        {"entry:1e308 MS M+", ""},                         // a memory key's error neither
         {"3 + 4 = Undo", "3 + 4 = 7\n"},                   // undo takes nothing off
         {"3 + 4 = Undo Redo", "3 + 4 = 7\n3 + 4 = 7\n"},   // redo computes again
         {"2 a2 Undo Undo Redo Redo", "sqr(2) = 4\nsqr(2) = 4\n"},
