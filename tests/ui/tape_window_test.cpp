@@ -44,6 +44,7 @@ private slots:
     void longLinesShowTheirEndsButCopyInFull();
     void choosingALineSendsItsResult_data();
     void choosingALineSendsItsResult();
+    void enterTakesTheNewestResult();
     void clearEmptiesTheTape();
     void escapeClosesIt();
     void comesBackWhenMinimised();
@@ -208,6 +209,19 @@ void TapeWindowTest::choosingALineSendsItsResult()
         results.append(signal.front().toString());
     QCOMPARE(results, sent);
     QVERIFY(tape_->isVisible());
+}
+
+void TapeWindowTest::enterTakesTheNewestResult()
+{
+    press("2 a2 3 a2");
+    showTape();
+    QSignalSpy chosen(tape_.get(), &TapeWindow::resultChosen);
+    QTest::keyClick(list(), Qt::Key_Return);
+    press("4 a2");  // a line comes while the window is open
+    QTest::keyClick(list(), Qt::Key_Enter);
+    QCOMPARE(chosen.size(), 2);
+    QCOMPARE(chosen.at(0).front().toString(), QStringLiteral("9"));
+    QCOMPARE(chosen.at(1).front().toString(), QStringLiteral("16"));
 }
 
 void TapeWindowTest::clearEmptiesTheTape()

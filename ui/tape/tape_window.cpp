@@ -124,13 +124,24 @@ void TapeWindow::toggle()
 void TapeWindow::refresh()
 {
     if (isVisible() && model_->catchUp())
-        list_->scrollToBottom();
+        showNewest();
 }
 
 void TapeWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     model_->catchUp();
+    showNewest();
+}
+
+// The newest line becomes the current one, the selection kept, so that Enter takes the last
+// result.
+void TapeWindow::showNewest()
+{
+    const int rows = model_->rowCount();
+    if (rows > 0)
+        list_->selectionModel()->setCurrentIndex(model_->index(rows - 1),
+                                                 QItemSelectionModel::NoUpdate);
     list_->scrollToBottom();
 }
 

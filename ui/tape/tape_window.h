@@ -16,8 +16,9 @@ class TapeModel;
 // bottom, and a Clear button. Closing it by any means only hides it. Escape closes it; Ctrl+C
 // copies the selected lines as plain text, one line per line, and Ctrl+A selects them all;
 // Enter or a double click on a line sends that line's result out through resultChosen (a line
-// with an error has none). A new line scrolls into view but is not announced to a screen
-// reader. Clear empties the tape through clearTape; it cannot be undone.
+// with an error has none); as lines come, the newest is the current one. A new line scrolls into
+// view but is not announced to a screen reader. Clear empties the tape through clearTape; it cannot
+// be undone.
 //
 // The window reads the lines from the tape when it shows them: refresh() after every key
 // only compares two counts unless lines came or went, and does nothing while it is hidden.
@@ -45,6 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showNewest();
     void copySelection() const;
     void choose(const QModelIndex &index);
 
