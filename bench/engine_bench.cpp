@@ -15,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/calculator.h"
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
+#include "engine/tape.h"
 #include "engine/text_display.h"
+#include "engine/undo_history.h"
 
 namespace {
 
@@ -208,6 +211,87 @@ void printRatio(const MedianReporter &reporter, const char *what, const std::str
 
 }  // namespace
 
+// A key through the calculator, which records its line on the tape, next to the same key
+// with only what the calculator does besides: the undo record and the engine's key. The
+// tape is full, so each line also drops the oldest.
+namespace {
+
+void fillTheTape(Calculator &calculator, TextDisplay &display)
+{
+    for (std::size_t i = 0; i < Tape::kLength; ++i) {
+        display.entry = "3.25+4.5i";
+        calculator.Press(Key::Square);
+    }
+}
+
+void BM_TapeSquareWithTape(benchmark::State &state)
+{
+    TextDisplay display;
+    Calculator calculator(display);
+    calculator.Init();
+    fillTheTape(calculator, display);
+    for (auto _ : state) {
+        display.entry = "3.25+4.5i";
+        calculator.Press(Key::Square);
+        benchmark::DoNotOptimize(display.entry);
+    }
+}
+
+void BM_TapeSquareWithoutTape(benchmark::State &state)
+{
+    TextDisplay display;
+    CalculatorEngine engine(display);
+    UndoHistory undo;
+    engine.Init();
+    for (auto _ : state) {
+        display.entry = "3.25+4.5i";
+        undo.Record({Key::Square, engine.State(), display.GetEntry(), display.GetHistory()});
+        engine.Square();
+        benchmark::DoNotOptimize(display.entry);
+    }
+}
+
+// = on a chain long enough that the tape's copy of it is no short string. Strings, not
+// literals: GCC 12 warns wrongly (-Wrestrict) about assigning a one-character literal here.
+const std::string kChain = "3.25+4.5i x 12.5-0.75i + ";
+const std::string kOperand = "2";
+
+void BM_TapeResultWithTape(benchmark::State &state)
+{
+    TextDisplay display;
+    Calculator calculator(display);
+    calculator.Init();
+    fillTheTape(calculator, display);
+    for (auto _ : state) {
+        display.entry = kOperand;
+        display.history = kChain;
+        calculator.Press(Key::Result);
+        benchmark::DoNotOptimize(display.entry);
+    }
+}
+
+void BM_TapeResultWithoutTape(benchmark::State &state)
+{
+    TextDisplay display;
+    CalculatorEngine engine(display);
+    UndoHistory undo;
+    engine.Init();
+    for (auto _ : state) {
+        display.entry = kOperand;
+        display.history = kChain;
+        undo.Record({Key::Result, engine.State(), display.GetEntry(), display.GetHistory()});
+        engine.Result();
+        benchmark::DoNotOptimize(display.entry);
+    }
+}
+
+AMBREL_BENCHMARK(BM_TapeSquareWithTape);
+AMBREL_BENCHMARK(BM_TapeSquareWithoutTape);
+AMBREL_BENCHMARK(BM_TapeResultWithTape);
+AMBREL_BENCHMARK(BM_TapeResultWithoutTape);
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
@@ -222,6 +306,10 @@ int main(int argc, char **argv)
     printRatio(reporter, "+ key / its conversions", "BM_KeyPlus", "BM_KeyPlusConversions", 1.5);
     printRatio(reporter, "a2 key on a complex value / its conversions", "BM_KeySquare",
                "BM_KeySquareConversions", 1.5);
+    printRatio(reporter, "a2 key with the tape / without", "BM_TapeSquareWithTape",
+               "BM_TapeSquareWithoutTape", 1.05);
+    printRatio(reporter, "= key with the tape / without", "BM_TapeResultWithTape",
+               "BM_TapeResultWithoutTape", 1.05);
     benchmark::Shutdown();
     return 0;
 }

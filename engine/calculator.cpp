@@ -4,6 +4,7 @@
 #include "engine/calculator.h"
 
 #include "engine/calculator_display.h"
+#include "engine/floating_point_error.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ void runOn(CalculatorEngine &engine, Key key)
     }
 }
 
+bool isFunctionKey(Key key)
+{
+    return key == Key::Square || key == Key::Cube || key == Key::Inverse || key == Key::Conjugate;
+}
+
 }  // namespace
 
 Calculator::Calculator(CalculatorDisplay &display) : display_(display), engine_(display) {}
@@ -80,5 +86,30 @@ bool Calculator::Redo()
 void Calculator::run(Key key)
 {
     undo_.Record({key, engine_.State(), display_.GetEntry(), display_.GetHistory()});
-    runOn(engine_, key);
+    try {
+        runOn(engine_, key);
+    } catch (const FloatingPointError &error) {
+        recordOnTape(key, error.condition());
+        throw;
+    }
+    recordOnTape(key, std::nullopt);
+}
+
+// An operator key's step is a line only when it fails: the chain goes on. An = without a
+// chain (nothing pending, nothing on the history line) only shows the number again.
+void Calculator::recordOnTape(Key key, std::optional<FloatingPointCondition> failure)
+{
+    const std::optional<Calculation> calculation = engine_.TakeCalculation();
+    if (!calculation)
+        return;
+    const UndoHistory::Before &before = undo_.Last();
+    const bool chain = !isFunctionKey(key);
+    const bool failed = failure || calculation->dividedByZero;
+    if (key != Key::Result && chain && !failed)
+        return;
+    if (key == Key::Result && !failed && before.history.empty() && before.state.PendingOp == "+" &&
+        isExactZero(before.state.Accumulator))
+        return;
+    tape_.Record(key, chain ? std::string_view(before.history) : std::string_view(), *calculation,
+                 failure);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/calculator_engine.h"
 #include "engine/keys.h"
+#include "engine/tape.h"
 #include "engine/undo_history.h"
 
 class CalculatorDisplay;
@@ -18,10 +19,14 @@ class CalculatorDisplay;
 //   entry_keys.cpp       digits, point, +/-, +i, -i, <-, CE
 //   function_keys.cpp    a², a³, 1/a, ā and the memory keys
 //   undo_history.h       what undo restores
+//   tape.h               the finished calculations of the session
 //   number_text.h        the display text of a number, written and read
 //   complex.h            the complex arithmetic
 //
 // Text typed into a line is no key: the display holds it until a key reads it.
+//
+// Every = on a chain, every function key and every error adds a line to the tape, Redo
+// included; Undo takes nothing off it.
 class Calculator {
 public:
     explicit Calculator(CalculatorDisplay &display);
@@ -40,10 +45,15 @@ public:
 
     const CalculatorState &State() const { return engine_.State(); }
 
+    const Tape &GetTape() const { return tape_; }
+    void ClearTape() { tape_.Clear(); }
+
 private:
     void run(Key key);
+    void recordOnTape(Key key, std::optional<FloatingPointCondition> failure);
 
     CalculatorDisplay &display_;
     CalculatorEngine engine_;
     UndoHistory undo_;
+    Tape tape_;
 };

@@ -24,8 +24,10 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
 {
     const Complex z = TextToComplex(operand);
     const char opCharacter = op.empty() ? '\0' : op.front();
+    calculation_ = Calculation{z};
     if (opCharacter == ':' && isExactZero(z)) {
         ShowDivideByZero();
+        calculation_->dividedByZero = true;
     } else {
         state_.ErrorShown = false;
         Complex &acc = state_.Accumulator;
@@ -36,6 +38,7 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
         case ':': acc = divide(acc, z); break;
         default: break;
         }
+        calculation_->result = acc;
         display_.SetEntry(ComplexToText(acc));
         display_.SetHistory(display_.GetHistory() + ComplexToText(z));
     }

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/complex.h"
 
@@ -38,6 +40,14 @@ struct CalculatorState {
     Complex Memory{0.0, 0.0};
 };
 
+// The step of arithmetic a key made: = or an operator key applying the operator pending
+// before it, or a function key. The operand stays set when the arithmetic throws.
+struct Calculation {
+    Complex operand{0.0, 0.0};
+    Complex result{0.0, 0.0};
+    bool dividedByZero = false;  // the entry line shows kDivideByZeroMessage instead
+};
+
 class CalculatorEngine {
 public:
     explicit CalculatorEngine(CalculatorDisplay &display);
@@ -45,6 +55,8 @@ public:
     const CalculatorState &State() const { return state_; }
     // Puts back a state that State() returned, as undo does; the lines are the caller's.
     void Restore(const CalculatorState &state) { state_ = state; }
+    // The calculation of the keys since the last call, if one made any; the tape reads it.
+    std::optional<Calculation> TakeCalculation() { return std::exchange(calculation_, {}); }
 
     void Init();
     void CA();
@@ -85,7 +97,10 @@ private:
     void StartNewEntry();
     void ResetEntryState();
     Complex ShownNumber() const;
+    Complex FunctionOperand();
+    void ShowFunctionResult(Complex value);
 
     CalculatorDisplay &display_;
     CalculatorState state_;
+    std::optional<Calculation> calculation_;
 };

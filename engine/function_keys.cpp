@@ -14,18 +14,32 @@ void CalculatorEngine::ShowResult(Complex value)
     state_.LastKey = '=';
 }
 
-void CalculatorEngine::Square() { ShowResult(square(ShownNumber())); }
-void CalculatorEngine::Cube() { ShowResult(cube(ShownNumber())); }
-void CalculatorEngine::Conjugate() { ShowResult(conjugate(ShownNumber())); }
+Complex CalculatorEngine::FunctionOperand()
+{
+    const Complex z = ShownNumber();
+    calculation_ = Calculation{z};
+    return z;
+}
+
+void CalculatorEngine::ShowFunctionResult(Complex value)
+{
+    calculation_->result = value;
+    ShowResult(value);
+}
+
+void CalculatorEngine::Square() { ShowFunctionResult(square(FunctionOperand())); }
+void CalculatorEngine::Cube() { ShowFunctionResult(cube(FunctionOperand())); }
+void CalculatorEngine::Conjugate() { ShowFunctionResult(conjugate(FunctionOperand())); }
 
 void CalculatorEngine::Inverse()
 {
-    const Complex z = ShownNumber();
+    const Complex z = FunctionOperand();
     if (isExactZero(z)) {
         ShowDivideByZero();  // LastKey stays as it was
+        calculation_->dividedByZero = true;
         return;
     }
-    ShowResult(inverse(z));
+    ShowFunctionResult(inverse(z));
 }
 
 void CalculatorEngine::MS()

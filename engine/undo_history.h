@@ -37,6 +37,9 @@ public:
     // The last key undone; nothing when there is none.
     std::optional<Key> TakeRedo();
 
+    // The record of the key pressed last; only while CanUndo().
+    const Before &Last() const { return undo_.back(); }
+
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
 

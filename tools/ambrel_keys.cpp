@@ -27,9 +27,10 @@ namespace {
 constexpr const char *kUsage =
     "Usage: ambrel-keys [--help | --version] < SCRIPT\n"
     "Runs the Ambrel calculator without a window, one command per line of standard input:\n"
-    "a key by its name or caption (7, Plus, +, Square, a2, MS ...), Undo, Redo, or\n"
+    "a key by its name or caption (7, Plus, +, Square, a2, MS ...), Undo, Redo, Tape, or\n"
     "'entry TEXT' and 'history TEXT' to type into a line. Writes, for each command, the\n"
-    "entry line, a tab and the history line, or 'error', a tab and the message.\n"
+    "entry line, a tab and the history line, or 'error', a tab and the message; for Tape,\n"
+    "each line of the tape and an empty line.\n"
     "See ambrel-keys(1).\n";
 
 constexpr std::size_t kLongestQuote = 80;
@@ -121,6 +122,14 @@ int main(int argc, char **argv)
                 calculator.Undo();
             } else if (line == "Redo") {
                 calculator.Redo();
+            } else if (line == "Tape") {
+                const Tape &tape = calculator.GetTape();
+                for (std::size_t i = 0; i < tape.Size(); ++i)
+                    std::cout << tape.Text(i) << '\n';
+                std::cout << '\n';
+                if (!std::cout.flush())
+                    return writeFailure();
+                continue;
             } else if (const std::optional<Key> key = FindKey(line)) {
                 calculator.Press(*key);
             } else {

@@ -37,6 +37,16 @@ QPoint FitOnScreen(QPoint preferred, QSize frame, const QRect &available)
             fitAxis(preferred.y(), frame.height(), available.top(), available.height())};
 }
 
+QPoint BesidePosition(const QRect &besideFrame, QSize frame, const QRect &available)
+{
+    const int right = besideFrame.right() + 1;
+    const int left = besideFrame.left() - frame.width();
+    const bool rightFits = right + frame.width() <= available.left() + available.width();
+    const bool leftFits = left >= available.left();
+    return FitOnScreen({rightFits || !leftFits ? right : left, besideFrame.top()}, frame,
+                       available);
+}
+
 void PlaceOnScreen(QWidget *window, QPoint preferred)
 {
     place(window, preferred);

@@ -79,6 +79,40 @@ Redo
 Redo
 IN
 
+check "Tape writes each finished calculation and an empty line; Undo takes none off" 0 "6${T}
+6${T}6 + 
+0${T}
+6${T}6 + 
+3${T}6 + 
+9${T}
+3+4i${T}
+-7+24i${T}
+0${T}
+Error: Can't divide by 0${T}
+0${T}
+Error: Can't divide by 0${T}
+6 + 3 = 9
+sqr(3+4i) = -7+24i
+1/(0) = Error: Can't divide by 0
+1/(0) = Error: Can't divide by 0
+
+7${T}" <<'IN'
+6
++
+CA
+Undo
+3
+=
+entry 3+4i
+a2
+CE
+1/a
+Undo
+Redo
+Tape
+7
+IN
+
 check "an unknown command stops the run with status 2" 2 "7${T}" <<'IN'
 7
 plus

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/calculator_engine.h"
+#include "engine/floating_point_error.h"
+#include "engine/keys.h"
+
+// One line per finished calculation of the session, oldest first, the way a printing desk
+// calculator keeps its paper tape. The numbers are display texts (ComplexToText), so a line
+// reads back exactly; complex operands of a chain stand in parentheses:
+//   3 + 4 x 5 = 35                 (3+4i) x (2-i) = 10+5i       6 : 0 = Error: Can't divide by 0
+//   sqr(3+4i) = -7+24i             cube(2) = 8                  1/(4) = 0.25
+//   conj(3+4i) = 3-4i              sqr(1e256) = Error: Floating point overflow
+// A line keeps the numbers as values and is written out when read, and a full tape writes a
+// new line over the oldest, reusing its memory: recording costs a key no conversion and, once
+// the tape is full, no allocation. The last kLength lines are kept.
+class Tape {
+public:
+    static constexpr std::size_t kLength = 10000;
+
+    // chain is the history line before the key, for = and the operator keys.
+    void Record(Key key, std::string_view chain, const Calculation &calculation,
+                std::optional<FloatingPointCondition> failure);
+    void Clear();
+
+    std::size_t Size() const { return lines_.size(); }
+    // How many lines were dropped or cleared before the first one kept.
+    std::size_t Dropped() const { return dropped_; }
+
+    // The line at position (0 is the oldest kept, below Size()), as the tape shows it.
+    std::string Text(std::size_t position) const;
+    // Its result's display text, or nothing for an error.
+    std::optional<std::string> Result(std::size_t position) const;
+
+private:
+    struct Line {
+        Key key;            // = or an operator key for a chain, else the function key
+        std::string chain;  // the history line before the key, for a chain
+        Calculation calculation;
+        std::optional<FloatingPointCondition> failure;  // the arithmetic threw
+    };
+
+    const Line &at(std::size_t position) const;
+
+    std::vector<Line> lines_;  // a ring once full
+    std::size_t first_ = 0;    // where the oldest line is
+    std::size_t dropped_ = 0;
+};

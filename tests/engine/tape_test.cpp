@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "engine/floating_point_error.h"
+#include "engine/tape.h"
+#include "key_sequence.h"
+
+namespace {
+
+// The script run word by word, going on after a floating-point error as the window does.
+void pressAll(KeySequence &calc, const std::string &script)
+{
+    std::istringstream words(script);
+    std::string word;
+    while (words >> word) {
+        try {
+            calc.press(word);
+        } catch (const FloatingPointError &) {
+        }
+    }
+}
+
+// The tape's lines, each ended by a newline.
+std::string tapeText(const Tape &tape)
+{
+    std::string text;
+    for (std::size_t i = 0; i < tape.Size(); ++i)
+        text += tape.Text(i) + '\n';
+    return text;
+}
+
+TEST(Tape, HoldsEachFinishedCalculation)
+{
+    // clang-format off
+    const struct {
+        const char *keys;
+        const char *tape;
+    } cases[] = {
+        {"3 + 4 x 5 =", "3 + 4 x 5 = 35\n"},
+        {"3 +i 4 x 2 -i 1 =", "(3+4i) x (2-i) = 10+5i\n"},
+        {"-i 1 x +i 2 - 1 =", "-i x 2i - 1 = 1\n"},       // one part only: no parentheses
+        {"3 Sgn -i 4 + 1 =", "(-3-4i) + 1 = -2-4i\n"},
+        {"entry:3.50 + entry:2. =", "3.5 + 2 = 5.5\n"},   // the numbers as the history shows them
+        {"1 : 3 =", "1 : 3 = 0.3333333\n"},
+        {"3 + =", "3 + 3 = 6\n"},                          // = right after an operator
+        {"3 + x 4 =", "3 x 4 = 12\n"},                     // the operator replaced
+        {"3 + 4 = =", "3 + 4 = 7\n"},                      // = again: no chain, no line
+        {"5 =", ""},
+        {"=", ""},
+        {"0 + 5 =", "0 + 5 = 5\n"},
+        {"3 + 4 =  x 2 =", "3 + 4 = 7\n7 x 2 = 14\n"},     // going on from a result
+        {"3 +i 4 a2", "sqr(3+4i) = -7+24i\n"},
+        {"2 a3", "cube(2) = 8\n"},
+        {"4 1/a", "1/(4) = 0.25\n"},
+        {"3 +i 4 conj", "conj(3+4i) = 3-4i\n"},
+        {"entry:3.+4.i a2", "sqr(3+4i) = -7+24i\n"},
+        {"3 + 2 a2 =", "sqr(2) = 4\n3 + 4 = 7\n"},
+        {"2 a2 a2", "sqr(2) = 4\nsqr(4) = 16\n"},
+        {"6 : 0 =", "6 : 0 = Error: Can't divide by 0\n"},
+        {"6 : 0 +", "6 : 0 = Error: Can't divide by 0\n"},  // the operator key ends the chain
+        {"6 : 0 + 5 =", "6 : 0 = Error: Can't divide by 0\n"},   // 5 clears all: no chain
+        {"0 1/a", "1/(0) = Error: Can't divide by 0\n"},
+        {"6 : 0 = a2", "6 : 0 = Error: Can't divide by 0\nsqr(0) = 0\n"},
+        {"entry:1e256 a2", "sqr(1e256) = Error: Floating point overflow\n"},
+        {"entry:1e-200 1/a", "1/(0) = Error: Floating point division by zero\n"},  // shows as 0
+        {"entry:1e256 x entry:1e256 =", "1e256 x 1e256 = Error: Floating point overflow\n"},
+        {"entry:1e256 x 2 entry:1e256 x", "1e256 x 1e256 = Error: Floating point overflow\n"},
+        {"entry:1e256 x entry:1e256 = 1 =", "1e256 x 1e256 = Error: Floating point overflow\n"
+                                            "1e256 x 1 = 1e256\n"},  // the chain goes on
+        {"3 + 4 + 5 MS M+ M- MR MC CE CA 1 <- 2 . +/- +i", ""},  // no calculation
+        {"entry:1e308 MS M+", ""},                         // a memory key's error neither
+        {"3 + 4 = Undo", "3 + 4 = 7\n"},                   // undo takes nothing off
+        {"3 + 4 = Undo Redo", "3 + 4 = 7\n3 + 4 = 7\n"},   // redo computes again
+        {"2 a2 Undo Undo Redo Redo", "sqr(2) = 4\nsqr(2) = 4\n"},
+        {"3 + 4 = Undo Redo Undo Redo", "3 + 4 = 7\n3 + 4 = 7\n3 + 4 = 7\n"},
+        {"3 + history:abc 4 =", "abc4 = 7\n"},             // the chain as the history line showed it
+        {"3 + history: 4 =", "4 = 7\n"},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        KeySequence calc;
+        pressAll(calc, c.keys);
+        EXPECT_EQ(tapeText(calc.calculator.GetTape()), c.tape) << c.keys;
+    }
+}
+
+TEST(Tape, GivesTheResultOfEachLineAndNoneForAnError)
+{
+    KeySequence calc;
+    pressAll(calc, "3 +i 4 x 2 -i 1 = 6 : 0 = entry:1e256 a2 4 1/a");
+    const Tape &tape = calc.calculator.GetTape();
+    ASSERT_EQ(tape.Size(), 4u);
+    EXPECT_EQ(tape.Result(0), "10+5i");
+    EXPECT_EQ(tape.Result(1), std::nullopt);
+    EXPECT_EQ(tape.Result(2), std::nullopt);
+    EXPECT_EQ(tape.Result(3), "0.25");
+}
+
+TEST(Tape, KeepsTheLastTenThousandLines)
+{
+    KeySequence calc;
+    for (int i = 0; i < 10002; ++i)
+        calc.press(i % 2 ? "2 a2" : "3 a3");
+    const Tape &tape = calc.calculator.GetTape();
+    EXPECT_EQ(tape.Size(), 10000u);
+    EXPECT_EQ(tape.Dropped(), 2u);
+    EXPECT_EQ(tape.Text(0), "cube(3) = 27");
+    EXPECT_EQ(tape.Text(9999), "sqr(2) = 4");
+}
+
+TEST(Tape, ClearEmptiesItAndCountsTheLinesCleared)
+{
+    KeySequence calc;
+    calc.press("2 a2 3 a2");
+    calc.calculator.ClearTape();
+    EXPECT_EQ(calc.calculator.GetTape().Size(), 0u);
+    EXPECT_EQ(calc.calculator.GetTape().Dropped(), 2u);
+    calc.press("Undo Redo");  // the key pressed again is a new line
+    EXPECT_EQ(tapeText(calc.calculator.GetTape()), "sqr(3) = 9\n");
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAbstractListModel>
+
+#include <cstddef>
+
+class Tape;
+
+// The calculator's tape as rows, oldest first, read from the tape itself: a row's text is
+// written when a view asks for it, so the window keeps no copy of the lines. A line longer
+// than a window is wide shows its beginning and its end; its tooltip, a screen reader and
+// LineRole have it in full.
+class TapeModel final : public QAbstractListModel {
+public:
+    static constexpr int LineRole = Qt::UserRole;
+
+    explicit TapeModel(const Tape &tape, QObject *parent = nullptr);
+
+    // Every row is this high; a view need not measure 10,000 rows of text to lay them out.
+    void setRowHeight(int pixels) { rowHeight_ = pixels; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    // The line for display, its tooltip and a screen reader.
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    // Removes the rows of the lines dropped or cleared since the last call and adds those of
+    // the lines recorded since; returns whether rows were added.
+    bool catchUp();
+
+private:
+    const Tape &tape_;
+    std::size_t dropped_ = 0;  // the tape's Dropped() when the rows last matched it
+    std::size_t rows_ = 0;
+    int rowHeight_ = 20;
+};

@@ -1,0 +1,196 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/tape/tape_window.h"
+
+#include <QAccessibleWidget>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/tape.h"
+#include "ui/first_exposure.h"
+#include "ui/tape/tape_model.h"
+#include "ui/window_placement.h"
+
+namespace {
+
+constexpr QSize kSize{420, 576};
+
+// A screen reader sees the tape window as a frame, as it sees the calculator.
+QAccessibleInterface *tapeWindowAccessibility(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TapeWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+bool isEnter(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
+    : tape_(tape), clearTape_(std::move(clearTape))
+{
+    static const bool accessibilityInstalled =
+        (QAccessible::installFactory(tapeWindowAccessibility), true);
+    Q_UNUSED(accessibilityInstalled);
+
+    setWindowTitle(QStringLiteral("Ambrel Tape"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    // Only the calculator's closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    model_ = new TapeModel(tape, this);
+    list_ = new QListView(this);
+    list_->setObjectName(QStringLiteral("lvTape"));
+    list_->setAccessibleName(QStringLiteral("Tape"));
+    model_->setRowHeight(list_->fontMetrics().height() + 4);
+    list_->setModel(model_);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setUniformItemSizes(true);
+    list_->setTextElideMode(Qt::ElideMiddle);
+    list_->installEventFilter(this);
+    connect(list_, &QAbstractItemView::doubleClicked, this, &TapeWindow::choose);
+
+    btClear_ = new QPushButton(QStringLiteral("Clear"), this);
+    btClear_->setObjectName(QStringLiteral("btClear"));
+    btClear_->setAutoDefault(false);
+    connect(btClear_, &QPushButton::clicked, this, [this] {
+        clearTape_();
+        refresh();
+    });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btClear_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+
+    resize(kSize);
+    list_->setFocus();
+}
+
+void TapeWindow::placeBeside(const QWidget &window)
+{
+    const QRect beside = window.frameGeometry();
+    const auto place = [this, beside] {
+        const QScreen *screen = QGuiApplication::screenAt(beside.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QSize frame = frameGeometry().size().expandedTo(size());
+        move(BesidePosition(beside, frame, screen->availableGeometry()));
+    };
+    place();
+    // Before the window is shown its frame is unknown; once the window manager has framed
+    // it, a wider frame may overlap the other window.
+    OnFirstExposure(this, place);
+}
+
+// A minimised window is not on the screen: toggling restores it.
+void TapeWindow::toggle()
+{
+    if (isVisible() && !isMinimized()) {
+        hide();
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+// A hidden window catches up when it is shown: a view lays out all its rows for each change.
+void TapeWindow::refresh()
+{
+    if (isVisible() && model_->catchUp())
+        showNewest();
+}
+
+void TapeWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    model_->catchUp();
+    showNewest();
+}
+
+// The newest line becomes the current one, the selection kept, so that Enter takes the last
+// result.
+void TapeWindow::showNewest()
+{
+    const int rows = model_->rowCount();
+    if (rows > 0)
+        list_->selectionModel()->setCurrentIndex(model_->index(rows - 1),
+                                                 QItemSelectionModel::NoUpdate);
+    list_->scrollToBottom();
+}
+
+void TapeWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The list's own Ctrl+C copies only its current line, and its Enter does nothing here.
+bool TapeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != list_ || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    if (key.matches(QKeySequence::Copy)) {
+        copySelection();
+        return true;
+    }
+    if (isEnter(key)) {
+        choose(list_->currentIndex());
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void TapeWindow::copySelection() const
+{
+    QModelIndexList rows = list_->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    std::ranges::sort(rows, {}, &QModelIndex::row);
+    QStringList lines;
+    for (const QModelIndex &row : rows)
+        lines.append(row.data(TapeModel::LineRole).toString());
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void TapeWindow::choose(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    if (const std::optional<std::string> result =
+            tape_.Result(static_cast<std::size_t>(index.row())))
+        emit resultChosen(QString::fromStdString(*result));
+}

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QListView;
+class QPushButton;
+class Tape;
+class TapeModel;
+
+// The tape window, "Ambrel Tape": the calculator's tape as a read-only list, newest at the
+// bottom, and a Clear button. Closing it by any means only hides it. Escape closes it; Ctrl+C
+// copies the selected lines as plain text, one line per line, and Ctrl+A selects them all;
+// Enter or a double click on a line sends that line's result out through resultChosen (a line
+// with an error has none); as lines come, the newest is the current one. A new line scrolls into
+// view but is not announced to a screen reader. Clear empties the tape through clearTape; it cannot
+// be undone.
+//
+// The window reads the lines from the tape when it shows them: refresh() after every key
+// only compares two counts unless lines came or went, and does nothing while it is hidden.
+class TapeWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    TapeWindow(const Tape &tape, std::function<void()> clearTape);
+
+    // Opens it, before it is first shown, to the right of that window, else to its left,
+    // else as near as fits on the screen.
+    void placeBeside(const QWidget &window);
+    // Hides the window when it is on the screen; otherwise shows it, restored from
+    // minimised, and activates it.
+    void toggle();
+    // Catches up with the tape.
+    void refresh();
+
+signals:
+    void resultChosen(const QString &result);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showNewest();
+    void copySelection() const;
+    void choose(const QModelIndex &index);
+
+    const Tape &tape_;
+    std::function<void()> clearTape_;
+    TapeModel *model_;
+    QListView *list_;
+    QPushButton *btClear_;
+};
