@@ -4,6 +4,8 @@
 #include "engine/calculator.h"
 
 #include "engine/calculator_display.h"
+#include "engine/floating_point_error.h"
+#include "engine/line_limit.h"
 
 namespace {
 
@@ -47,15 +49,16 @@ void runOn(CalculatorEngine &engine, Key key)
 
 }  // namespace
 
-Calculator::Calculator(CalculatorDisplay &display) : display_(display), engine_(display) {}
+Calculator::Calculator(CalculatorDisplay &display) : display_(display) {}
 
-void Calculator::Init() { engine_.Init(); }
-
-void Calculator::Press(Key key)
+void Calculator::Init()
 {
-    undo_.ForgetRedo();
-    run(key);
+    engine_.Init();
+    typingSeen_ = display_.TypingCount();
+    lines_.Take(display_.GetEntry(), display_.GetHistory());
 }
+
+void Calculator::Press(Key key) { run(key, &UndoHistory::Pressed); }
 
 bool Calculator::Undo()
 {
@@ -63,22 +66,47 @@ bool Calculator::Undo()
     if (!before)
         return false;
     engine_.Restore(before->state);
-    display_.SetEntry(before->entry);
-    display_.SetHistory(before->history);
+    lines_.Undo(before->entry, before->history);
     return true;
 }
 
 bool Calculator::Redo()
 {
-    const std::optional<Key> key = undo_.TakeRedo();
+    const std::optional<Key> key = undo_.RedoKey();
     if (!key)
         return false;
-    run(*key);
+    run(*key, &UndoHistory::Redone);
     return true;
 }
 
-void Calculator::run(Key key)
+void Calculator::takeTyping()
 {
-    undo_.Record({key, engine_.State(), display_.GetEntry(), display_.GetHistory()});
-    runOn(engine_, key);
+    const std::optional<std::uint64_t> typing = display_.TypingCount();
+    if (typing && typing == typingSeen_)
+        return;
+    typingSeen_ = typing;
+    const std::string entry = display_.GetEntry();
+    const std::string history = display_.GetHistory();
+    if (entry == lines_.Entry().Text() && history == lines_.History().Text())
+        return;
+    undo_.Retype(lines_.Entry().Text(), entry, lines_.History().Text(), history);
+    lines_.Take(entry, history);
+}
+
+void Calculator::run(Key key, void (UndoHistory::*record)(UndoHistory::Before))
+{
+    takeTyping();
+    const CalculatorState state = engine_.State();
+    lines_.Begin();
+    try {
+        runOn(engine_, key);
+    } catch (const EntryLineFull &) {
+        lines_.Undo(lines_.TakeEntryChange(), lines_.TakeHistoryChange());
+        engine_.Restore(state);
+        throw;
+    } catch (const FloatingPointError &) {
+        (undo_.*record)({key, state, lines_.TakeEntryChange(), lines_.TakeHistoryChange()});
+        throw;
+    }
+    (undo_.*record)({key, state, lines_.TakeEntryChange(), lines_.TakeHistoryChange()});
 }

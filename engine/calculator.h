@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/calculator_engine.h"
 #include "engine/keys.h"
+#include "engine/shown_lines.h"
 #include "engine/undo_history.h"
 
 class CalculatorDisplay;
@@ -18,10 +22,14 @@ class CalculatorDisplay;
 //   entry_keys.cpp       digits, point, +/-, +i, -i, <-, CE
 //   function_keys.cpp    a², a³, 1/a, ā and the memory keys
 //   undo_history.h       what undo restores
+//   shown_lines.h        the lines as the keys left them, the change each key made, and
+//                        the length limit of line_limit.h
 //   number_text.h        the display text of a number, written and read
 //   complex.h            the complex arithmetic
 //
-// Text typed into a line is no key: the display holds it until a key reads it.
+// Text typed into a line is no key: the display holds it until a key reads it. The
+// calculator notices it before the next key, comparing the lines with what it left there
+// unless the display counts its typing.
 class Calculator {
 public:
     explicit Calculator(CalculatorDisplay &display);
@@ -30,9 +38,12 @@ public:
     void Init();
 
     // A key's FloatingPointError passes through; what the key changed before it stays, and
-    // the key can still be taken back.
+    // the key can still be taken back. A key that would make the entry line longer than
+    // kLineLimit throws EntryLineFull instead, with the lines, the state and the undo and
+    // redo as they were before it.
     void Press(Key key);
-    // Both return false, changing nothing, when there is nothing to undo or redo.
+    // Both return false, changing nothing, when there is nothing to undo or redo. Redo
+    // throws what its key throws.
     bool Undo();
     bool Redo();
     bool CanUndo() const { return undo_.CanUndo(); }
@@ -41,9 +52,12 @@ public:
     const CalculatorState &State() const { return engine_.State(); }
 
 private:
-    void run(Key key);
+    void takeTyping();
+    void run(Key key, void (UndoHistory::*record)(UndoHistory::Before));
 
     CalculatorDisplay &display_;
-    CalculatorEngine engine_;
+    ShownLines lines_{display_};
+    CalculatorEngine engine_{lines_};
     UndoHistory undo_;
+    std::optional<std::uint64_t> typingSeen_;
 };

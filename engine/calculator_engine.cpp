@@ -37,7 +37,7 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
         default: break;
         }
         display_.SetEntry(ComplexToText(acc));
-        display_.SetHistory(display_.GetHistory() + ComplexToText(z));
+        display_.AppendHistory(ComplexToText(z));
     }
     ResetEntryState();
 }
@@ -54,14 +54,12 @@ void CalculatorEngine::OperatorKey(char symbol)
         state_.LastKey = state_.PendingOp;
         state_.PendingOp = symbol;
         Calculate(state_.LastKey, display_.GetEntry());
-        display_.SetHistory(display_.GetHistory() + spacedSymbol);
+        display_.AppendHistory(spacedSymbol);
         return;
     }
     // An operator key came last: the new one only replaces it, also in the history.
     state_.PendingOp = symbol;
-    std::string history = display_.GetHistory();
-    history.erase(history.size() < 3 ? 0 : history.size() - 3);
-    display_.SetHistory(history + spacedSymbol);
+    display_.ReplaceHistoryEnd(3, spacedSymbol);
 }
 
 void CalculatorEngine::Result()
