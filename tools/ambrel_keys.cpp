@@ -34,8 +34,8 @@ constexpr const char *kUsage =
     "Runs the Ambrel calculator without a window, one command per line of standard input:\n"
     "a key by its name or caption (7, Plus, +, Square, a2, MS ...), Undo, Redo, or\n"
     "'entry TEXT' and 'history TEXT' to type into a line. Writes, for each command, the\n"
-    "entry line, a tab and the history line (control bytes and backslash escaped), or 'error' or\n"
-    "'refused', a tab and the message.\n"
+    "entry line, a tab and the history line (control bytes and backslash escaped), or\n"
+    "'error' or 'refused', a tab and the message.\n"
     "See ambrel-keys(1).\n";
 
 constexpr std::size_t kLongestQuote = 80;
