@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/calculator.h"
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
+#include "engine/script_display.h"
 #include "engine/text_display.h"
 
 namespace {
@@ -166,6 +168,28 @@ void BM_KeySquareConversions(benchmark::State &state)
     }
 }
 
+// 1 and + pressed on a chain of that many keys before them, through the calculator and its
+// undo as ambrel-keys presses them: the time per pair stays the same however long the
+// history line is (it grows by 4 bytes a pair, and drops its oldest half at the limit).
+void keysOnAChain(benchmark::State &state, int chainedKeys)
+{
+    ScriptDisplay display;
+    Calculator calculator(display);
+    calculator.Init();
+    for (int i = 0; i < chainedKeys / 2; ++i) {
+        calculator.Press(Key::Digit1);
+        calculator.Press(Key::Plus);
+    }
+    for (auto _ : state) {
+        calculator.Press(Key::Digit1);
+        calculator.Press(Key::Plus);
+        benchmark::DoNotOptimize(display.History().size());
+    }
+}
+
+void BM_KeysOnAShortChain(benchmark::State &state) { keysOnAChain(state, 2); }
+void BM_KeysOnALongChain(benchmark::State &state) { keysOnAChain(state, 10'000); }
+
 #define AMBREL_BENCHMARK(name)                                                                     \
     BENCHMARK(name)->Repetitions(9)->ReportAggregatesOnly(true)->DisplayAggregatesOnly(true)
 
@@ -179,6 +203,8 @@ AMBREL_BENCHMARK(BM_KeyPlus);
 AMBREL_BENCHMARK(BM_KeyPlusConversions);
 AMBREL_BENCHMARK(BM_KeySquare);
 AMBREL_BENCHMARK(BM_KeySquareConversions);
+AMBREL_BENCHMARK(BM_KeysOnAShortChain);
+AMBREL_BENCHMARK(BM_KeysOnALongChain);
 
 // Keeps the median time of each benchmark for the ratios.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -222,6 +248,8 @@ int main(int argc, char **argv)
     printRatio(reporter, "+ key / its conversions", "BM_KeyPlus", "BM_KeyPlusConversions", 1.5);
     printRatio(reporter, "a2 key on a complex value / its conversions", "BM_KeySquare",
                "BM_KeySquareConversions", 1.5);
+    printRatio(reporter, "1 + after 10^4 chained keys / after 2", "BM_KeysOnALongChain",
+               "BM_KeysOnAShortChain", 1.5);
     benchmark::Shutdown();
     return 0;
 }
