@@ -4,7 +4,6 @@
 #include "engine/calculator.h"
 
 #include "engine/calculator_display.h"
-#include "engine/floating_point_error.h"
 #include "engine/line_limit.h"
 
 namespace {
@@ -104,7 +103,9 @@ void Calculator::run(Key key, void (UndoHistory::*record)(UndoHistory::Before))
         lines_.Undo(lines_.TakeEntryChange(), lines_.TakeHistoryChange());
         engine_.Restore(state);
         throw;
-    } catch (const FloatingPointError &) {
+    } catch (...) {
+        // A FloatingPointError, or anything else: what the key changed stays and can be
+        // taken back, so the lines go on from where the key left them.
         (undo_.*record)({key, state, lines_.TakeEntryChange(), lines_.TakeHistoryChange()});
         throw;
     }

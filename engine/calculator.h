@@ -19,7 +19,7 @@ class CalculatorDisplay;
 // Where the engine's parts live:
 //   keys.h               the 31 keys: names, captions, spoken names, and which kind each is
 //   calculator_engine.h  the state, the calculate step, the operator keys and = (.cpp)
-//   entry_keys.cpp       digits, point, +/-, +i, -i, <-, CE
+//   entry_keys.cpp       digits, point, +/-, +i, -i, <- (a whole character, utf8.h), CE
 //   function_keys.cpp    a², a³, 1/a, ā and the memory keys
 //   undo_history.h       what undo restores
 //   shown_lines.h        the lines as the keys left them, the change each key made, and
