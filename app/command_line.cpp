@@ -6,36 +6,92 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <string_view>
 
 #include "version.h"
 
 namespace {
 
-struct Parser {
-    QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                            QStringLiteral("Shows this help and ends.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Shows the version and ends.")};
-    bool parsed = false;
-
-    explicit Parser(const QStringList &arguments)
-    {
-        parser.setApplicationDescription(
-            QStringLiteral("Ambrel, a calculator for complex numbers.\n"
-                           "Qt's own options, such as -platform NAME and -style NAME, work too."));
-        parser.addOption(help);
-        parser.addOption(version);
-        parsed = parser.parse(arguments);
-    }
-
-    // The parser names the program only once an application exists.
-    QString usage() const
-    {
-        return parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                         QStringLiteral("ambrel"));
-    }
+struct QtOption {
+    std::string_view name;  // without its leading "-"; Qt takes "--" as well
+    bool takesValue;        // the next argument
+    bool takesJoinedValue;  // "-name=value"
 };
+
+// The options Qt reads from the command line and removes from it.
+constexpr QtOption kQtOptions[] = {
+    // QGuiApplication
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"geometry", true, false},
+    {"qwindowicon", true, false},
+    {"icon", true, false},
+    {"qwindowtitle", true, false},
+    {"title", true, false},
+    {"reverse", false, false},
+    {"session", true, false},
+    {"qmljsdebugger", true, true},
+    // QApplication
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"widgetcount", false, false},
+    // the X11 platform
+    {"display", true, false},
+    {"name", true, false},
+    {"visual", true, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+    {"sync", false, false},
+    // the Windows platform
+    {"fontengine", false, true},
+    {"dialogs", false, true},
+};
+
+constexpr int kMissingValue = -1;
+
+// How many arguments from `at` on are a Qt option with its value: 0, 1 or 2; or
+// kMissingValue for a Qt option that needs a value and is the last argument.
+int qtOptionLength(const QStringList &arguments, qsizetype at)
+{
+    const QByteArray argument = arguments[at].toLocal8Bit();
+    std::string_view text(argument.constData(), static_cast<std::size_t>(argument.size()));
+    if (text.starts_with("--"))
+        text.remove_prefix(2);
+    else if (text.starts_with("-"))
+        text.remove_prefix(1);
+    else
+        return 0;
+    for (const QtOption &option : kQtOptions) {
+        if (text == option.name) {
+            if (!option.takesValue)
+                return 1;
+            return at + 1 < arguments.size() ? 2 : kMissingValue;
+        }
+        if (option.takesJoinedValue && text.starts_with(option.name) &&
+            text.substr(option.name.size()).starts_with("="))
+            return 1;
+    }
+    return 0;
+}
+
+// The arguments without Qt's options; the error when one lacks its value.
+QStringList withoutQtOptions(const QStringList &arguments, QString &error)
+{
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size();) {
+        const int length = i == 0 ? 0 : qtOptionLength(arguments, i);
+        if (length == kMissingValue)
+            error = QStringLiteral("Missing value after '%1'.").arg(arguments[i]);
+        if (length <= 0)
+            rest << arguments[i++];
+        else
+            i += length;
+    }
+    return rest;
+}
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -45,29 +101,39 @@ void print(std::FILE *stream, const QString &text)
 
 }  // namespace
 
-std::optional<int> AnswerHelpOrVersion(const QStringList &arguments)
+std::optional<int> AnswerCommandLine(const QStringList &arguments)
 {
-    Parser p(arguments);
-    if (p.parser.isSet(p.help)) {
-        print(stdout, p.usage());
+    QCommandLineParser parser;
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends.")};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and ends.")};
+    parser.setApplicationDescription(
+        QStringLiteral("Ambrel, a calculator for complex numbers.\n"
+                       "Qt's own options, such as -platform NAME and -style NAME, work too."));
+    parser.addOption(help);
+    parser.addOption(version);
+    QString missingValue;
+    const bool parsed = parser.parse(withoutQtOptions(arguments, missingValue));
+    // The parser names the program only once an application exists.
+    const QString usage =
+        parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("ambrel"));
+
+    QString error = missingValue.isEmpty() ? parser.errorText() : missingValue;
+    if (error.isEmpty() && parsed && !parser.positionalArguments().isEmpty())
+        error = QStringLiteral("Unexpected argument '%1'.")
+                    .arg(parser.positionalArguments().constFirst());
+    if (!error.isEmpty()) {
+        print(stderr, QStringLiteral("ambrel: %1\n").arg(error) + usage);
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        print(stdout, usage);
         return 0;
     }
-    if (p.parser.isSet(p.version)) {
+    if (parser.isSet(version)) {
         print(stdout, QStringLiteral("ambrel %1\n").arg(QLatin1String(kAmbrelVersion)));
         return 0;
     }
     return std::nullopt;
-}
-
-std::optional<int> RejectUnknownArguments(const QStringList &arguments)
-{
-    Parser p(arguments);
-    QString error = p.parser.errorText();
-    if (p.parsed && !p.parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.")
-                    .arg(p.parser.positionalArguments().constFirst());
-    if (p.parsed && error.isEmpty())
-        return std::nullopt;
-    print(stderr, QStringLiteral("ambrel: %1\n").arg(error) + p.usage());
-    return 2;
 }

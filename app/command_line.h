@@ -7,15 +7,12 @@
 
 #include <QStringList>
 
-// The calculator's own command line: --help and --version. Qt's options (-platform, -style
-// and the others) are QApplication's, which takes them out of the arguments.
+// The command line, read before the application exists, so that it works without a
+// display. Qt's own options (-platform NAME, -style NAME, -reverse and the others that
+// QGuiApplication, QApplication and the X11 platform read) are skipped with their values
+// and left to Qt. Of the rest, an unknown option or an argument anywhere prints the message
+// and the usage on standard error and gives status 2; otherwise --help or --version is
+// answered on standard output with status 0.
 //
-// Both return the exit status when the program ends here, and nothing when it starts.
-
-// --help or --version, answered on standard output with status 0 before the application
-// exists, so that they work without a display. Anything else is left to the second check.
-std::optional<int> AnswerHelpOrVersion(const QStringList &arguments);
-
-// What is left once Qt has taken its options must be nothing: an unknown option or an
-// argument prints the message and the usage on standard error and gives status 2.
-std::optional<int> RejectUnknownArguments(const QStringList &arguments);
+// Returns the exit status when the program ends here, and nothing when it starts.
+std::optional<int> AnswerCommandLine(const QStringList &arguments);

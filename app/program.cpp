@@ -6,9 +6,12 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <optional>
+
 #include "app/app_icon.h"
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/display_failure.h"
 #include "app/error_box.h"
 #include "app/floating_point_environment.h"
 #include "ui/calculator/calculator.h"
@@ -21,13 +24,13 @@ int RunProgram(int &argc, char **argv,
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const std::optional<int> status = AnswerHelpOrVersion(arguments))
+    if (const std::optional<int> status = AnswerCommandLine(arguments))
         return *status;
 
     ResetFloatingPointEnvironment();
+    std::optional<DisplayFailureReport> displayFailure(std::in_place);
     Application app(argc, argv);
-    if (const std::optional<int> status = RejectUnknownArguments(Application::arguments()))
-        return *status;
+    displayFailure.reset();
     Application::setDesktopFileName(QStringLiteral("org.ambrel.Ambrel"));
 
     TfCalculator fCalculator(ReportError);

@@ -18,6 +18,7 @@
 #include "engine/calculator.h"
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
+#include "engine/script_display.h"
 #include "engine/tape.h"
 #include "engine/text_display.h"
 #include "engine/undo_history.h"
@@ -169,6 +170,28 @@ void BM_KeySquareConversions(benchmark::State &state)
     }
 }
 
+// 1 and + pressed on a chain of that many keys before them, through the calculator and its
+// undo as ambrel-keys presses them: the time per pair stays the same however long the
+// history line is (it grows by 4 bytes a pair, and drops its oldest half at the limit).
+void keysOnAChain(benchmark::State &state, int chainedKeys)
+{
+    ScriptDisplay display;
+    Calculator calculator(display);
+    calculator.Init();
+    for (int i = 0; i < chainedKeys / 2; ++i) {
+        calculator.Press(Key::Digit1);
+        calculator.Press(Key::Plus);
+    }
+    for (auto _ : state) {
+        calculator.Press(Key::Digit1);
+        calculator.Press(Key::Plus);
+        benchmark::DoNotOptimize(display.History().size());
+    }
+}
+
+void BM_KeysOnAShortChain(benchmark::State &state) { keysOnAChain(state, 2); }
+void BM_KeysOnALongChain(benchmark::State &state) { keysOnAChain(state, 10'000); }
+
 #define AMBREL_BENCHMARK(name)                                                                     \
     BENCHMARK(name)->Repetitions(9)->ReportAggregatesOnly(true)->DisplayAggregatesOnly(true)
 
@@ -182,6 +205,8 @@ AMBREL_BENCHMARK(BM_KeyPlus);
 AMBREL_BENCHMARK(BM_KeyPlusConversions);
 AMBREL_BENCHMARK(BM_KeySquare);
 AMBREL_BENCHMARK(BM_KeySquareConversions);
+AMBREL_BENCHMARK(BM_KeysOnAShortChain);
+AMBREL_BENCHMARK(BM_KeysOnALongChain);
 
 // Keeps the median time of each benchmark for the ratios.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -212,43 +237,24 @@ void printRatio(const MedianReporter &reporter, const char *what, const std::str
 }  // namespace
 
 // A key through the calculator, which records its line on the tape, next to the same key
-// with only what the calculator does besides: the undo record and the engine's key. The
-// tape is full, so each line also drops the oldest.
+// followed by one more line recorded on a second tape: the difference is what a line costs.
+// Both tapes are full, so each line also drops the oldest.
 namespace {
 
-void fillTheTape(Calculator &calculator, TextDisplay &display)
+void fillTheTape(Calculator &calculator, ScriptDisplay &display)
 {
     for (std::size_t i = 0; i < Tape::kLength; ++i) {
-        display.entry = "3.25+4.5i";
+        display.TypeEntry("3.25+4.5i");
         calculator.Press(Key::Square);
     }
 }
 
-void BM_TapeSquareWithTape(benchmark::State &state)
+Tape fullTape()
 {
-    TextDisplay display;
-    Calculator calculator(display);
-    calculator.Init();
-    fillTheTape(calculator, display);
-    for (auto _ : state) {
-        display.entry = "3.25+4.5i";
-        calculator.Press(Key::Square);
-        benchmark::DoNotOptimize(display.entry);
-    }
-}
-
-void BM_TapeSquareWithoutTape(benchmark::State &state)
-{
-    TextDisplay display;
-    CalculatorEngine engine(display);
-    UndoHistory undo;
-    engine.Init();
-    for (auto _ : state) {
-        display.entry = "3.25+4.5i";
-        undo.Record({Key::Square, engine.State(), display.GetEntry(), display.GetHistory()});
-        engine.Square();
-        benchmark::DoNotOptimize(display.entry);
-    }
+    Tape tape;
+    for (std::size_t i = 0; i < Tape::kLength; ++i)
+        tape.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}}, std::nullopt);
+    return tape;
 }
 
 // = on a chain long enough that the tape's copy of it is no short string. Strings, not
@@ -256,39 +262,50 @@ void BM_TapeSquareWithoutTape(benchmark::State &state)
 const std::string kChain = "3.25+4.5i x 12.5-0.75i + ";
 const std::string kOperand = "2";
 
-void BM_TapeResultWithTape(benchmark::State &state)
+template <bool kSecondLine>
+void BM_TapeSquare(benchmark::State &state)
 {
-    TextDisplay display;
+    ScriptDisplay display;
     Calculator calculator(display);
     calculator.Init();
     fillTheTape(calculator, display);
+    Tape second = fullTape();
     for (auto _ : state) {
-        display.entry = kOperand;
-        display.history = kChain;
-        calculator.Press(Key::Result);
-        benchmark::DoNotOptimize(display.entry);
+        display.TypeEntry("3.25+4.5i");
+        calculator.Press(Key::Square);
+        if (kSecondLine)
+            second.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}}, std::nullopt);
+        benchmark::DoNotOptimize(display.Entry());
     }
 }
 
-void BM_TapeResultWithoutTape(benchmark::State &state)
+template <bool kSecondLine>
+void BM_TapeResult(benchmark::State &state)
 {
-    TextDisplay display;
-    CalculatorEngine engine(display);
-    UndoHistory undo;
-    engine.Init();
+    ScriptDisplay display;
+    Calculator calculator(display);
+    calculator.Init();
+    fillTheTape(calculator, display);
+    Tape second = fullTape();
     for (auto _ : state) {
-        display.entry = kOperand;
-        display.history = kChain;
-        undo.Record({Key::Result, engine.State(), display.GetEntry(), display.GetHistory()});
-        engine.Result();
-        benchmark::DoNotOptimize(display.entry);
+        display.TypeEntry(kOperand);
+        display.TypeHistory(kChain);
+        calculator.Press(Key::Result);
+        if (kSecondLine)
+            second.Record(Key::Result, kChain, {{2, 0}, {42.625, 53.25}}, std::nullopt);
+        benchmark::DoNotOptimize(display.Entry());
     }
 }
+
+void BM_TapeSquareWithTape(benchmark::State &state) { BM_TapeSquare<false>(state); }
+void BM_TapeSquareAndALine(benchmark::State &state) { BM_TapeSquare<true>(state); }
+void BM_TapeResultWithTape(benchmark::State &state) { BM_TapeResult<false>(state); }
+void BM_TapeResultAndALine(benchmark::State &state) { BM_TapeResult<true>(state); }
 
 AMBREL_BENCHMARK(BM_TapeSquareWithTape);
-AMBREL_BENCHMARK(BM_TapeSquareWithoutTape);
+AMBREL_BENCHMARK(BM_TapeSquareAndALine);
 AMBREL_BENCHMARK(BM_TapeResultWithTape);
-AMBREL_BENCHMARK(BM_TapeResultWithoutTape);
+AMBREL_BENCHMARK(BM_TapeResultAndALine);
 
 }  // namespace
 
@@ -306,10 +323,12 @@ int main(int argc, char **argv)
     printRatio(reporter, "+ key / its conversions", "BM_KeyPlus", "BM_KeyPlusConversions", 1.5);
     printRatio(reporter, "a2 key on a complex value / its conversions", "BM_KeySquare",
                "BM_KeySquareConversions", 1.5);
-    printRatio(reporter, "a2 key with the tape / without", "BM_TapeSquareWithTape",
-               "BM_TapeSquareWithoutTape", 1.05);
-    printRatio(reporter, "= key with the tape / without", "BM_TapeResultWithTape",
-               "BM_TapeResultWithoutTape", 1.05);
+    printRatio(reporter, "a2 key and one more tape line / a2 key", "BM_TapeSquareAndALine",
+               "BM_TapeSquareWithTape", 1.05);
+    printRatio(reporter, "= key and one more tape line / = key", "BM_TapeResultAndALine",
+               "BM_TapeResultWithTape", 1.05);
+    printRatio(reporter, "1 + after 10^4 chained keys / after 2", "BM_KeysOnALongChain",
+               "BM_KeysOnAShortChain", 1.5);
     benchmark::Shutdown();
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/calculator_display.h"
 #include "engine/floating_point_error.h"
+#include "engine/line_limit.h"
 
 namespace {
 
@@ -53,15 +54,16 @@ bool isFunctionKey(Key key)
 
 }  // namespace
 
-Calculator::Calculator(CalculatorDisplay &display) : display_(display), engine_(display) {}
+Calculator::Calculator(CalculatorDisplay &display) : display_(display) {}
 
-void Calculator::Init() { engine_.Init(); }
-
-void Calculator::Press(Key key)
+void Calculator::Init()
 {
-    undo_.ForgetRedo();
-    run(key);
+    engine_.Init();
+    typingSeen_ = display_.TypingCount();
+    lines_.Take(display_.GetEntry(), display_.GetHistory());
 }
+
+void Calculator::Press(Key key) { run(key, &UndoHistory::Pressed); }
 
 bool Calculator::Undo()
 {
@@ -69,47 +71,84 @@ bool Calculator::Undo()
     if (!before)
         return false;
     engine_.Restore(before->state);
-    display_.SetEntry(before->entry);
-    display_.SetHistory(before->history);
+    lines_.Undo(before->entry, before->history);
     return true;
 }
 
 bool Calculator::Redo()
 {
-    const std::optional<Key> key = undo_.TakeRedo();
+    const std::optional<Key> key = undo_.RedoKey();
     if (!key)
         return false;
-    run(*key);
+    run(*key, &UndoHistory::Redone);
     return true;
 }
 
-void Calculator::run(Key key)
+void Calculator::takeTyping()
 {
-    undo_.Record({key, engine_.State(), display_.GetEntry(), display_.GetHistory()});
+    const std::optional<std::uint64_t> typing = display_.TypingCount();
+    if (typing && typing == typingSeen_)
+        return;
+    typingSeen_ = typing;
+    const std::string entry = display_.GetEntry();
+    const std::string history = display_.GetHistory();
+    if (entry == lines_.Entry().Text() && history == lines_.History().Text())
+        return;
+    undo_.Retype(lines_.Entry().Text(), entry, lines_.History().Text(), history);
+    lines_.Take(entry, history);
+}
+
+void Calculator::run(Key key, Record record)
+{
+    takeTyping();
+    const CalculatorState state = engine_.State();
+    lines_.Begin();
     try {
         runOn(engine_, key);
+    } catch (const EntryLineFull &) {
+        lines_.Undo(lines_.TakeEntryChange(), lines_.TakeHistoryChange());
+        engine_.Restore(state);
+        engine_.TakeCalculation();
+        throw;
     } catch (const FloatingPointError &error) {
-        recordOnTape(key, error.condition());
+        finish(key, state, record, error.condition());
+        throw;
+    } catch (...) {
+        // What the key changed stays and can be taken back, so the lines go on from where
+        // the key left them.
+        finish(key, state, record, std::nullopt);
         throw;
     }
-    recordOnTape(key, std::nullopt);
+    finish(key, state, record, std::nullopt);
+}
+
+void Calculator::finish(Key key, const CalculatorState &before, Record record,
+                        std::optional<FloatingPointCondition> failure)
+{
+    LineChange entry = lines_.TakeEntryChange();
+    LineChange history = lines_.TakeHistoryChange();
+    recordOnTape(key, before, history, failure);
+    (undo_.*record)({key, before, std::move(entry), std::move(history)});
 }
 
 // An operator key's step is a line only when it fails: the chain goes on. An = without a
 // chain (nothing pending, nothing on the history line) only shows the number again.
-void Calculator::recordOnTape(Key key, std::optional<FloatingPointCondition> failure)
+void Calculator::recordOnTape(Key key, const CalculatorState &before, const LineChange &history,
+                              std::optional<FloatingPointCondition> failure)
 {
     const std::optional<Calculation> calculation = engine_.TakeCalculation();
     if (!calculation)
         return;
-    const UndoHistory::Before &before = undo_.Last();
     const bool chain = !isFunctionKey(key);
     const bool failed = failure || calculation->dividedByZero;
     if (key != Key::Result && chain && !failed)
         return;
-    if (key == Key::Result && !failed && before.history.empty() && before.state.PendingOp == "+" &&
-        isExactZero(before.state.Accumulator))
+    // The history line before the key, from the line now and the change the key made.
+    const std::string &now = lines_.History().Text();
+    const std::string historyBefore = now.substr(0, history.kept) + history.removed;
+    if (key == Key::Result && !failed && historyBefore.empty() && before.PendingOp == "+" &&
+        isExactZero(before.Accumulator))
         return;
-    tape_.Record(key, chain ? std::string_view(before.history) : std::string_view(), *calculation,
+    tape_.Record(key, chain ? std::string_view(historyBefore) : std::string_view(), *calculation,
                  failure);
 }

@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/calculator_engine.h"
 #include "engine/keys.h"
+#include "engine/shown_lines.h"
 #include "engine/tape.h"
 #include "engine/undo_history.h"
 
@@ -16,14 +20,18 @@ class CalculatorDisplay;
 // Where the engine's parts live:
 //   keys.h               the 31 keys: names, captions, spoken names, and which kind each is
 //   calculator_engine.h  the state, the calculate step, the operator keys and = (.cpp)
-//   entry_keys.cpp       digits, point, +/-, +i, -i, <-, CE
+//   entry_keys.cpp       digits, point, +/-, +i, -i, <- (a whole character, utf8.h), CE
 //   function_keys.cpp    a², a³, 1/a, ā and the memory keys
 //   undo_history.h       what undo restores
+//   shown_lines.h        the lines as the keys left them, the change each key made, and
+//                        the length limit of line_limit.h
 //   tape.h               the finished calculations of the session
 //   number_text.h        the display text of a number, written and read
 //   complex.h            the complex arithmetic
 //
-// Text typed into a line is no key: the display holds it until a key reads it.
+// Text typed into a line is no key: the display holds it until a key reads it. The
+// calculator notices it before the next key, comparing the lines with what it left there
+// unless the display counts its typing.
 //
 // Every = on a chain, every function key and every error adds a line to the tape, Redo
 // included; Undo takes nothing off it.
@@ -35,9 +43,12 @@ public:
     void Init();
 
     // A key's FloatingPointError passes through; what the key changed before it stays, and
-    // the key can still be taken back.
+    // the key can still be taken back. A key that would make the entry line longer than
+    // kLineLimit throws EntryLineFull instead, with the lines, the state and the undo and
+    // redo as they were before it.
     void Press(Key key);
-    // Both return false, changing nothing, when there is nothing to undo or redo.
+    // Both return false, changing nothing, when there is nothing to undo or redo. Redo
+    // throws what its key throws.
     bool Undo();
     bool Redo();
     bool CanUndo() const { return undo_.CanUndo(); }
@@ -49,11 +60,19 @@ public:
     void ClearTape() { tape_.Clear(); }
 
 private:
-    void run(Key key);
-    void recordOnTape(Key key, std::optional<FloatingPointCondition> failure);
+    using Record = void (UndoHistory::*)(UndoHistory::Before);
+
+    void takeTyping();
+    void run(Key key, Record record);
+    void finish(Key key, const CalculatorState &before, Record record,
+                std::optional<FloatingPointCondition> failure);
+    void recordOnTape(Key key, const CalculatorState &before, const LineChange &history,
+                      std::optional<FloatingPointCondition> failure);
 
     CalculatorDisplay &display_;
-    CalculatorEngine engine_;
+    ShownLines lines_{display_};
+    CalculatorEngine engine_{lines_};
     UndoHistory undo_;
     Tape tape_;
+    std::optional<std::uint64_t> typingSeen_;
 };

@@ -40,7 +40,7 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
         }
         calculation_->result = acc;
         display_.SetEntry(ComplexToText(acc));
-        display_.SetHistory(display_.GetHistory() + ComplexToText(z));
+        display_.AppendHistory(ComplexToText(z));
     }
     ResetEntryState();
 }
@@ -57,14 +57,12 @@ void CalculatorEngine::OperatorKey(char symbol)
         state_.LastKey = state_.PendingOp;
         state_.PendingOp = symbol;
         Calculate(state_.LastKey, display_.GetEntry());
-        display_.SetHistory(display_.GetHistory() + spacedSymbol);
+        display_.AppendHistory(spacedSymbol);
         return;
     }
     // An operator key came last: the new one only replaces it, also in the history.
     state_.PendingOp = symbol;
-    std::string history = display_.GetHistory();
-    history.erase(history.size() < 3 ? 0 : history.size() - 3);
-    display_.SetHistory(history + spacedSymbol);
+    display_.ReplaceHistoryEnd(3, spacedSymbol);
 }
 
 void CalculatorEngine::Result()

@@ -11,6 +11,7 @@
 #include "engine/calculator_display.h"
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
+#include "engine/utf8.h"
 
 namespace {
 
@@ -139,10 +140,12 @@ void CalculatorEngine::C1()
         (imaginary ? state_.ImPointSet : state_.RePointSet) = false;
     else if (imaginary && (removed == '+' || removed == '-'))
         state_.EntryPart = Part::Re;
-    if (s.size() == 1)
+    // A character of typed text goes as a whole, however many bytes it takes.
+    const std::size_t lastSize = LastCharacterSize(s);
+    if (lastSize != 0 && s.size() == lastSize)
         s = "0";
     else
-        removeLast(s);
+        s.erase(s.size() - lastSize);
     if (state_.EntryPart == Part::Im)
         s += 'i';
     display_.SetEntry(s);

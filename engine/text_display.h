@@ -7,7 +7,8 @@
 
 #include "engine/calculator_display.h"
 
-// The two lines as plain strings, for running the engine without a window.
+// The two lines as plain strings, for running the engine without a window. Assigning a
+// line is typing into it; the calculator compares the lines before each key to notice.
 struct TextDisplay final : CalculatorDisplay {
     std::string entry = "0";
     std::string history;
@@ -16,4 +17,8 @@ struct TextDisplay final : CalculatorDisplay {
     void SetEntry(const std::string &text) override { entry = text; }
     std::string GetHistory() const override { return history; }
     void SetHistory(const std::string &text) override { history = text; }
+    void ReplaceHistoryEnd(std::size_t count, std::string_view text) override
+    {
+        history.erase(history.size() - std::min(count, history.size())).append(text);
+    }
 };

@@ -3,13 +3,63 @@
 
 #include "engine/undo_history.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
-void UndoHistory::Record(Before before)
+namespace {
+
+std::size_t textBytes(const UndoHistory::Before &before)
 {
-    if (undo_.size() == kDepth)
-        undo_.pop_front();
+    return before.entry.removed.size() + before.history.removed.size();
+}
+
+// The change from `shown` back to what `change` led to, now from `typed`.
+LineChange retyped(const LineChange &change, std::string_view shown, std::string_view typed)
+{
+    std::string earlier(shown.substr(0, change.kept));
+    earlier += change.removed;
+    const std::size_t common =
+        std::mismatch(earlier.begin(), earlier.end(), typed.begin(), typed.end()).first -
+        earlier.begin();
+    return {common, earlier.substr(common)};
+}
+
+}  // namespace
+
+void UndoHistory::Pressed(Before before)
+{
+    redo_.clear();
+    record(std::move(before));
+}
+
+void UndoHistory::Redone(Before before)
+{
+    if (!redo_.empty())
+        redo_.pop_back();
+    record(std::move(before));
+}
+
+void UndoHistory::record(Before before)
+{
+    textBytes_ += textBytes(before);
     undo_.push_back(std::move(before));
+    while (undo_.size() > kDepth || (textBytes_ > kTextBytes && undo_.size() > 1)) {
+        textBytes_ -= textBytes(undo_.front());
+        undo_.pop_front();
+    }
+}
+
+void UndoHistory::Retype(std::string_view entryShown, std::string_view entryTyped,
+                         std::string_view historyShown, std::string_view historyTyped)
+{
+    if (undo_.empty())
+        return;
+    Before &last = undo_.back();
+    textBytes_ -= textBytes(last);
+    last.entry = retyped(last.entry, entryShown, entryTyped);
+    last.history = retyped(last.history, historyShown, historyTyped);
+    textBytes_ += textBytes(last);
 }
 
 std::optional<UndoHistory::Before> UndoHistory::TakeBack()
@@ -18,15 +68,14 @@ std::optional<UndoHistory::Before> UndoHistory::TakeBack()
         return std::nullopt;
     Before before = std::move(undo_.back());
     undo_.pop_back();
+    textBytes_ -= textBytes(before);
     redo_.push_back(before.key);
     return before;
 }
 
-std::optional<Key> UndoHistory::TakeRedo()
+std::optional<Key> UndoHistory::RedoKey() const
 {
     if (redo_.empty())
         return std::nullopt;
-    const Key key = redo_.back();
-    redo_.pop_back();
-    return key;
+    return redo_.back();
 }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any sequence of keys, undos, redos and typed texts through the calculator: every key
-// completes or throws the floating-point error, and afterwards the calculator still
-// calculates.
+// completes or throws the floating-point error, a display that counts its typing shows the
+// same lines after every step as one the calculator compares, and afterwards the
+// calculator still calculates.
 //
 // Input: one byte per step. Below kKeyCount it presses the key of that place in kKeys; the
 // next two values undo and redo; the two after them type into the entry or the history line
@@ -18,6 +19,7 @@
 #include "engine/calculator.h"
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
+#include "engine/script_display.h"
 #include "engine/text_display.h"
 
 namespace {
@@ -48,22 +50,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TextDisplay display;
     Calculator calculator(display);
     calculator.Init();
+    ScriptDisplay counted;
+    Calculator countedCalculator(counted);
+    countedCalculator.Init();
     const auto press = [&calculator](Key key) { guarded([&] { calculator.Press(key); }); };
     for (std::size_t i = 0; i < size;) {
         const std::size_t command = data[i++] % kCommands;
         if (command < kKeyCount) {
             press(kKeys[command].key);
-            continue;
-        }
-        if (command == kUndo || command == kRedo) {
+            guarded([&] { countedCalculator.Press(kKeys[command].key); });
+        } else if (command == kUndo || command == kRedo) {
             guarded([&] { command == kUndo ? calculator.Undo() : calculator.Redo(); });
-            continue;
+            guarded(
+                [&] { command == kUndo ? countedCalculator.Undo() : countedCalculator.Redo(); });
+        } else {
+            const std::size_t length = i < size ? data[i++] % 64 : 0;
+            const std::size_t available = length < size - i ? length : size - i;
+            const std::string text(reinterpret_cast<const char *>(data + i), available);
+            i += available;
+            (command == kTypeEntry ? display.entry : display.history) = text;
+            command == kTypeEntry ? counted.TypeEntry(text) : counted.TypeHistory(text);
         }
-        const std::size_t length = i < size ? data[i++] % 64 : 0;
-        const std::size_t available = length < size - i ? length : size - i;
-        std::string &line = command == kTypeEntry ? display.entry : display.history;
-        line.assign(reinterpret_cast<const char *>(data + i), available);
-        i += available;
+        require(counted.Entry() == display.entry && counted.History() == display.history,
+                "a display that counts its typing shows other lines");
     }
 
     press(Key::CA);

@@ -3,9 +3,11 @@
 
 // ambrel-keys: drives the calculation engine without a window, one command per line of
 // standard input ("7", "Plus", "+", "Undo", "entry 2+3i", "history"), and writes one line per
-// command: the entry line, a tab and the history line, or "error", a tab and the message
-// of a floating-point error. Exit status: 0 at the end of the script, 1 when standard input
-// cannot be read or standard output written, 2 for an unknown command or option.
+// command: the entry line, a tab and the history line, with control bytes and the backslash
+// escaped; "error", a tab and the message of a floating-point error; or "refused", a tab and
+// the reason for a key that would overfill the entry line. Exit status: 0 at the end of the script,
+// 1 when standard input cannot be read or standard output written, 2 for an unknown command or
+// option.
 
 #include <cerrno>
 #include <cstdio>
@@ -18,7 +20,8 @@
 #include "engine/calculator.h"
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
-#include "engine/text_display.h"
+#include "engine/line_limit.h"
+#include "engine/script_display.h"
 #include "tools/standard_streams.h"
 #include "version.h"
 
@@ -29,8 +32,9 @@ constexpr const char *kUsage =
     "Runs the Ambrel calculator without a window, one command per line of standard input:\n"
     "a key by its name or caption (7, Plus, +, Square, a2, MS ...), Undo, Redo, Tape, or\n"
     "'entry TEXT' and 'history TEXT' to type into a line. Writes, for each command, the\n"
-    "entry line, a tab and the history line, or 'error', a tab and the message; for Tape,\n"
-    "each line of the tape and an empty line.\n"
+    "entry line, a tab and the history line (control bytes and backslash escaped), or\n"
+    "'error' or 'refused', a tab and the message; for Tape, each line of the tape and an\n"
+    "empty line.\n"
     "See ambrel-keys(1).\n";
 
 constexpr std::size_t kLongestQuote = 80;
@@ -65,6 +69,42 @@ std::string quoted(std::string_view line)
     return quote;
 }
 
+// Whether a byte of a line is written as an escape: control bytes, DEL and the backslash.
+bool isEscaped(unsigned char byte) { return (byte < 0x20) | (byte == 0x7f) | (byte == '\\'); }
+
+// A line as the output shows it: TAB, CR and LF as \t, \r and \n, the backslash as \\, other
+// control bytes and DEL as \xHH; every other byte, UTF-8 included, as it is.
+void writeEscaped(std::ostream &out, std::string_view line)
+{
+    // Looking at every byte instead of stopping at the first escape lets the compiler check
+    // many bytes at once: a long history line is written with every command.
+    unsigned char escapes = 0;
+    for (const char c : line)
+        escapes |= static_cast<unsigned char>(isEscaped(static_cast<unsigned char>(c)));
+    if (!escapes) {
+        out << line;
+        return;
+    }
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!isEscaped(byte)) {
+            out << c;
+        } else if (c == '\t') {
+            out << "\\t";
+        } else if (c == '\r') {
+            out << "\\r";
+        } else if (c == '\n') {
+            out << "\\n";
+        } else if (c == '\\') {
+            out << "\\\\";
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out << escaped;
+        }
+    }
+}
+
 int failure(const char *what)
 {
     std::cerr << "ambrel-keys: " << what << '\n';
@@ -77,16 +117,23 @@ int writeFailure()
     return 1;
 }
 
-int answerOptions(std::string_view option)
+bool isHelp(std::string_view option) { return option == "--help" || option == "-h"; }
+bool isVersion(std::string_view option) { return option == "--version" || option == "-v"; }
+
+// An unknown option anywhere ends the program with status 2; otherwise the first option
+// is answered.
+int answerOptions(int argc, char **argv)
 {
-    if (option == "--help" || option == "-h") {
-        std::cout << kUsage;
-    } else if (option == "--version" || option == "-v") {
-        std::cout << "ambrel-keys " << kAmbrelVersion << '\n';
-    } else {
-        std::cerr << "ambrel-keys: unknown option: " << quoted(option) << '\n' << kUsage;
-        return 2;
+    for (int i = 1; i < argc; ++i) {
+        if (!isHelp(argv[i]) && !isVersion(argv[i])) {
+            std::cerr << "ambrel-keys: unknown option: " << quoted(argv[i]) << '\n' << kUsage;
+            return 2;
+        }
     }
+    if (isHelp(argv[1]))
+        std::cout << kUsage;
+    else
+        std::cout << "ambrel-keys " << kAmbrelVersion << '\n';
     if (!std::cout.flush())
         return writeFailure();
     return 0;
@@ -97,15 +144,13 @@ int answerOptions(std::string_view option)
 int main(int argc, char **argv)
 {
     PrepareStandardStreams();
-    if (argc > 2)
-        return answerOptions(argv[2]);
-    if (argc == 2)
-        return answerOptions(argv[1]);
+    if (argc > 1)
+        return answerOptions(argc, argv);
     std::ios::sync_with_stdio(false);
     if (StandardInputIsADirectory())
         return failure("standard input is a directory");
 
-    TextDisplay display;
+    ScriptDisplay display;
     Calculator calculator(display);
     calculator.Init();
 
@@ -115,17 +160,19 @@ int main(int argc, char **argv)
             line.pop_back();
         try {
             if (const auto text = typedText(line, "entry")) {
-                display.entry = *text;
+                display.TypeEntry(FitToLine(*text));
             } else if (const auto text = typedText(line, "history")) {
-                display.history = *text;
+                display.TypeHistory(FitToLine(*text));
             } else if (line == "Undo") {
                 calculator.Undo();
             } else if (line == "Redo") {
                 calculator.Redo();
             } else if (line == "Tape") {
                 const Tape &tape = calculator.GetTape();
-                for (std::size_t i = 0; i < tape.Size(); ++i)
-                    std::cout << tape.Text(i) << '\n';
+                for (std::size_t i = 0; i < tape.Size(); ++i) {
+                    writeEscaped(std::cout, tape.Text(i));
+                    std::cout << '\n';
+                }
                 std::cout << '\n';
                 if (!std::cout.flush())
                     return writeFailure();
@@ -139,9 +186,14 @@ int main(int argc, char **argv)
                           << ": unknown command: " << quoted(line) << '\n';
                 return 2;
             }
-            std::cout << display.entry << '\t' << display.history << '\n';
+            writeEscaped(std::cout, display.Entry());
+            std::cout << '\t';
+            writeEscaped(std::cout, display.History());
+            std::cout << '\n';
         } catch (const FloatingPointError &error) {
             std::cout << "error\t" << error.what() << '\n';
+        } catch (const EntryLineFull &refusal) {
+            std::cout << "refused\t" << refusal.what() << '\n';
         }
         if (!std::cout.flush())
             return writeFailure();

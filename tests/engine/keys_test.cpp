@@ -123,6 +123,33 @@ TEST(EntryKeys, BuildNumbers)
         expectLines(c);
 }
 
+// Typed text may hold any character; <- takes the last one whole, as the window shows it,
+// and a byte that ends no well-formed UTF-8 sequence alone.
+TEST(EntryKeys, BackspaceRemovesAWholeCharacter)
+{
+    // clang-format off
+    const KeysCase cases[] = {
+        {"entry:5\xc3\xa9 <-", "5", ""},                          // 5é: 2 bytes
+        {"entry:5\xc3\xa9 <- <-", "0", ""},
+        {"entry:\xc3\xa9 <-", "0", ""},                           // the only character
+        {"entry:5\xe2\x82\xac <-", "5", ""},                      // €: 3 bytes
+        {"entry:5\xf0\x9f\x98\x80 <-", "5", ""},                  // an emoji: 4 bytes
+        {"entry:5\xc3\xa9\xe2\x82\xac <- <-", "5", ""},
+        {"entry:56\xa9 <-", "56", ""},                            // a lone continuation byte
+        {"entry:56\xc3 <-", "56", ""},                            // a lead byte cut short
+        {"entry:5\xc3\xa9\xa9 <-", "5\xc3\xa9", ""},               // one continuation too many
+        {"entry:5\xe2\x82 <-", "5\xe2", ""},                       // a 3-byte sequence cut short
+        {"entry:5\xe0\x80\x80 <-", "5\xe0\x80", ""},               // overlong: no character
+        {"entry:5\xed\xa0\x80 <-", "5\xed\xa0", ""},               // a surrogate
+        {"entry:5\xf4\x90\x80\x80 <-", "5\xf4\x90\x80", ""},       // beyond U+10FFFF
+        {"entry:5\xff <-", "5", ""},
+        {"entry:\x80\x80\x80\x80 <-", "\x80\x80\x80", ""},
+    };
+    // clang-format on
+    for (const KeysCase &c : cases)
+        expectLines(c);
+}
+
 TEST(EntryKeys, EntryPartFollowsTheImaginarySign)
 {
     KeySequence calc;

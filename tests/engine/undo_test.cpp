@@ -21,26 +21,26 @@ struct Run {
     std::string lines;     // what the two lines and the state read at the end
 };
 
+template <typename Display = TextDisplay>
 Run runScript(const std::string &script)
 {
-    KeySequence calc;
+    KeySequenceOn<Display> calc;
     std::istringstream words(script);
     std::string word;
     Run result{"0\t", {}};
     while (words >> word) {
         try {
             calc.press(word);
-            result.lastLine = calc.display.entry + '\t' + calc.display.history;
+            result.lastLine = calc.entry() + '\t' + calc.history();
         } catch (const FloatingPointError &error) {
             result.lastLine = std::string("error\t") + error.what();
         }
     }
     const CalculatorState &s = calc.state();
-    result.lines = calc.display.entry + '\t' + calc.display.history + '\t' +
-                   ComplexToText(s.Memory) + '\t' + ComplexToText(s.Accumulator) + '\t' +
-                   s.PendingOp + '\t' + s.LastKey + '\t' + (s.EntryPart == Part::Im ? "Im" : "Re") +
-                   (s.RePointSet ? " ." : "") + (s.ImPointSet ? " .i" : "") +
-                   (s.ErrorShown ? " error" : "");
+    result.lines = calc.entry() + '\t' + calc.history() + '\t' + ComplexToText(s.Memory) + '\t' +
+                   ComplexToText(s.Accumulator) + '\t' + s.PendingOp + '\t' + s.LastKey + '\t' +
+                   (s.EntryPart == Part::Im ? "Im" : "Re") + (s.RePointSet ? " ." : "") +
+                   (s.ImPointSet ? " .i" : "") + (s.ErrorShown ? " error" : "");
     return result;
 }
 
@@ -72,6 +72,11 @@ TEST(Undo, TakesBackTheLastKeyWhateverItWas)
         {"3 + 4 Undo Redo Redo", "4", "3 + "},
         {"1 2 Undo 5 Redo", "15", ""},   // a new key clears the redo
         {"3 x Undo entry:7 Redo 2 =", "14", ""},   // redo reads the entry as it is now
+        {"3 + history:abc 4 Undo", "3", "abc"},    // typed before the key: back as typed
+        {"3 + history:abc 4 Undo Undo", "3", ""},  // typed after +: + is taken back all the same
+        {"1 2 entry:99 Undo", "1", ""},
+        {"1 2 entry:5\xc3\xa9 3 Undo Undo", "1", ""},
+        {"1 + 2 + 3 = Undo Undo", "3", "1 + 2 + "},
     };
     // clang-format on
     for (const auto &c : cases) {
@@ -156,6 +161,10 @@ TEST(Undo, UndoIsTheScriptWithoutItsLastKeyAndRedoTheScript)
         // and only the line printed differs.
         ASSERT_EQ(runScript(script + "Undo").lines, runScript(withoutLastKey).lines) << script;
         ASSERT_EQ(runScript(script + "Undo Redo").lastLine, runScript(script).lastLine) << script;
+        // A display that counts its typing gives the same, without comparing the lines.
+        ASSERT_EQ(runScript<ScriptDisplay>(script + "Undo Undo Redo").lines,
+                  runScript(script + "Undo Undo Redo").lines)
+            << script;
     }
 }
 

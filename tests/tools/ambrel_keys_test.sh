@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# ambrel-keys through its protocol: one output line per command, the error line, and an
-# unknown command's message and exit status. The arguments are the command that runs it,
-# the program last (after an emulator such as Wine for a cross build).
+# ambrel-keys through its protocol: one output line per command, the error and refused
+# lines, escaped control bytes, the line length limit, bounded memory, and an unknown
+# command's message and exit status. The arguments are the command that runs it, the
+# program last (after an emulator such as Wine for a cross build). With
+# AMBREL_ADDRESS_SPACE_LIMITED=OFF the memory test is skipped.
 set -u
 keys=("$@")
+address_space_limited=${AMBREL_ADDRESS_SPACE_LIMITED:-ON}
 failures=0
 T=$'\t'
 
@@ -113,6 +116,23 @@ Tape
 7
 IN
 
+check "control bytes and the backslash escaped, UTF-8 as it is" 0 "a\\tb\\\\c${T}
+a\\tb\\\\c${T}x\\ry\\x01\\x7f\\x1b
+1\\x002${T}x\\ry\\x01\\x7f\\x1b
+5é${T}x\\ry\\x01\\x7f\\x1b
+5${T}x\\ry\\x01\\x7f\\x1b" < <(printf 'entry a\tb\\c\nhistory x\ry\001\177\033\nentry 1\0002\nentry 5\303\251\n<-\n')
+
+# The entry line holds 100000 bytes: a key that would make it longer is refused and
+# changes nothing, typed text is cut there.
+ones=$(printf '1%.0s' {1..99999})
+check "the line length limit at its edge" 0 "${ones}${T}
+${ones}.${T}
+refused${T}The entry line is full: it holds at most 100000 characters
+${ones}${T}
+-${ones}${T}
+${ones}${T}
+${ones}1${T}" < <(printf 'entry %s\n.\n+/-\n<-\n+/-\nUndo\nentry %s12\n' "$ones" "$ones")
+
 check "an unknown command stops the run with status 2" 2 "7${T}" <<'IN'
 7
 plus
@@ -154,6 +174,21 @@ expect_failure "a bad line is quoted short, its control bytes escaped" 2 \
 if [ "$(wc -c <"$stderr_file")" -gt 200 ]; then
     echo "FAIL: the message for a long line is $(wc -c <"$stderr_file") bytes"
     failures=$((failures + 1))
+fi
+expect_failure "an unknown option before --help" 2 "unknown option: --bogus" \
+    "${keys[@]}" --bogus --help
+expect_failure "an unknown option after --version" 2 "unknown option: -x" "${keys[@]}" --version -x
+
+# 10^5 chained keys in a fraction of the memory that copies of the history in every undo
+# record took: an abort (status 134) or any message fails.
+if [ "$address_space_limited" = ON ]; then
+    bash -c 'ulimit -v 100000 && yes "$(printf "1\nPlus")" | head -n 200000 | "$@" >/dev/null' \
+        - "${keys[@]}" 2>"$stderr_file"
+    rc=$?
+    if [ "$rc" != 0 ] || [ -s "$stderr_file" ]; then
+        echo "FAIL: 10^5 chained keys in 100 MB (exit $rc): $(head -c 300 "$stderr_file")"
+        failures=$((failures + 1))
+    fi
 fi
 for option in --help --version; do
     answer=$("${keys[@]}" "$option" </dev/null)

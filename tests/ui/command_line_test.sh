@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# ambrel's command line: --help and --version answer without a display, Qt's own options are
-# taken, and an unknown option or argument ends with the usage on standard error, status 2.
+# ambrel's command line: --help and --version answer without a display wherever they stand,
+# Qt's own options are left to Qt with their values, an unknown option or argument anywhere
+# ends with the usage on standard error, status 2, and without a display the program says
+# so in one line and ends with status 1.
 set -u
 ambrel=$1
 version=$2
@@ -36,4 +38,50 @@ check "an unknown option" 2 "" "Unknown option 'bogus'" \
 check "the usage follows the message" 2 "" "Usage:" env QT_QPA_PLATFORM=offscreen "$ambrel" -x
 check "an argument" 2 "" "Unexpected argument 'file.txt'" \
     env QT_QPA_PLATFORM=offscreen "$ambrel" file.txt
+
+# Qt's options that hold an h or a v, with and without their values, and unknown options
+# first and last: NAME STATUS ARGUMENTS... (offscreen, so a started window would not end:
+# each row ends before the window).
+offscreen=(env QT_QPA_PLATFORM=offscreen)
+rows=(
+    "-reverse is Qt's|0|-reverse --version"
+    "-stylesheet takes a file|0|-stylesheet /dev/null --version"
+    "-platformtheme, -qwindowtitle and -geometry take values|0|-platformtheme x -qwindowtitle -h -geometry 10x10 --version"
+    "-style=fusion and --platform|0|-style=fusion --platform offscreen -v"
+    "-widgetcount, -nograb, -sync|0|-widgetcount -nograb -sync --help"
+    "a Qt option's value that looks like --help|0|-name --help --version"
+    "an unknown option before --help|2|--bogus --help"
+    "an unknown option after --version|2|--version --bogus"
+    "an argument before --help|2|file.txt --help"
+    "a Qt option without its value|2|-platform"
+)
+for row in "${rows[@]}"; do
+    IFS='|' read -r name status arguments <<<"$row"
+    read -ra words <<<"$arguments"
+    check "$name" "$status" "" "" "${offscreen[@]}" "$ambrel" "${words[@]}"
+done
+check "--version wins over no display" 0 "^ambrel $version$" "" \
+    "${no_display[@]}" "$ambrel" -reverse --version
+check "an unknown option without a display" 2 "" "Unknown option 'bogus'" \
+    "${no_display[@]}" "$ambrel" --bogus
+
+# no_display_line NAME COMMAND...: status 1 and one line on standard error, no abort.
+no_display_line() {
+    local name=$1
+    shift
+    check "$name" 1 "" "^ambrel: cannot open a display: " "$@"
+    if [ "$(wc -l <"$err")" != 1 ]; then
+        echo "FAIL: $name: not one line: $(head -c 400 "$err")"
+        failures=$((failures + 1))
+    fi
+}
+no_display_line "no display" "${no_display[@]}" "$ambrel"
+no_display_line "an unknown platform" "${no_display[@]}" "$ambrel" -platform bogus
+no_display_line "a Wayland session without a compositor" \
+    "${no_display[@]}" WAYLAND_DISPLAY=ambrel-test-none "$ambrel"
+if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland*" >/dev/null &&
+    ! grep -q "qt6-wayland" "$err"; then
+    echo "FAIL: a Wayland session without the Wayland plugin: $(head -c 400 "$err")"
+    failures=$((failures + 1))
+fi
 exit $((failures > 0))

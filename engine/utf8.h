@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// How many bytes the last character of a UTF-8 text takes: a whole well-formed sequence of
+// 1 to 4 bytes, or 1 for a byte that ends no well-formed sequence; 0 for an empty text.
+//   "5" -> 1, "5\xc3\xa9" (5é) -> 2, "\xe2\x82\xac" (€) -> 3, "\xf0\x9f\x98\x80" (😀) -> 4
+//   "5\xa9" -> 1, "\xc3\xa9\xa9" -> 1, "\xe0\x80\x80" (an overlong form) -> 1
+std::size_t LastCharacterSize(std::string_view text);
