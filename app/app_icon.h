@@ -5,5 +5,5 @@
 
 class QIcon;
 
-// The application icon, with its images of 16 to 256 pixels.
+// The application icon, with its images of 16 to 256 pixels, each decoded only when asked for.
 QIcon AppIcon();

@@ -3,7 +3,10 @@
 
 // Speed of the engine's text conversions and key presses, each next to a baseline measured
 // in the same run: std::to_chars and std::from_chars for the conversions, the conversions a
-// key performs for the key. Prints the ratios of the medians at the end.
+// key performs for the key. Prints the ratios of the medians at the end. The conversions are
+// held to baselines that do the same work: both parts of the same complex values, into a
+// std::string, and from the same complex texts. The real-part-only baselines beside them show
+// what one part costs; they get no ratio, as they do half the work.
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +82,19 @@ void BM_ToCharsFixed7(benchmark::State &state)
     }
 }
 
+void BM_ToCharsBothParts(benchmark::State &state)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        char buffer[800];
+        const Complex z = kValues[i];
+        char *end = std::to_chars(buffer, buffer + 400, z.re, std::chars_format::fixed, 7).ptr;
+        end = std::to_chars(end, buffer + sizeof buffer, z.im, std::chars_format::fixed, 7).ptr;
+        benchmark::DoNotOptimize(std::string(buffer, end));
+        i = (i + 1) % kValues.size();
+    }
+}
+
 void BM_TextToComplex(benchmark::State &state)
 {
     const std::vector<std::string> texts = shownTexts(false);
@@ -98,6 +114,25 @@ void BM_FromChars(benchmark::State &state)
         const std::string &text = texts[i];
         benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
         benchmark::DoNotOptimize(value);
+        i = (i + 1) % texts.size();
+    }
+}
+
+// Reads the real part, then the imaginary part from where the first reading stopped.
+void BM_FromCharsBothParts(benchmark::State &state)
+{
+    const std::vector<std::string> texts = shownTexts(false);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        double re = 0;
+        double im = 0;
+        const char *const end = texts[i].data() + texts[i].size();
+        const char *next = std::from_chars(texts[i].data(), end, re).ptr;
+        if (next != end && *next == '+')
+            ++next;
+        benchmark::DoNotOptimize(std::from_chars(next, end, im));
+        benchmark::DoNotOptimize(re);
+        benchmark::DoNotOptimize(im);
         i = (i + 1) % texts.size();
     }
 }
@@ -197,8 +232,10 @@ void BM_KeysOnALongChain(benchmark::State &state) { keysOnAChain(state, 10'000);
 
 AMBREL_BENCHMARK(BM_ComplexToText);
 AMBREL_BENCHMARK(BM_ToCharsFixed7);
+AMBREL_BENCHMARK(BM_ToCharsBothParts);
 AMBREL_BENCHMARK(BM_TextToComplex);
 AMBREL_BENCHMARK(BM_FromChars);
+AMBREL_BENCHMARK(BM_FromCharsBothParts);
 AMBREL_BENCHMARK(BM_KeyDigit);
 AMBREL_BENCHMARK(BM_KeyDigitConversions);
 AMBREL_BENCHMARK(BM_KeyPlus);
@@ -315,9 +352,10 @@ int main(int argc, char **argv)
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios of medians:\n");
-    printRatio(reporter, "ComplexToText / to_chars fixed 7", "BM_ComplexToText", "BM_ToCharsFixed7",
-               3.0);
-    printRatio(reporter, "TextToComplex / from_chars", "BM_TextToComplex", "BM_FromChars", 3.0);
+    printRatio(reporter, "ComplexToText / to_chars on both parts", "BM_ComplexToText",
+               "BM_ToCharsBothParts", 1.6);
+    printRatio(reporter, "TextToComplex / from_chars on both parts", "BM_TextToComplex",
+               "BM_FromCharsBothParts", 1.6);
     printRatio(reporter, "digit key / its conversions", "BM_KeyDigit", "BM_KeyDigitConversions",
                1.5);
     printRatio(reporter, "+ key / its conversions", "BM_KeyPlus", "BM_KeyPlusConversions", 1.5);

@@ -45,19 +45,36 @@ struct Binary {
 
 Binary binaryOf(double magnitude)
 {
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    exponent -= 53;
+    constexpr int kFractionBits = 52;
+    constexpr std::uint64_t kImplicitBit = std::uint64_t{1} << kFractionBits;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biasedExponent = static_cast<int>(bits >> kFractionBits);  // no sign bit
+    std::uint64_t mantissa = bits & (kImplicitBit - 1);
+    int exponent = -1074;  // a denormal's, and that of the smallest normal exponent
+    if (biasedExponent != 0) {
+        mantissa |= kImplicitBit;
+        exponent = biasedExponent - 1075;
+    }
     const int zeros = std::countr_zero(mantissa);
     return {mantissa >> zeros, exponent + zeros};
 }
+
+constexpr int kLargestPowerOfTen = 22;
+
+constexpr std::array<Uint128, kLargestPowerOfTen + 1> kPowersOfTen = [] {
+    std::array<Uint128, kLargestPowerOfTen + 1> powers{};
+    Uint128 power = 1;
+    for (Uint128 &p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 // The usual calculator values, from about 1e-6 to 1e17: 10^k * mantissa / 2^n fits in 128
 // bits, so the 17 digits and the rest are one multiplication and one shift.
 std::optional<DecimalDigits> digitsByIntegerArithmetic(double magnitude)
 {
-    constexpr int kLargestPowerOfTen = 22;
     const Binary b = binaryOf(magnitude);
     const int bitLength = b.exponent + std::bit_width(b.mantissa);  // 2^(bitLength-1) <= x
     // floor((bitLength - 1) * log10(2)): the first digit's place, or one below it.
@@ -66,10 +83,7 @@ std::optional<DecimalDigits> digitsByIntegerArithmetic(double magnitude)
         const int k = 16 - exponent;  // the 17th digit's place is 10^-k
         if (k < 0 || k > kLargestPowerOfTen || b.exponent < -120)
             return std::nullopt;
-        Uint128 powerOfTen = 1;
-        for (int i = 0; i < k; ++i)
-            powerOfTen *= 10;
-        const Uint128 scaled = powerOfTen * b.mantissa;  // x * 10^k * 2^shift
+        const Uint128 scaled = kPowersOfTen[k] * b.mantissa;  // x * 10^k * 2^shift
         const int shift = std::max(-b.exponent, 0);
         const Uint128 integer = b.exponent >= 0 ? scaled << b.exponent : scaled >> shift;
         if (integer >= kSeventeenDigitsLimit)

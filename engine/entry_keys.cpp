@@ -27,6 +27,23 @@ std::string_view imaginaryDigits(std::string_view s)
     return sign == std::string_view::npos ? s : s.substr(sign + 1);
 }
 
+// Whether the part reads as zero. A part as the keys type it, digits with at most one point
+// after an optional "-", does when none of its digits is 1 to 9; any other text is converted.
+bool readsAsZero(std::string_view part)
+{
+    const std::string_view digits = part.substr(part.starts_with('-') ? 1 : 0);
+    int points = 0;
+    bool others = false;
+    bool zero = true;
+    for (const char c : digits) {
+        points += c == '.';
+        zero = zero && (c == '0' || c == '.');
+        others = others || ((c < '0' || c > '9') && c != '.');
+    }
+    const bool typed = !others && points <= 1 && part.size() <= 255;
+    return typed ? zero : TextToReal(part) == 0.0;
+}
+
 void removeLast(std::string &s)
 {
     if (!s.empty())
@@ -67,7 +84,7 @@ void CalculatorEngine::Digit(char digit)
     const bool hasDigits = imaginary ? !part.empty() : !(part.empty() || part == "-");
     const bool pointSet = imaginary ? state_.ImPointSet : state_.RePointSet;
     // A part that reads as zero without a point ends in a placeholder 0 the digit replaces.
-    if (hasDigits && TextToReal(part) == 0.0 && !pointSet)
+    if (hasDigits && readsAsZero(part) && !pointSet)
         removeLast(s);
     s += digit;
     if (imaginary)

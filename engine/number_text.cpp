@@ -4,8 +4,10 @@
 #include "engine/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <system_error>
 
@@ -128,60 +130,103 @@ struct DecimalText {
     std::string_view integerDigits;
     std::string_view fractionDigits;
     int exponent = 0;
+    // The digits from the first that is not 0, as one integer if there are at most 19.
+    int significantDigits = 0;
+    std::uint64_t significand = 0;
 };
 
-std::string_view takeDigits(std::string_view s, std::size_t &i)
+constexpr int kLongestExactSignificand = 19;  // every 19-digit integer fits in 64 bits
+
+// Takes a run of the number's digits, adding them to its significand as it goes. Inlined in
+// both of its calls: a call costs about a third of reading a short text.
+[[gnu::always_inline]] inline std::string_view takeDigits(std::string_view s, std::size_t &i,
+                                                          DecimalText &number)
 {
     const std::size_t start = i;
-    while (i < s.size() && isDigit(s[i]))
-        ++i;
+    if (number.significantDigits == 0)
+        while (i < s.size() && s[i] == '0')
+            ++i;
+    const std::size_t firstSignificant = i;
+    std::uint64_t significand = number.significand;  // wraps past 19 digits, unused then
+    for (; i < s.size() && isDigit(s[i]); ++i)
+        significand = significand * 10 + static_cast<unsigned>(s[i] - '0');
+    number.significand = significand;
+    number.significantDigits += static_cast<int>(i - firstSignificant);
     return s.substr(start, i - start);
 }
 
 // Splits a text of at most 255 characters into its parts: leading blanks, a sign, digits, a
 // point and digits, an exponent. Every run of digits may be empty ("3.", ".", "e5", "1e+"),
 // but not the whole text after the sign, nor the text after an "e". Anything else, a
-// trailing blank included, is no number.
-std::optional<DecimalText> scanDecimal(std::string_view s)
+// trailing blank included, is no number: then it returns false.
+bool scanDecimal(std::string_view s, DecimalText &number)
 {
-    DecimalText number;
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ')
         ++i;
     if (i == s.size())
-        return std::nullopt;
+        return false;
     if (s[i] == '+' || s[i] == '-')
         number.negative = s[i++] == '-';
     if (i == s.size())
-        return std::nullopt;
+        return false;
     number.magnitude = s.substr(i);
-    number.integerDigits = takeDigits(s, i);
+    number.integerDigits = takeDigits(s, i, number);
     if (i < s.size() && s[i] == '.')
-        number.fractionDigits = takeDigits(s, ++i);
+        number.fractionDigits = takeDigits(s, ++i, number);
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         if (++i == s.size())
-            return std::nullopt;
+            return false;
         bool negativeExponent = false;
         if (s[i] == '+' || s[i] == '-')
             negativeExponent = s[i++] == '-';
         // Beyond 100000 every text of at most 255 characters is out of range anyway.
-        for (const char digit : takeDigits(s, i))
-            number.exponent = std::min(number.exponent * 10 + (digit - '0'), 100000);
+        for (; i < s.size() && isDigit(s[i]); ++i)
+            number.exponent = std::min(number.exponent * 10 + (s[i] - '0'), 100000);
         if (negativeExponent)
             number.exponent = -number.exponent;
     }
-    if (i != s.size())
+    return i == s.size();
+}
+
+constexpr int kLargestExactPowerOfTen = 22;
+
+constexpr std::array<double, kLargestExactPowerOfTen + 1> kPowersOfTen = [] {
+    std::array<double, kLargestExactPowerOfTen + 1> powers{};
+    double power = 1.0;
+    for (double &p : powers) {
+        p = power;
+        power *= 10.0;
+    }
+    return powers;
+}();
+
+// A significand up to 2^53 and a power of ten up to 10^22 are doubles exactly, so their
+// product or quotient, one rounded operation, is the double nearest to the number.
+std::optional<double> nearestByOneOperation(const DecimalText &number)
+{
+    constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
+    if (number.significantDigits == 0)
+        return 0.0;
+    if (number.significantDigits > kLongestExactSignificand ||
+        number.significand > kLargestExactInteger)
         return std::nullopt;
-    return number;
+    const int exponent = number.exponent - static_cast<int>(number.fractionDigits.size());
+    if (exponent < -kLargestExactPowerOfTen || exponent > kLargestExactPowerOfTen)
+        return std::nullopt;
+    const auto significand = static_cast<double>(number.significand);
+    return exponent < 0 ? significand / kPowersOfTen[-exponent]
+                        : significand * kPowersOfTen[exponent];
 }
 
 // The double nearest to the number's magnitude: an infinity beyond the range, 0 below it.
-// std::from_chars reads every magnitude the scan lets through as it is meant ("3.", ".5"),
-// stopping before an exponent without digits ("1e+" reads as 1).
+// Where one operation cannot tell, std::from_chars reads every magnitude the scan lets
+// through as it is meant ("3.", ".5"), stopping before an exponent without digits ("1e+"
+// reads as 1).
 double nearestDouble(const DecimalText &number)
 {
-    if (number.integerDigits.empty() && number.fractionDigits.empty())
-        return 0.0;
+    if (const std::optional<double> value = nearestByOneOperation(number))
+        return *value;
     double value = 0.0;
     const std::string_view text = number.magnitude;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -202,13 +247,13 @@ RealReading readReal(std::string_view s)
 {
     if (s.size() > kLongestReadableText)
         return {0.0, TextProblem::TooLong};
-    const std::optional<DecimalText> number = scanDecimal(s);
-    if (!number)
+    DecimalText number;
+    if (!scanDecimal(s, number))
         return {0.0, TextProblem::Malformed};
-    const double magnitude = nearestDouble(*number);
+    const double magnitude = nearestDouble(number);
     if (std::isinf(magnitude))
         return {0.0, TextProblem::OutOfRange};
-    return {number->negative ? -magnitude : magnitude, TextProblem::None};
+    return {number.negative ? -magnitude : magnitude, TextProblem::None};
 }
 
 // How TextToComplex splits a text into the texts of its parts. A part is read when its

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -201,6 +202,42 @@ TEST(TextToReal, ConvertsExactlyToTheNearestDouble)
     // clang-format on
     for (const TextRealCase &c : cases)
         EXPECT_TRUE(SameBits(TextToReal(c.text), c.value)) << c.text;
+}
+
+// Most of these take the one-operation path (at most 19 digits, a significand up to 2^53, a
+// power of ten up to 10^22); the rest, and the texts at its edges, go to std::from_chars.
+std::string randomDecimal(std::mt19937_64 &random)
+{
+    std::uniform_int_distribution<int> digitCount(1, 22);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    std::uniform_int_distribution<std::uint64_t> nearTwoTo53((1ULL << 53) - 3, (1ULL << 53) + 3);
+    std::string digits;
+    switch (random() % 4) {
+    case 0: digits = std::to_string(nearTwoTo53(random)); break;
+    case 1: digits = std::to_string(random() % 100000); break;
+    default:
+        for (int n = digitCount(random); n > 0; --n)
+            digits += static_cast<char>('0' + digit(random));
+    }
+    digits.insert(0, random() % 3, '0');
+    std::string text = random() % 2 ? "-" : "";
+    const std::size_t point = random() % (digits.size() + 2);
+    text += point > digits.size() ? digits : digits.insert(point, 1, '.');
+    if (random() % 2)
+        text += 'e' + std::to_string(exponent(random));
+    return text;
+}
+
+TEST(TextToReal, AgreesWithFromCharsOnRandomDecimals)
+{
+    std::mt19937_64 random(22);
+    for (int i = 0; i < 2'000'000; ++i) {
+        const std::string text = randomDecimal(random);
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_TRUE(SameBits(TextToReal(text), expected)) << text;
+    }
 }
 
 TEST(TextToReal, ReadsAtMost255Characters)

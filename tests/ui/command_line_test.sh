@@ -77,8 +77,12 @@ no_display_line() {
 }
 no_display_line "no display" "${no_display[@]}" "$ambrel"
 no_display_line "an unknown platform" "${no_display[@]}" "$ambrel" -platform bogus
+# A Wayland session has its runtime directory; without one, the Wayland library would say so
+# itself, on a line of its own.
+runtime_dir=$(mktemp -d)
 no_display_line "a Wayland session without a compositor" \
-    "${no_display[@]}" WAYLAND_DISPLAY=ambrel-test-none "$ambrel"
+    "${no_display[@]}" XDG_RUNTIME_DIR="$runtime_dir" WAYLAND_DISPLAY=ambrel-test-none "$ambrel"
+rmdir "$runtime_dir"
 if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland*" >/dev/null &&
     ! grep -q "qt6-wayland" "$err"; then
     echo "FAIL: a Wayland session without the Wayland plugin: $(head -c 400 "$err")"
