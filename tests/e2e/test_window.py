@@ -160,7 +160,8 @@ class Calculator(unittest.TestCase):
         self.assertTrue(description(self.ambrel.entry).startswith("The last step divided by 0"))
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "1", "--", "-2.5-0.5i")
-        self.ambrel.wait_until(lambda: text_of(self.ambrel.entry) == "-2.5-0.5i", "-2.5-0.5i typed")
+        self.ambrel.wait_until(lambda: text_of(self.ambrel.entry) == "-2.5-0.5i",
+                               "-2.5-0.5i typed")
         press_action(self.ambrel.buttons["equals"], "SetFocus")
         press_action(self.ambrel.entry, "SetFocus")
         self.ambrel.wait_until(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
