@@ -12,12 +12,17 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <string>
+
 #include "engine/number_text.h"
 #include "ui/announcer.h"
 #include "ui/calculator/number_description.h"
 #include "ui/calculator/spoken_number.h"
 
 namespace {
+
+// QLineEdit keeps this much room beside its text, both sides together.
+constexpr int kTextPadding = 2 * 2;
 
 // A text that typing on can make a number: "-", "2+", "2+4", "2e".
 bool mayStillBecomeANumber(const std::string &text)
@@ -157,7 +162,7 @@ bool EntryLine::showsAllOfItsText() const
     const QRect room = style()
                            ->subElementRect(QStyle::SE_LineEditContents, &frame, this)
                            .marginsRemoved(textMargins());
-    return fontMetrics().horizontalAdvance(text()) <= room.width() - 4;
+    return fontMetrics().horizontalAdvance(text()) <= room.width() - kTextPadding;
 }
 
 QString CleanPastedNumber(QString text)
