@@ -8,6 +8,8 @@
 
 namespace {
 
+bool assumedForTests = false;
+
 QAccessibleInterface *notificationFor(const QString &, QObject *object)
 {
     if (auto *announcer = qobject_cast<Announcer *>(object))
@@ -16,6 +18,10 @@ QAccessibleInterface *notificationFor(const QString &, QObject *object)
 }
 
 }  // namespace
+
+bool AssistiveTechnologyIsActive() { return assumedForTests || QAccessible::isActive(); }
+
+void AssumeAnAssistiveTechnology(bool assumed) { assumedForTests = assumed; }
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
@@ -32,7 +38,7 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
 
 void Announcer::announce(const QString &text)
 {
-    if (!QAccessible::isActive() || text.isEmpty())
+    if (!AssistiveTechnologyIsActive() || text.isEmpty())
         return;
     setAccessibleName(text);
     show();

@@ -119,6 +119,43 @@ def xdotool(*arguments):
                           text=True).stdout.strip()
 
 
+class Notifications:
+    """The names of the notifications a program shows, as a screen reader hears them: a
+    "showing" state turned on (object:state-changed:showing) for an object of role
+    notification, its name read as the event arrives."""
+
+    EVENT = "object:state-changed:showing"
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.heard = []
+        self.listener = Atspi.EventListener.new(self._on_event)
+        self.listener.register(self.EVENT)
+
+    def _on_event(self, event, *_):
+        try:
+            source = event.source
+            if (event.detail1 != 1 or source.get_process_id() != self.pid
+                    or source.get_role_name() != "notification"):
+                return
+            source.clear_cache()
+            self.heard.append(source.get_name())
+        except GLib.Error:
+            pass
+
+    def wait_for(self, count, what):
+        """Waits until count notifications have been heard, delivering the bus's events."""
+        def heard_enough():
+            context = GLib.MainContext.default()
+            while context.iteration(False):
+                pass
+            return len(self.heard) >= count
+        wait_until(heard_enough, lambda: f"{what}: heard only {self.heard!r}")
+
+    def close(self):
+        self.listener.deregister(self.EVENT)
+
+
 class KeysScript:
     """ambrel-keys as a co-process: what the engine answers to each command, line by line.
     Its answers are read as bytes, with a deadline: an answer that is not UTF-8 or has no tab,

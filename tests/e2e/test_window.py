@@ -4,14 +4,16 @@
 and accessibility-bus boundaries: the accessible tree, one short sequence through the buttons'
 Press action and one through real key events (each key checked against ambrel-keys), text
 typed into the entry line, the error box, the help window under the window manager, and the
-descriptions and marks on the bus. What the keys compute and what the texts say, the engine
-and window tests check; the soak sends both routes at scale. Run by run_e2e.sh."""
+descriptions, marks and announcements on the bus. What the keys compute and what the texts
+say, the engine and window tests check; the soak sends both routes at scale. Run by
+run_e2e.sh."""
 
+import sys
 import unittest
 
-from ambrel_e2e import (DEADLINE, KEYS, Ambrel, Atspi, KeysScript, descendants, description,
-                        find, has_state, key_names, press_action, role_and_name, text_of,
-                        xdotool)
+from ambrel_e2e import (DEADLINE, KEYS, Ambrel, Atspi, KeysScript, Notifications, descendants,
+                        description, find, has_state, key_names, press_action, role_and_name,
+                        text_of, xdotool)
 
 # Digits, the imaginary key, a function, an operator and the result.
 PRESSED = "3 +i 4 a2 + 5 ="
@@ -85,7 +87,7 @@ class Calculator(unittest.TestCase):
         wait = self.ambrel.wait_until
         self.assertEqual(description(self.ambrel.buttons["square"]), "Square (Q)")
         self.run_sequence("3 +i 4", self.ambrel.press)
-        self.assertTrue(description(self.ambrel.entry).startswith("3e0 + 4e0i\n"))
+        self.assertTrue(description(self.ambrel.entry).startswith("3 plus 4 i\n"))
 
         memory_mark = find(self.ambrel.history, "label", "Memory")
         self.assertFalse(has_state(memory_mark, Atspi.StateType.SHOWING))
@@ -96,8 +98,10 @@ class Calculator(unittest.TestCase):
         wait(lambda: description(self.ambrel.history) == "", "the memory mark gone")
         self.assertFalse(has_state(memory_mark, Atspi.StateType.SHOWING))
 
-        # Text typed into the entry line that is no number: a warning mark, until a key
-        # rewrites the line.
+        # Text typed into the entry line that is no number: a warning mark, said once, until a
+        # key rewrites the line.
+        heard = Notifications(self.ambrel.process.pid)
+        self.addCleanup(heard.close)
         press_action(self.ambrel.entry, "SetFocus")
         wait(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
              "the entry line focused")
@@ -110,11 +114,59 @@ class Calculator(unittest.TestCase):
                     "the warning mark in the entry line")
         self.assertTrue(has_state(mark, Atspi.StateType.SHOWING))
         self.assertTrue(description(mark).startswith("Not a number"))
+        heard.wait_for(1, "the mark announced")
+        self.assertEqual(heard.heard, ["not a number: reads as 0"])
         press_action(self.ambrel.buttons["equals"], "SetFocus")
         self.ambrel.type_keys(["CE"])
         wait(lambda: text_of(self.ambrel.entry) == "0", "CE")
         self.assertFalse(description(self.ambrel.entry).startswith("Not a number"))
         wait(lambda: not has_state(mark, Atspi.StateType.SHOWING), "the mark gone")
+
+
+    # What a screen reader hears with the keypad focused, key by key on the keyboard: each
+    # step is a key and the notification it gives, or None where the reader's echo says it.
+    def test_keys_are_announced(self):
+        heard = Notifications(self.ambrel.process.pid)
+        self.addCleanup(heard.close)
+        self.assertTrue(has_state(self.ambrel.buttons["equals"], Atspi.StateType.FOCUSED))
+        expected = []
+
+        def steps(*pairs):
+            for key, said in pairs:
+                if key == "undo":
+                    lines = self.keys.send("Undo")
+                    xdotool("key", "ctrl+z")
+                    self.ambrel.wait_lines(lines, "after undo")
+                else:
+                    self.run_sequence(key, lambda name: self.ambrel.type_keys([name]))
+                if said is not None:
+                    expected.append(said)
+                    heard.wait_for(len(expected), f"the notification after {key}")
+                    self.assertEqual(heard.heard, expected)
+
+        steps(("3", None), ("+i", "3 plus 0 i"), ("4", None), ("+", "3 plus 4 i"), ("2", None),
+              ("=", "5 plus 4 i"))
+        print(f"\nheard after 3 +i 4 + 2 =: {heard.heard!r}", file=sys.stderr)
+        steps(("a2", "9 plus 40 i"), ("MS", "memory 9 plus 40 i"), ("CA", "0"),
+              ("MR", "9 plus 40 i"), ("undo", "0"), ("MC", "memory cleared"))
+        start = len(heard.heard)
+        steps(("5", None), (":", "5"), ("0", None), ("=", "Error: can't divide by 0"))
+        print(f"heard after 5 : 0 =: {heard.heard[start:]!r}", file=sys.stderr)
+
+        # On focus, the entry line's description begins with its number in words.
+        press_action(self.ambrel.entry, "SetFocus")
+        self.ambrel.wait_until(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
+                               "the entry line focused")
+        self.assertTrue(description(self.ambrel.entry).startswith("The last step divided by 0"))
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "1", "--", "-2.5-0.5i")
+        self.ambrel.wait_until(lambda: text_of(self.ambrel.entry) == "-2.5-0.5i",
+                               "-2.5-0.5i typed")
+        press_action(self.ambrel.buttons["equals"], "SetFocus")
+        press_action(self.ambrel.entry, "SetFocus")
+        self.ambrel.wait_until(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
+                               "the entry line focused again")
+        self.assertTrue(description(self.ambrel.entry).startswith("minus 2.5 minus 0.5 i\n"))
 
 
 class AbortInTheErrorBox(unittest.TestCase):

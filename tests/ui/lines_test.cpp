@@ -4,13 +4,16 @@
 // The entry and history lines: what they say of their number and of the memory, the marks in
 // them, typed and pasted text, and which end of a long number stays in view.
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
+#include "ui/announcer.h"
 #include "ui/calculator/entry_line.h"
 #include "window_fixture.h"
 
@@ -21,6 +24,9 @@ private slots:
     void entryDescribesItsNumber_data();
     void entryDescribesItsNumber();
     void descriptionFollowsTheKeys();
+    void tooltipOfAWideNumberAddsItsDigits();
+    void divisionByZeroHasItsOwnDescription();
+    void noDescriptionWithoutAnAssistiveTechnology();
     void typedEntryIsTheOperand();
     void resultShowsItsStart();
     void typedNumberShowsItsEnd();
@@ -35,6 +41,7 @@ private slots:
     void undoBringsTheMemoryMarkBack();
 
 private:
+    QString tooltip();
     bool marked() const { return static_cast<EntryLine *>(line("edResult"))->showsWarning(); }
     QLabel *memoryMark() const
     {
@@ -46,18 +53,19 @@ void LinesTest::entryDescribesItsNumber_data()
 {
     QTest::addColumn<QString>("description");
     QTest::newRow("3+4i") << QStringLiteral(
-        "3e0 + 4e0i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
+        "3 plus 4 i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
     QTest::newRow("1e128") << QStringLiteral(
-        "1e128 + 0e0i\nModulus 1e128, argument 0\u00b0 (0 rad)");
+        "1 times 10 to the 128\nModulus 1e128, argument 0\u00b0 (0 rad)");
     QTest::newRow("-1e-300") << QStringLiteral(
-        "-1e-300 + 0e0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
+        "minus 1 times 10 to the minus 300\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
     QTest::newRow("2.5i") << QStringLiteral(
-        "0e0 + 2.5e0i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
+        "2.5 i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
     QTest::newRow("0.00000001+0.00000002i") << QStringLiteral(
-        "1e-8 + 2e-8i\nModulus 2.236067977e-8, argument 63.43494882\u00b0 (1.107148718 rad)");
-    QTest::newRow("3-0i") << QStringLiteral("3e0 - 0e0i\nModulus 3, argument -0\u00b0 (-0 rad)");
+        "0.00000001 plus 0.00000002 i\nModulus 2.236067977e-8, argument 63.43494882\u00b0 "
+        "(1.107148718 rad)");
+    QTest::newRow("3-0i") << QStringLiteral("3 minus 0 i\nModulus 3, argument -0\u00b0 (-0 rad)");
     QTest::newRow("-0") << QStringLiteral(
-        "-0e0 + 0e0i\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
+        "minus 0\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
     const QString noNumber = QStringLiteral("Not a number: a part that is no number counts as "
                                             "0. Write numbers like 3.5-2i, without blanks.");
     QTest::newRow("3+4j") << noNumber + QStringLiteral("\nIt reads as 0.");
@@ -69,20 +77,65 @@ void LinesTest::entryDescribesItsNumber_data()
         "counts as 0.\nIt reads as 0.");
 }
 
+// A number that fits in the line has the same tooltip as description.
 void LinesTest::entryDescribesItsNumber()
 {
     QFETCH(QString, description);
+    AssumeAnAssistiveTechnology(true);
     type("edResult", QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(line("edResult")->toolTip(), description);
+    AssumeAnAssistiveTechnology(false);
     QCOMPARE(line("edResult")->accessibleDescription(), description);
+    QCOMPARE(tooltip(), description);
 }
 
 void LinesTest::descriptionFollowsTheKeys()
 {
+    AssumeAnAssistiveTechnology(true);
     click(QStringLiteral("bt2 btImPlus bt3 btSquare"));
+    AssumeAnAssistiveTechnology(false);
     QCOMPARE(entry(), QStringLiteral("-5+12i"));
-    QVERIFY(line("edResult")->toolTip().startsWith(QStringLiteral("-5e0 + 1.2e1i\nModulus 13,")));
-    QCOMPARE(line("edResult")->accessibleDescription(), line("edResult")->toolTip());
+    QVERIFY(line("edResult")
+                ->accessibleDescription()
+                .startsWith(QStringLiteral("minus 5 plus 12 i\nModulus 13,")));
+    QCOMPARE(tooltip(), line("edResult")->accessibleDescription());
+}
+
+// Only the tooltip of a number too wide for the line adds its exact digits.
+void LinesTest::tooltipOfAWideNumberAddsItsDigits()
+{
+    click(QStringLiteral("bt1 bt0"));
+    for (int i = 0; i < 7; ++i)
+        click(QStringLiteral("btSquare"));
+    QCOMPARE(tooltip(), QStringLiteral("1.0000000000000003 times 10 to the 128\nModulus 1e128, "
+                                       "argument 0\u00b0 (0 rad)\nExactly "
+                                       "1.0000000000000003e128 + 0e0i"));
+    click(QStringLiteral("btCA"));
+    QVERIFY(!tooltip().contains(QStringLiteral("Exactly")));
+}
+
+void LinesTest::divisionByZeroHasItsOwnDescription()
+{
+    click(QStringLiteral("bt5 btDiv bt0 btResult"));
+    QCOMPARE(tooltip(), QStringLiteral("The last step divided by 0, so the calculation was "
+                                       "cleared. Any key goes on from 0."));
+}
+
+// The keys pay for no description while nothing could ask for it.
+void LinesTest::noDescriptionWithoutAnAssistiveTechnology()
+{
+    click(QStringLiteral("bt2 btImPlus bt3 btSquare"));
+    QCOMPARE(line("edResult")->accessibleDescription(), QString());
+    line("edResult")->setFocus();
+    QCOMPARE(line("edResult")->accessibleDescription(), QString());
+}
+
+QString LinesTest::tooltip()
+{
+    QLineEdit *edit = line("edResult");
+    QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &event);
+    QToolTip::hideText();
+    return edit->toolTip();
 }
 
 void LinesTest::typedEntryIsTheOperand()
@@ -123,7 +176,7 @@ void LinesTest::typedTextThatIsNoNumberIsMarked()
     QVERIFY(!marked());
     type("edResult", typed);
     QVERIFY(marked());
-    QVERIFY(line("edResult")->toolTip().startsWith(QStringLiteral("Not a number")));
+    QVERIFY(tooltip().startsWith(QStringLiteral("Not a number")));
 }
 
 void LinesTest::markGoesWithTheMistake()

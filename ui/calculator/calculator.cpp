@@ -21,9 +21,11 @@
 #include <utility>
 #include <vector>
 
+#include "ui/announcer.h"
 #include "ui/calculator/button_table.h"
 #include "ui/calculator/entry_line.h"
 #include "ui/calculator/history_line.h"
+#include "ui/calculator/key_announcement.h"
 #include "ui/calculator/keyboard.h"
 #include "ui/calculator/keyboard_route.h"
 #include "ui/calculator/keypad_button.h"
@@ -102,6 +104,7 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
     createFields();
     createButtons();
     createMenu();
+    announcer_ = new Announcer(this);
 
     resize(kClientSize.width(), kClientSize.height() + kMenuBarHeight);
     PlaceOnScreen(this, kFramePosition);
@@ -195,17 +198,22 @@ void TfCalculator::createMenu()
 
 void TfCalculator::runKey(Key key)
 {
-    guarded([this, key] { calculator_.Press(key); }, !BuildsTheEntry(key));
+    guarded([this, key] { calculator_.Press(key); }, key, !BuildsTheEntry(key));
 }
 
 void TfCalculator::undoOrRedo(bool redo)
 {
-    guarded([this, redo] { redo ? calculator_.Redo() : calculator_.Undo(); }, true);
+    guarded([this, redo] { redo ? calculator_.Redo() : calculator_.Undo(); }, std::nullopt, true);
 }
 
-// The window shows what the key left before the error box opens over it.
-void TfCalculator::guarded(const std::function<void()> &press, bool showTheEntryStart)
+// The window shows what the key left before the error box opens over it; the box speaks for
+// itself. A focused line speaks its own text.
+void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key> key,
+                           bool showTheEntryStart)
 {
+    const bool announcing =
+        AssistiveTechnologyIsActive() && !qobject_cast<QLineEdit *>(focusWidget());
+    const CalculatorView before = announcing ? view() : CalculatorView{};
     try {
         press();
     } catch (const std::exception &error) {
@@ -214,6 +222,13 @@ void TfCalculator::guarded(const std::function<void()> &press, bool showTheEntry
         return;
     }
     afterKey(showTheEntryStart);
+    if (announcing)
+        announcer_->announce(KeyAnnouncement(key, before, view()));
+}
+
+CalculatorView TfCalculator::view() const
+{
+    return {GetEntry(), GetHistory(), calculator_.State().Memory};
 }
 
 // A line too narrow for a result shows its beginning, the sign and the leading digits; while

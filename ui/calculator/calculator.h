@@ -6,6 +6,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
@@ -14,6 +15,8 @@
 #include "engine/calculator_display.h"
 #include "engine/keys.h"
 
+class Announcer;
+struct CalculatorView;
 class EntryLine;
 class HistoryLine;
 class KeypadButton;
@@ -27,7 +30,9 @@ class KeypadButton;
 // is one row of the layout in button_table.cpp; its click presses that row's key through
 // runKey(), which records it for undo. guarded(), under runKey() and undoOrRedo(), is the
 // one place where an engine error is caught and handed to the error handler given at
-// construction. Text typed into either line changes nothing until a key reads it.
+// construction. Text typed into either line changes nothing until a key reads it. While an
+// assistive technology is active and no line has the focus, guarded() also announces what the
+// key did (key_announcement.h).
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(), which does what
 // RouteKeyboard (keyboard_route.h) answers for them.
@@ -55,9 +60,11 @@ private:
     void createMenu();
     void runKey(Key key);
     void undoOrRedo(bool redo);
-    void guarded(const std::function<void()> &press, bool showTheEntryStart);
+    void guarded(const std::function<void()> &press, std::optional<Key> key,
+                 bool showTheEntryStart);
     void afterKey(bool showTheEntryStart);
     void showMemory();
+    CalculatorView view() const;
     void followThePalette();
     void mHelpHelpClick();
     void mHelpAboutClick();
@@ -67,5 +74,6 @@ private:
     HistoryLine *edCalc_ = nullptr;
     EntryLine *edResult_ = nullptr;
     QWidget *help_ = nullptr;
+    Announcer *announcer_ = nullptr;
     std::array<KeypadButton *, kKeyCount> buttons_{};  // by Key
 };

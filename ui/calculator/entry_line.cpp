@@ -10,19 +10,39 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <string>
 
 #include "engine/number_text.h"
+#include "ui/announcer.h"
 #include "ui/calculator/number_description.h"
+#include "ui/calculator/spoken_number.h"
+
+namespace {
+
+// QLineEdit keeps this much room beside its text, both sides together.
+constexpr int kTextPadding = 2 * 2;
+
+// A text that typing on can make a number: "-", "2+", "2+4", "2e".
+bool mayStillBecomeANumber(const std::string &text)
+{
+    for (const char *more : {"0", "i", "0i"})
+        if (FindTextProblem(text + more) == TextProblem::None)
+            return true;
+    return false;
+}
+
+}  // namespace
 
 EntryLine::EntryLine(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textEdited, this, &EntryLine::checkTypedText);
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (showsWarning() && !isModified())
-            warning_->setVisible(false);  // a key wrote the line
-        describeText();
+            hideWarning();  // a key wrote the line
+        describeForScreenReader();
     });
-    describeText();
 }
 
 void EntryLine::replaceWithPasted(const QString &clipboardText)
@@ -33,6 +53,25 @@ void EntryLine::replaceWithPasted(const QString &clipboardText)
 }
 
 bool EntryLine::showsWarning() const { return warning_ && warning_->isVisible(); }
+
+bool EntryLine::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const std::string number = text().toStdString();
+        QString tip = DescribeEntry(number);
+        if (FindTextProblem(number) == TextProblem::None && !showsAllOfItsText())
+            tip += QStringLiteral("\nExactly ") + ExactForm(number);
+        setToolTip(tip);
+    }
+    return QLineEdit::event(event);
+}
+
+// An assistive technology started after the last key still finds the line described.
+void EntryLine::focusInEvent(QFocusEvent *event)
+{
+    describeForScreenReader();
+    QLineEdit::focusInEvent(event);
+}
 
 void EntryLine::keyPressEvent(QKeyEvent *event)
 {
@@ -84,18 +123,46 @@ void EntryLine::checkTypedText()
         warning_ = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
                              QLineEdit::LeadingPosition);
         warning_->setText(QStringLiteral("Not a number"));  // what a screen reader calls it
-        warning_->setToolTip(toolTip());
+        warning_->setVisible(false);
+        announcer_ = new Announcer(this);
     }
-    warning_->setVisible(!isANumber);
+    if (isANumber) {
+        hideWarning();
+        return;
+    }
+    const std::string typed = text().toStdString();
+    warning_->setToolTip(DescribeEntry(typed));
+    warning_->setVisible(true);
+    // "2+" on the way to "2+4i" is no mistake worth saying yet; "2+j" is.
+    if (!warningSaid_ && !mayStillBecomeANumber(typed)) {
+        warningSaid_ = true;
+        announcer_->announce(QStringLiteral("not a number: reads as ") +
+                             SpokenForm(ComplexToText(TextToComplex(typed))));
+    }
 }
 
-void EntryLine::describeText()
+void EntryLine::hideWarning()
 {
-    const QString description = DescribeEntry(text().toStdString());
-    setToolTip(description);
-    setAccessibleDescription(description);
-    if (warning_)
-        warning_->setToolTip(description);
+    warning_->setVisible(false);
+    warningSaid_ = false;
+}
+
+// Nothing is made while no assistive technology could ask for it.
+void EntryLine::describeForScreenReader()
+{
+    if (AssistiveTechnologyIsActive())
+        setAccessibleDescription(DescribeEntry(text().toStdString()));
+}
+
+// The line's own room for text, as QLineEdit lays it out.
+bool EntryLine::showsAllOfItsText() const
+{
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    const QRect room = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &frame, this)
+                           .marginsRemoved(textMargins());
+    return fontMetrics().horizontalAdvance(text()) <= room.width() - kTextPadding;
 }
 
 QString CleanPastedNumber(QString text)

@@ -5,13 +5,16 @@
 
 #include <QLineEdit>
 
+class Announcer;
 class QAction;
 
-// The entry line, edResult. Its tooltip and accessible description always describe its text
-// (number_description.h). While a text the user typed or pasted is no number the calculator
-// reads, a warning mark stands inside the line; it goes when the text becomes a number or a
-// key rewrites the line (setText). Pasting, by keyboard, menu or middle button, cleans the
-// clipboard's text first (CleanPastedNumber).
+// The entry line, edResult. Its tooltip and accessible description describe its text
+// (number_description.h), made when asked for: the tooltip as it opens, which adds the exact
+// digits of a number too wide for the line; the description while an assistive technology is
+// active. While a text the user typed or pasted is no number the calculator reads, a warning
+// mark stands inside the line, announced once as typing on can no longer mend the text; it goes
+// when the text becomes a number or a key rewrites the line (setText). Pasting, by keyboard, menu
+// or middle button, cleans the clipboard's text first (CleanPastedNumber).
 class EntryLine final : public QLineEdit {
 public:
     explicit EntryLine(QWidget *parent);
@@ -21,6 +24,8 @@ public:
     bool showsWarning() const;
 
 protected:
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -28,9 +33,13 @@ protected:
 private:
     void pasteCleaned(const QString &clipboardText);
     void checkTypedText();
-    void describeText();
+    void hideWarning();
+    void describeForScreenReader();
+    bool showsAllOfItsText() const;
 
     QAction *warning_ = nullptr;
+    Announcer *announcer_ = nullptr;
+    bool warningSaid_ = false;
 };
 
 // The clipboard's text as a number: without blanks and line breaks, "j" as "i", the Unicode

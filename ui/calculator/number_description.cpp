@@ -9,7 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/calculator_engine.h"
 #include "engine/number_text.h"
+#include "ui/calculator/spoken_number.h"
 
 namespace {
 
@@ -52,12 +54,12 @@ QString exact(Complex z)
     return scientific(z.re) + imaginarySign + scientific(std::fabs(z.im)) + QLatin1Char('i');
 }
 
-QString exactAndPolar(Complex z)
+QString polar(Complex z)
 {
     const double argument = std::atan2(z.im, z.re);
-    return exact(z) + QStringLiteral("\nModulus %1, argument %2\u00b0 (%3 rad)")
-                          .arg(tenDigits(std::hypot(z.re, z.im)),
-                               tenDigits(argument * 180.0 / std::numbers::pi), tenDigits(argument));
+    return QStringLiteral("Modulus %1, argument %2\u00b0 (%3 rad)")
+        .arg(tenDigits(std::hypot(z.re, z.im)), tenDigits(argument * 180.0 / std::numbers::pi),
+             tenDigits(argument));
 }
 
 QString whyNoNumber(TextProblem problem, std::string_view text)
@@ -87,10 +89,15 @@ QString whyNoNumber(TextProblem problem, std::string_view text)
 
 QString DescribeEntry(std::string_view text)
 {
+    if (text == kDivideByZeroMessage)
+        return QStringLiteral("The last step divided by 0, so the calculation was cleared. Any "
+                              "key goes on from 0.");
     if (const TextProblem problem = FindTextProblem(text); problem != TextProblem::None)
         return whyNoNumber(problem, text);
-    return exactAndPolar(TextToComplex(text));
+    return SpokenForm(text) + QLatin1Char('\n') + polar(TextToComplex(text));
 }
+
+QString ExactForm(std::string_view text) { return exact(TextToComplex(text)); }
 
 QString DescribeMemory(Complex memory)
 {

@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the window announces to an assistive technology: one notification per key that the
+// reader's echo does not say, and the warning mark as it appears; nothing while no assistive
+// technology is active. What each kind of key says, key_announcement_test checks.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/announcer.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The names of the notifications shown since the last clear. The offscreen platform has no
+// accessibility bridge, so Qt sends no accessibility events here: the recorder watches the
+// announcers' show events instead, each of which becomes an ObjectShow, a "showing" state
+// change on the accessibility bus. The end-to-end tests listen there.
+class NotificationRecorder final : public QObject {
+public:
+    QStringList announced;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<Announcer *>(watched)) {
+            QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(watched);
+            if (shown && shown->role() == QAccessible::Notification)
+                announced << shown->text(QAccessible::Name);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class AnnouncementTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void aKeySaysWhatItDid_data();
+    void aKeySaysWhatItDid();
+    void undoSaysTheRestoredEntry();
+    void theErrorBoxSpeaksForItself();
+    void typingIntoTheLineIsNotRepeated();
+    void theWarningMarkIsSaidOnce();
+    void nothingWithoutAnAssistiveTechnology();
+
+private:
+    void pressOnTheKeyboard(QKeyCombination keys);
+
+    NotificationRecorder recorder_;
+    QStringList &announced = recorder_.announced;
+};
+
+void AnnouncementTest::initTestCase() { qApp->installEventFilter(&recorder_); }
+
+void AnnouncementTest::init()
+{
+    AssumeAnAssistiveTechnology(true);
+    WindowFixture::init();
+    announced.clear();
+}
+
+void AnnouncementTest::aKeySaysWhatItDid_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("said");
+    const auto row = [](const char *name, const char *before, const char *key,
+                        const QStringList &said) {
+        QTest::newRow(name) << QString::fromLatin1(before) << QString::fromLatin1(key) << said;
+    };
+    row("3 +i 4 + 2 =", "bt3 btImPlus bt4 btPlus bt2", "btResult", {"5 plus 4 i"});
+    row("+i", "bt3", "btImPlus", {"3 plus 0 i"});
+    row("an operator", "bt3 btImPlus bt4", "btPlus", {"3 plus 4 i"});
+    row("a function", "bt2 btImPlus bt3", "btSquare", {"minus 5 plus 12 i"});
+    row("5 : 0 =", "bt5 btDiv bt0", "btResult", {"Error: can't divide by 0"});
+    row("MS", "bt5 btImPlus bt4", "btMS", {"memory 5 plus 4 i"});
+    row("MC", "bt5 btMS", "btMC", {"memory cleared"});
+    row("MR", "bt5 btMS btCA", "btMR", {"5"});
+    row("a digit", "bt3", "bt4", {});
+    row("CE on 0 changes nothing", "", "btCE", {});
+}
+
+void AnnouncementTest::aKeySaysWhatItDid()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    QFETCH(QStringList, said);
+    click(before);
+    announced.clear();
+    click(key);
+    QCOMPARE(announced, said);
+}
+
+void AnnouncementTest::pressOnTheKeyboard(QKeyCombination keys)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QPushButton *>(focused));
+    QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());
+}
+
+void AnnouncementTest::undoSaysTheRestoredEntry()
+{
+    click(QStringLiteral("bt3 btImPlus bt4 btSquare"));
+    announced.clear();
+    pressOnTheKeyboard(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(announced, QStringList{"3 plus 4 i"});
+    pressOnTheKeyboard(Qt::ControlModifier | Qt::Key_Y);
+    QCOMPARE(announced, (QStringList{"3 plus 4 i", "minus 7 plus 24 i"}));
+}
+
+void AnnouncementTest::theErrorBoxSpeaksForItself()
+{
+    click(QStringLiteral("bt1 bt0 btSquare btSquare btSquare btSquare btSquare btSquare btSquare"));
+    announced.clear();
+    boxes_->expect([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+    click(QStringLiteral("btCube"));
+    QVERIFY(boxes_->answered());
+    QCOMPARE(announced, QStringList{});
+}
+
+// The reader speaks what is typed into the focused line, and the line's new text after a
+// key pressed there.
+void AnnouncementTest::typingIntoTheLineIsNotRepeated()
+{
+    click(QStringLiteral("bt3 btPlus"));
+    announced.clear();
+    type("edResult", QStringLiteral("2+i"));
+    QTest::keyClick(line("edResult"), Qt::Key_Return);
+    QCOMPARE(entry(), QStringLiteral("5+i"));
+    QCOMPARE(announced, QStringList{});
+}
+
+// Once per mistake, as soon as typing on cannot make the text a number.
+void AnnouncementTest::theWarningMarkIsSaidOnce()
+{
+    type("edResult", QStringLiteral("1,5"));
+    QCOMPARE(announced, QStringList{"not a number: reads as 0"});
+    QTest::keyClicks(line("edResult"), QStringLiteral("55"));  // the mark stays
+    QCOMPARE(announced.size(), 1);
+    type("edResult", QStringLiteral("-2+4"));  // marked on the way, but no mistake yet
+    QCOMPARE(announced.size(), 1);
+    QTest::keyClick(line("edResult"), Qt::Key_J);
+    QCOMPARE(announced.last(), QStringLiteral("not a number: reads as 0"));
+    type("edResult", QStringLiteral("1e-200i"));
+    QCOMPARE(announced.last(), QStringLiteral("not a number: reads as minus 200 i"));
+    QCOMPARE(announced.size(), 3);
+}
+
+void AnnouncementTest::nothingWithoutAnAssistiveTechnology()
+{
+    AssumeAnAssistiveTechnology(false);
+    click(QStringLiteral("bt3 btImPlus bt4 btPlus bt2 btResult btMS"));
+    type("edResult", QStringLiteral("1,5"));
+    QCOMPARE(announced, QStringList{});
+}
+
+QTEST_MAIN(AnnouncementTest)
+#include "announcement_test.moc"
