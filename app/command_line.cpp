@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -29,11 +30,15 @@ struct Parser {
         parsed = parser.parse(arguments);
     }
 
-    // The parser names the program only once an application exists.
+    // The parser names the program as it was started (argv[0]), or not at all before an
+    // application exists; the usage always says ambrel.
     QString usage() const
     {
-        return parser.helpText().replace(QStringLiteral("<executable_name>"),
-                                         QStringLiteral("ambrel"));
+        const QString named = QCoreApplication::instance()
+                                  ? QCoreApplication::arguments().constFirst()
+                                  : QStringLiteral("<executable_name>");
+        return parser.helpText().replace(QStringLiteral("Usage: ") + named,
+                                         QStringLiteral("Usage: ambrel"));
     }
 };
 
