@@ -158,7 +158,8 @@ void HelpWindowTest::keyboardSectionListsTheKeyboardTable()
     const QString text = memo()->toPlainText();
     const QString before = QStringLiteral("Each button's tooltip names its keys.\n");
     const qsizetype start = text.indexOf(before) + before.size();
-    const QString list = text.mid(start, text.indexOf(QStringLiteral("Ctrl+C copies")) - start);
+    const QString list =
+        text.mid(start, text.indexOf(QStringLiteral("Letters work with or without Shift")) - start);
     // clang-format off
     QCOMPARE(list, QStringLiteral(
         "  0 to 9: 0 to 9            .: . or ,                 +/-: F9                   +i: I or J\n"
