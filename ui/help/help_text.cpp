@@ -60,7 +60,7 @@ Ctrl+C copies the entry line; Ctrl+V replaces it with the text copied, without b
 While the entry or history line has the focus, the keys edit its text; there Ctrl+Z takes back typing. Enter and Return press = and leave the result selected, so that the next number typed replaces it.
 A text typed into the entry line that is no number (with a blank, a comma or another letter than e and i) counts as 0: a warning mark in the line shows it, and its tooltip says why. The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
 
-In this window, Escape, Return and Enter close it.
+This window opens with the focus on this text: the arrow keys, Page Up and Page Down move through it, Home and End go to its start and end, and Tab moves to Close. Escape, Return and Enter close the window.
 
 Licence
 =======
