@@ -200,6 +200,14 @@ void HelpWindowTest::focusFrameShowsFromTheStart()
     option.initFrom(memo());
     QVERIFY(option.state & QStyle::State_HasFocus);
     QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+    // The style draws no focus frame of its own for a text box: the text draws it.
+    const auto frameEdge = [this] {
+        const QImage image = memo()->grab().toImage();
+        return image.pixelColor(0, image.height() / 2);
+    };
+    const QColor focused = frameEdge();
+    closeButton()->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused != frameEdge());
 }
 
 void HelpWindowTest::keysMoveThroughTheText_data()

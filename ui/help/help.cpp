@@ -6,13 +6,12 @@
 #include <QAccessibleWidget>
 #include <QFont>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <algorithm>
 
 #include "ui/help/help_text.h"
+#include "ui/help/help_text_view.h"
 #include "ui/refuse_maximise.h"
 #include "ui/window_placement.h"
 
@@ -47,19 +46,12 @@ TfHelp::TfHelp()
     // Only the calculator's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    memo_ = new QPlainTextEdit(this);
-    memo_->setObjectName(QStringLiteral("Memo1"));
-    memo_->setAccessibleName(QStringLiteral("Help text"));
-    memo_->setReadOnly(true);
-    // A caret for the arrow keys, and selection by Shift with them, in the read-only text.
-    memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo_ = new HelpTextView(this);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo_->setWordWrapMode(QTextOption::WordWrap);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo_->setFocusPolicy(Qt::StrongFocus);
     memo_->setGeometry(kMemo);
-    memo_->installEventFilter(this);
 
     btClose_ = new QPushButton(QStringLiteral("Close"), this);
     btClose_->setObjectName(QStringLiteral("btClose"));
@@ -109,26 +101,6 @@ void TfHelp::resizeEvent(QResizeEvent *event)
                           std::min(kClose.top(), height - (kSize.height() - kClose.top())),
                           kClose.width(), kClose.height());
     QWidget::resizeEvent(event);
-}
-
-// Home and End go to the start and end of the text, as in a page being read, not of a line.
-bool TfHelp::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != memo_ || event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if ((key->key() != Qt::Key_Home && key->key() != Qt::Key_End) ||
-        (modifiers & ~Qt::ShiftModifier))
-        return false;
-    const bool home = key->key() == Qt::Key_Home;
-    memo_->moveCursor(home ? QTextCursor::Start : QTextCursor::End,
-                      modifiers & Qt::ShiftModifier ? QTextCursor::KeepAnchor
-                                                    : QTextCursor::MoveAnchor);
-    // The caret's line in view is not enough: the last line may stand a part line short.
-    QScrollBar *bar = memo_->verticalScrollBar();
-    bar->setValue(home ? bar->minimum() : bar->maximum());
-    return true;
 }
 
 void TfHelp::keyPressEvent(QKeyEvent *event)

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class QPlainTextEdit;
+class HelpTextView;
 class QPushButton;
 
 // The help window, fHelp: a fixed text and a Close button. Closing it by any means only
@@ -14,9 +14,8 @@ class QPushButton;
 // maximised. Smaller than its layout, the text box and Close follow its right and bottom
 // edges, so that Close stays in view.
 //
-// It opens with the focus on the text, a Tab stop read by keyboard and screen reader alike;
-// Tab reaches Close. The arrow keys, Page Up and Page Down move through the text, Home and
-// End to its start and end. Escape closes it, and Return and Enter press Close.
+// It opens with the focus on the text (help_text_view.h), as if the user had tabbed to it;
+// Tab reaches Close. Escape closes it, and Return and Enter press Close.
 //
 // The text and its font are made when the window is first shown: most programs never show
 // it, and laying out the text is most of what the window costs.
@@ -30,11 +29,10 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fillTheText();
 
-    QPlainTextEdit *memo_;
+    HelpTextView *memo_;
     QPushButton *btClose_;
 };
