@@ -30,7 +30,7 @@ QString errorBoxText(const QString &message)
 void ReportError(const std::exception &error)
 {
     ResetFloatingPointEnvironment();
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ambrel"),
                     errorBoxText(QString::fromUtf8(error.what())),
                     QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("errorBox"));

@@ -18,15 +18,17 @@ int fitAxis(int preferred, int length, int first, int available)
     return std::max(first, std::min(preferred, first + available - length));
 }
 
-void place(QWidget *window, QPoint preferred)
+void place(QWidget *window, QPoint preferred, QSize wanted, int scrollBarExtent)
 {
     QScreen *screen = QGuiApplication::screenAt(preferred);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize frame = window->frameGeometry().size().expandedTo(window->size());
-    window->move(FitOnScreen(preferred, frame, screen->availableGeometry()));
+    const QRect available = screen->availableGeometry();
+    const QSize border = window->frameGeometry().size().expandedTo(window->size()) - window->size();
+    window->resize(FitInRoom(wanted, available.size() - border, scrollBarExtent));
+    window->move(FitOnScreen(preferred, window->size() + border, available));
 }
 
 }  // namespace
@@ -47,10 +49,23 @@ QPoint BesidePosition(const QRect &besideFrame, QSize frame, const QRect &availa
                        available);
 }
 
-void PlaceOnScreen(QWidget *window, QPoint preferred)
+QSize FitInRoom(QSize wanted, QSize room, int scrollBarExtent)
 {
-    place(window, preferred);
+    QSize fitted = wanted.boundedTo(room);
+    if (fitted.height() < wanted.height())
+        fitted.rwidth() = std::min(room.width(), wanted.width() + scrollBarExtent);
+    if (fitted.width() < wanted.width())
+        fitted.rheight() = std::min(room.height(), wanted.height() + scrollBarExtent);
+    return fitted;
+}
+
+void PlaceOnScreen(QWidget *window, QPoint preferred, int scrollBarExtent)
+{
+    const QSize wanted = window->size();
+    place(window, preferred, wanted, scrollBarExtent);
     // Before the window is shown its frame is unknown; once the window manager has framed
     // it, the frame may not fit where the window was put.
-    OnFirstExposure(window, [window, preferred] { place(window, preferred); });
+    OnFirstExposure(window, [window, preferred, wanted, scrollBarExtent] {
+        place(window, preferred, wanted, scrollBarExtent);
+    });
 }

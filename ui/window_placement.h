@@ -19,7 +19,16 @@ QPoint FitOnScreen(QPoint preferred, QSize frame, const QRect &available);
 // least that makes it fit, as FitOnScreen does.
 QPoint BesidePosition(const QRect &besideFrame, QSize frame, const QRect &available);
 
-// Moves a top-level window's frame to preferred, or as near as fits on the screen it opens
-// on, in that screen's available geometry; call it before the window is first shown. Once the
-// window manager has framed the window, it moves it again if the frame does not fit.
-void PlaceOnScreen(QWidget *window, QPoint preferred);
+// The size of a window that fits room, the screen's available area less the window's frame:
+// wanted where it fits. A side longer than room is cut to it; then, for a window whose
+// content scrolls, the other side grows by the scroll bar's extent, as far as room allows,
+// so that the bar hides none of the content.
+//   wanted 489 x 576, room 956 x 513, bar 15 -> 504 x 513
+//   wanted 1111 x 501, room 956 x 513, no bar -> 956 x 501
+QSize FitInRoom(QSize wanted, QSize room, int scrollBarExtent);
+
+// Sizes and moves a top-level window to fit the screen it opens on: its frame at preferred,
+// or as near as fits in that screen's available geometry, and the window no larger than its
+// current size or the room there (FitInRoom). Call it before the window is first shown. Once
+// the window manager has framed the window, it fits it again if the frame does not fit.
+void PlaceOnScreen(QWidget *window, QPoint preferred, int scrollBarExtent = 0);

@@ -3,10 +3,10 @@
 """The calculator as a screen reader and a user at the keyboard meet it, across the process, X
 and accessibility-bus boundaries: the accessible tree, one short sequence through the buttons'
 Press action and one through real key events (each key checked against ambrel-keys), text
-typed into the entry line, the error box, the help window under the window manager, and the
-descriptions, marks and announcements on the bus. What the keys compute and what the texts
-say, the engine and window tests check; the soak sends both routes at scale. Run by
-run_e2e.sh."""
+typed into the entry line, the error box, the help window under the window manager and its
+text read by keyboard, and the descriptions, marks and announcements on the bus. What the
+keys compute and what the texts say, the engine and window tests check; the soak sends both
+routes at scale. Run by run_e2e.sh."""
 
 import sys
 import unittest
@@ -80,6 +80,33 @@ class Calculator(unittest.TestCase):
         wait(lambda: not shown(), "the help window minimised by the window manager")
         press_action(help_item)
         wait(shown, "the minimised help window brought back")
+
+    def test_help_text_is_focused_and_read_by_keyboard(self):
+        wait = self.ambrel.wait_until
+        press_action(find_menu_item(self.ambrel.frame, "Help", "Help"))
+        frame = wait(lambda: find(self.ambrel.app, "frame", "Ambrel Help"),
+                     'the frame "Ambrel Help"')
+        xdotool("windowactivate", "--sync",
+                wait(lambda: self.ambrel.x_window("^Ambrel Help$", visible_only=True),
+                     "the help window on the X server"))
+        text = wait(lambda: find(frame, "text", "Help text"), 'the text "Help text"')
+        wait(lambda: has_state(text, Atspi.StateType.FOCUSED), "the focus on the help text")
+        self.assertTrue(has_state(text, Atspi.StateType.FOCUSABLE))
+        self.assertTrue(text_of(text).startswith(
+            "Ambrel is a very simple calculator application,"))
+        self.assertEqual(Atspi.Text.get_caret_offset(text), 0)
+        xdotool("key", "Down")
+        wait(lambda: Atspi.Text.get_caret_offset(text) > 0, "the caret moved down a line")
+        xdotool("key", "shift+Down")
+        wait(lambda: Atspi.Text.get_n_selections(text) == 1, "a line selected by Shift+Down")
+        close = find(frame, "push button", "Close")
+        xdotool("key", "Tab")
+        wait(lambda: has_state(close, Atspi.StateType.FOCUSED), "Tab on Close")
+        xdotool("key", "shift+Tab")
+        wait(lambda: has_state(text, Atspi.StateType.FOCUSED), "Shift+Tab back on the text")
+        xdotool("key", "Escape")
+        wait(lambda: not self.ambrel.x_window_shown("^Ambrel Help$"),
+             "Escape closed the help window")
 
     # That the descriptions and marks reach a screen reader and follow the keys; what each
     # says, the window tests check.

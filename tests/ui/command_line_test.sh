@@ -35,7 +35,8 @@ check "Qt's options before --version" 0 "^ambrel $version$" "" \
     "$ambrel" -platform offscreen -style fusion --version
 check "an unknown option" 2 "" "Unknown option 'bogus'" \
     env QT_QPA_PLATFORM=offscreen "$ambrel" --bogus
-check "the usage follows the message" 2 "" "Usage:" env QT_QPA_PLATFORM=offscreen "$ambrel" -x
+check "the usage follows the message and names ambrel, not the path started" 2 "" \
+    "^Usage: ambrel \[options\]" env QT_QPA_PLATFORM=offscreen "$ambrel" -x
 check "an argument" 2 "" "Unexpected argument 'file.txt'" \
     env QT_QPA_PLATFORM=offscreen "$ambrel" file.txt
 

@@ -1,18 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The help window: how Help > Help shows and hides it, its keys, its layout and its text.
+// The help window on a large screen: how Help > Help shows and hides it, its keys, its layout
+// and its text.
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTest>
 
 #include "window_fixture.h"
 
 class HelpWindowTest : public WindowFixture {
     Q_OBJECT
+
+public:
+    static void initMain() { UseAnOffscreenScreen({1920, 1080}, "1"); }
 
 private slots:
     void menuToggles();
@@ -21,6 +28,15 @@ private slots:
     void closeOnlyHides_data();
     void closeOnlyHides();
     void layout();
+    void smallerItKeepsCloseInView_data();
+    void smallerItKeepsCloseInView();
+    void refusesMaximise();
+    void textIsATabStopBeforeClose();
+    void focusFrameShowsFromTheStart();
+    void keysMoveThroughTheText_data();
+    void keysMoveThroughTheText();
+    void textIsSelectableByKeyboard();
+    void textIsMadeOnFirstShowing();
     void isAWindowToScreenReaders();
     void textHasItsSections();
     void keyboardSectionListsTheKeyboardTable();
@@ -47,7 +63,7 @@ void HelpWindowTest::menuToggles()
 {
     QVERIFY(!help_->isVisible());
     showHelp();
-    QCOMPARE(help_->focusWidget(), closeButton());
+    QCOMPARE(help_->focusWidget(), memo());
     click(QStringLiteral("bt8"));  // the calculator stays usable
     QCOMPARE(entry(), QStringLiteral("8"));
     action("mHelpHelp")->trigger();
@@ -120,12 +136,134 @@ void HelpWindowTest::layout()
     QCOMPARE(closeButton()->geometry(), QRect(1007, 464, 94, 31));
     QCOMPARE(closeButton()->text(), QStringLiteral("Close"));
     QVERIFY(memo()->isReadOnly());
-    QVERIFY(!(memo()->focusPolicy() & Qt::TabFocus));
+    QCOMPARE(memo()->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(memo()->accessibleName(), QStringLiteral("Help text"));
     QCOMPARE(memo()->font().family(), QStringLiteral("Consolas"));
     QCOMPARE(memo()->font().styleHint(), QFont::Monospace);
     QCOMPARE(memo()->font().pixelSize(), 15);
     QCOMPARE(memo()->wordWrapMode(), QTextOption::WordWrap);
     QCOMPARE(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+// Smaller than its layout, as on a small screen or shrunk by the user, the text box and Close
+// follow the right and bottom edges; Close stays whole inside the window.
+void HelpWindowTest::smallerItKeepsCloseInView_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("memo");
+    QTest::addColumn<QRect>("close");
+    QTest::newRow("narrower: 956 x 501, as at scale 2 on 1920 x 1080")
+        << QSize(956, 501) << QRect(9, 10, 937, 438) << QRect(852, 464, 94, 31);
+    QTest::newRow("lower: 1111 x 400")
+        << QSize(1111, 400) << QRect(9, 10, 1092, 337) << QRect(1007, 363, 94, 31);
+    QTest::newRow("both, to the least it takes: 240 x 160")
+        << QSize(100, 100) << QRect(9, 10, 221, 97) << QRect(136, 123, 94, 31);
+}
+
+void HelpWindowTest::smallerItKeepsCloseInView()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, memo);
+    QFETCH(QRect, close);
+    showHelp();
+    help_->resize(size);
+    QCOMPARE(this->memo()->geometry(), memo);
+    QCOMPARE(closeButton()->geometry(), close);
+    QVERIFY(help_->rect().contains(closeButton()->geometry()));
+}
+
+void HelpWindowTest::refusesMaximise()
+{
+    showHelp();
+    help_->showMaximized();
+    QTRY_VERIFY(!help_->isMaximized());
+    QTRY_COMPARE(help_->size(), QSize(1111, 501));
+}
+
+void HelpWindowTest::textIsATabStopBeforeClose()
+{
+    showHelp();
+    QCOMPARE(QApplication::focusWidget(), memo());
+    QTest::keyClick(memo(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), closeButton());
+    QTest::keyClick(closeButton(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), memo());
+    QTest::keyClick(memo(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), closeButton());
+}
+
+// The style draws the focus frame where its option says both.
+void HelpWindowTest::focusFrameShowsFromTheStart()
+{
+    showHelp();
+    QStyleOption option;
+    option.initFrom(memo());
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+    // The style draws no focus frame of its own for a text box: the text draws it.
+    const auto frameEdge = [this] {
+        const QImage image = memo()->grab().toImage();
+        return image.pixelColor(0, image.height() / 2);
+    };
+    const QColor focused = frameEdge();
+    closeButton()->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused != frameEdge());
+}
+
+void HelpWindowTest::keysMoveThroughTheText_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("where");  // the vertical scroll bar: top, between or bottom
+    const int down = Qt::Key_Down;
+    QTest::newRow("at first, the top") << QList<int>{} << QStringLiteral("top");
+    QTest::newRow("Page Down scrolls") << QList<int>{Qt::Key_PageDown} << QStringLiteral("between");
+    QTest::newRow("Page Down, Page Up: the top again")
+        << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp}
+        << QStringLiteral("top");
+    QTest::newRow("the Down arrow past the last line shown scrolls")
+        << QList<int>(40, down) << QStringLiteral("between");
+    QTest::newRow("End: the bottom") << QList<int>{Qt::Key_End} << QStringLiteral("bottom");
+    QTest::newRow("End, the Up arrow: still the bottom")
+        << QList<int>{Qt::Key_End, Qt::Key_Up} << QStringLiteral("bottom");
+    QTest::newRow("End, Home: the top")
+        << QList<int>{Qt::Key_End, Qt::Key_Home} << QStringLiteral("top");
+}
+
+void HelpWindowTest::keysMoveThroughTheText()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, where);
+    showHelp();
+    for (const int key : keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    const QScrollBar *bar = memo()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    const QString at = bar->value() == 0                ? QStringLiteral("top")
+                       : bar->value() == bar->maximum() ? QStringLiteral("bottom")
+                                                        : QStringLiteral("between");
+    QCOMPARE(at, where);
+    QCOMPARE(QApplication::focusWidget(), memo());
+}
+
+void HelpWindowTest::textIsSelectableByKeyboard()
+{
+    showHelp();
+    QTest::keyClick(memo(), Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(memo()->textCursor().selectedText(), QStringLiteral("Ambrel "));
+    QTest::keyClick(memo(), Qt::Key_Home, Qt::ShiftModifier);
+    QVERIFY(!memo()->textCursor().hasSelection());
+    QTest::keyClick(memo(), Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(memo()->textCursor().selectedText().size(), memo()->toPlainText().size());
+    QVERIFY(memo()->isReadOnly());
+}
+
+// Most programs never show it: its text and font wait for the first showing.
+void HelpWindowTest::textIsMadeOnFirstShowing()
+{
+    QVERIFY(memo()->document()->isEmpty());
+    showHelp();
+    QVERIFY(memo()->toPlainText().startsWith(QStringLiteral("Ambrel is")));
+    QCOMPARE(memo()->font().pixelSize(), 15);
 }
 
 void HelpWindowTest::isAWindowToScreenReaders()
@@ -137,6 +275,7 @@ void HelpWindowTest::isAWindowToScreenReaders()
 
 void HelpWindowTest::textHasItsSections()
 {
+    showHelp();
     const QString text = memo()->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Ambrel is a very simple calculator application,")));
     qsizetype at = 0;
@@ -155,10 +294,12 @@ void HelpWindowTest::textHasItsSections()
 
 void HelpWindowTest::keyboardSectionListsTheKeyboardTable()
 {
+    showHelp();
     const QString text = memo()->toPlainText();
     const QString before = QStringLiteral("Each button's tooltip names its keys.\n");
     const qsizetype start = text.indexOf(before) + before.size();
-    const QString list = text.mid(start, text.indexOf(QStringLiteral("Ctrl+C copies")) - start);
+    const QString list =
+        text.mid(start, text.indexOf(QStringLiteral("Letters work with or without Shift")) - start);
     // clang-format off
     QCOMPARE(list, QStringLiteral(
         "  0 to 9: 0 to 9            .: . or ,                 +/-: F9                   +i: I or J\n"

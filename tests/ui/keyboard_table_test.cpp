@@ -44,6 +44,10 @@ void KeyboardTableTest::routes_data()
     row("Q presses a\u00b2", {}, Qt::Key_Q, false, {Action::Press, Key::Square});
     row("Ctrl+Q presses M-", ctrl, Qt::Key_Q, false, {Action::Press, Key::MMinus});
     row("Shift+J presses -i", Qt::ShiftModifier, Qt::Key_J, false, {Action::Press, Key::ImMinus});
+    row("J presses +i", {}, Qt::Key_J, false, {Action::Press, Key::ImPlus});
+    row("Shift+Q presses a\u00b2 too", Qt::ShiftModifier, Qt::Key_Q, false,
+        {Action::Press, Key::Square});
+    row("Ctrl+Shift+R presses MR too", ctrlShift, Qt::Key_R, false, {Action::Press, Key::MR});
     row("keypad 7 presses 7", Qt::KeypadModifier, Qt::Key_7, false, {Action::Press, Key::Digit7});
     row("Return presses =", {}, Qt::Key_Return, false, {Action::Press, Key::Result});
     row("Alt+1 does nothing", Qt::AltModifier, Qt::Key_1, false, {});

@@ -51,14 +51,17 @@ const Binding kBindings[] = {
     {"- presses -", Qt::Key_Minus, {}, "btMinus"},
     {"* presses x", Qt::Key_Asterisk, {}, "btMult"},
     {"X presses x", Qt::Key_X, {}, "btMult"},
+    {"Shift+X presses x", Qt::Key_X, Qt::ShiftModifier, "btMult"},
     {"/ presses :", Qt::Key_Slash, {}, "btDiv"},
     {"colon presses :", Qt::Key_Colon, Qt::ShiftModifier, "btDiv"},
     {"Return presses =", Qt::Key_Return, {}, "btResult"},
     {"keypad Enter presses =", Qt::Key_Enter, Qt::KeypadModifier, "btResult"},
     {"= presses =", Qt::Key_Equal, {}, "btResult"},
     {"Q presses a\u00b2", Qt::Key_Q, {}, "btSquare"},
+    {"Shift+Q presses a\u00b2", Qt::Key_Q, Qt::ShiftModifier, "btSquare"},
     {"# presses a\u00b3", Qt::Key_NumberSign, Qt::ShiftModifier, "btCube"},
     {"R presses 1/a", Qt::Key_R, {}, "btInverse"},
+    {"Shift+R presses 1/a", Qt::Key_R, Qt::ShiftModifier, "btInverse"},
     {"~ presses \u0101", Qt::Key_AsciiTilde, Qt::ShiftModifier, "btConjugate"},
     {"Ctrl+M presses MS", Qt::Key_M, Qt::ControlModifier, "btMS"},
     {"Ctrl+R presses MR", Qt::Key_R, Qt::ControlModifier, "btMR"},
@@ -176,6 +179,7 @@ void KeyboardTest::typedKeysCalculate_data()
     row("Escape right after =, its button still shown pressed", "2+3=", Qt::Key_Escape, "", {}, "0",
         "");
     row("the numeric keypad", "7,5+1", Qt::Key_Enter, "", Qt::KeypadModifier, "8.5", "");
+    row("Shift+X multiplies: 4, Shift+X, 2, =", "4", Qt::Key_X, "2=", Qt::ShiftModifier, "8", "");
 }
 
 void KeyboardTest::typedKeysCalculate()

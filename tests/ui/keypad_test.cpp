@@ -123,7 +123,7 @@ void KeypadTest::errorBoxOkKeepsTheState()
     const QString seventhSquare = entry();
     QCOMPARE(seventhSquare.size(), 129);
     boxes_->expect([](QMessageBox *box) {
-        QCOMPARE(box->windowTitle(), QApplication::applicationName());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Ambrel"));
         QCOMPARE(box->text(), QStringLiteral("Floating point overflow.\n\n"
                                              "Press OK to ignore and risk data corruption.\n"
                                              "Press Abort to kill the program."));

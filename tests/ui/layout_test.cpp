@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTest>
 
 #include <utility>
@@ -31,11 +34,20 @@ private slots:
     void widgetsAreNamedForScreenReaders_data();
     void widgetsAreNamedForScreenReaders();
     void tabOrderStartsAtResult();
+    void focusFrameShowsFromTheStart();
+    void smallerWindowScrolls_data();
+    void smallerWindowScrolls();
+    void refusesMaximise();
     void lightPaletteGetsTheClassicGrey();
     void darkPaletteReachesPanelAndBackground();
     void placementFitsTheScreen_data();
     void placementFitsTheScreen();
+    void sizeFitsTheRoom_data();
+    void sizeFitsTheRoom();
     void windowsOpenInsideTheScreen();
+
+private:
+    QWidget *client() const { return calculator_->findChild<QWidget *>(QStringLiteral("client")); }
 };
 
 void LayoutTest::frameIsExact()
@@ -179,11 +191,57 @@ void LayoutTest::tabOrderStartsAtResult()
     }
 }
 
+// As if the user had tabbed to =: the style draws the focus frame where its option says both.
+void LayoutTest::focusFrameShowsFromTheStart()
+{
+    QStyleOptionButton option;
+    option.initFrom(button("btResult"));
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+}
+
+// Scroll bars only while the window is smaller than its layout; = can always be scrolled to.
+void LayoutTest::smallerWindowScrolls_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("as laid out: 489 x 576") << QSize(489, 576) << false << false;
+    QTest::newRow("larger: 700 x 800") << QSize(700, 800) << false << false;
+    QTest::newRow("lower: 503 x 400") << QSize(503, 400) << false << true;
+    QTest::newRow("narrower: 300 x 590") << QSize(300, 590) << true << false;
+    QTest::newRow("both: 300 x 300") << QSize(300, 300) << true << true;
+}
+
+void LayoutTest::smallerWindowScrolls()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    calculator_->resize(size);
+    auto *area = qobject_cast<QScrollArea *>(calculator_->centralWidget());
+    QVERIFY(area);
+    QCoreApplication::sendPostedEvents();  // the window's layout follows its new size
+    QCOMPARE(area->horizontalScrollBar()->isVisible(), horizontal);
+    QCOMPARE(area->verticalScrollBar()->isVisible(), vertical);
+    QCOMPARE(button("btResult")->geometry(), QRect(400, 480, 75, 50));
+    area->ensureWidgetVisible(button("btResult"));
+    const QRect shown(client()->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
+    QVERIFY(shown.contains(button("btResult")->geometry()));
+    QVERIFY(shown.contains(line("edResult")->geometry()) || horizontal || vertical);
+}
+
+void LayoutTest::refusesMaximise()
+{
+    calculator_->showMaximized();
+    QTRY_VERIFY(!calculator_->isMaximized());
+    QTRY_COMPARE(calculator_->size(), QSize(489, 576));
+}
+
 void LayoutTest::lightPaletteGetsTheClassicGrey()
 {
-    QCOMPARE(calculator_->centralWidget()->palette().color(QPalette::Window),
-             QColor(200, 200, 200));
-    QVERIFY(calculator_->centralWidget()->autoFillBackground());
+    QCOMPARE(client()->palette().color(QPalette::Window), QColor(200, 200, 200));
+    QVERIFY(client()->autoFillBackground());
     QCOMPARE(calculator_->findChild<QWidget *>(QStringLiteral("Shape1"))
                  ->palette()
                  .color(QPalette::Window),
@@ -199,7 +257,7 @@ void LayoutTest::darkPaletteReachesPanelAndBackground()
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
     const auto colours = [this] {
-        return std::pair{calculator_->centralWidget()->palette().color(QPalette::Window),
+        return std::pair{client()->palette().color(QPalette::Window),
                          calculator_->findChild<QWidget *>(QStringLiteral("Shape1"))
                              ->palette()
                              .color(QPalette::Window)};
@@ -242,6 +300,43 @@ void LayoutTest::placementFitsTheScreen()
     QFETCH(QRect, available);
     QFETCH(QPoint, placed);
     QCOMPARE(FitOnScreen(preferred, frame, available), placed);
+}
+
+// room: the available area less the frame; the calculator scrolls, the help window does not.
+void LayoutTest::sizeFitsTheRoom_data()
+{
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<int>("scrollBarExtent");
+    QTest::addColumn<QSize>("fitted");
+    const QSize calculator(489, 576);
+    const QSize help(1111, 501);
+    // clang-format off
+    QTest::newRow("fits: as it is") << calculator << QSize(1920, 1050) << 14 << calculator;
+    QTest::newRow("calculator at 2 on 1920 x 1080: lower, wider by the bar")
+        << calculator << QSize(956, 517) << 14 << QSize(503, 517);
+    QTest::newRow("calculator at 1.5 on 1366 x 768")
+        << calculator << QSize(906, 489) << 14 << QSize(503, 489);
+    QTest::newRow("calculator, narrower only: lower by the bar")
+        << calculator << QSize(400, 1000) << 14 << QSize(400, 590);
+    QTest::newRow("calculator on a tiny screen: both sides cut")
+        << calculator << QSize(300, 200) << 14 << QSize(300, 200);
+    QTest::newRow("the bar as far as the room allows")
+        << calculator << QSize(495, 500) << 14 << QSize(495, 500);
+    QTest::newRow("help at 2 on 1920 x 1080: narrower only")
+        << help << QSize(956, 517) << 0 << QSize(956, 501);
+    QTest::newRow("help at 1.5 on 1366 x 768: both")
+        << help << QSize(906, 489) << 0 << QSize(906, 489);
+    // clang-format on
+}
+
+void LayoutTest::sizeFitsTheRoom()
+{
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, room);
+    QFETCH(int, scrollBarExtent);
+    QFETCH(QSize, fitted);
+    QCOMPARE(FitInRoom(wanted, room, scrollBarExtent), fitted);
 }
 
 // The offscreen platform's screen, 800 x 800, is narrower than both windows' places.

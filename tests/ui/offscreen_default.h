@@ -3,13 +3,35 @@
 
 #pragma once
 
+#include <QByteArray>
+#include <QSize>
+#include <QTemporaryFile>
 #include <QtGlobal>
 
 // For a test class's initMain(), which QTEST_MAIN calls before it makes the application: the
 // test runs on Qt's offscreen platform unless QT_QPA_PLATFORM names another, so that it runs
-// by hand without a display too.
+// by hand without a display too. Its one screen is 800 x 800.
 inline void UseTheOffscreenPlatformByDefault()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The same with one screen of this many pixels, at this scale (QT_SCALE_FACTOR): 1920 x 1080
+// at scale 2 leaves the windows 960 x 540.
+inline void UseAnOffscreenScreen(QSize pixels, const char *scaleFactor)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    static QTemporaryFile configuration;  // read when the application starts the platform
+    if (!configuration.open())
+        qFatal("cannot write the offscreen screen's configuration");
+    configuration.write(
+        QByteArrayLiteral("{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, ") +
+        "\"width\": " + QByteArray::number(pixels.width()) +
+        ", \"height\": " + QByteArray::number(pixels.height()) +
+        ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+    configuration.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toLocal8Bit());
+    qputenv("QT_SCALE_FACTOR", scaleFactor);
 }

@@ -15,6 +15,9 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
 
 #include <algorithm>
 #include <string_view>
@@ -29,6 +32,7 @@
 #include "ui/calculator/keyboard.h"
 #include "ui/calculator/keyboard_route.h"
 #include "ui/calculator/keypad_button.h"
+#include "ui/refuse_maximise.h"
 #include "ui/window_placement.h"
 #include "version.h"
 
@@ -91,12 +95,20 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    // The client area scrolls while the window is smaller than it, and grows with the window.
+    auto *scrolled = new QScrollArea(this);
+    scrolled->setObjectName(QStringLiteral("clientScroll"));
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setFocusPolicy(Qt::NoFocus);
+    scrolled->setWidgetResizable(true);
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setMinimumSize(kClientSize);
+    scrolled->setWidget(client_);
+    setCentralWidget(scrolled);
 
     // The panel behind the digit block; made first, so it stays beneath the buttons.
-    auto *shape = new QWidget(client);
+    auto *shape = new QWidget(client_);
     shape->setObjectName(QStringLiteral("Shape1"));
     shape->setGeometry(104, 216, 283, 320);
     followThePalette();
@@ -107,7 +119,8 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
     announcer_ = new Announcer(this);
 
     resize(kClientSize.width(), kClientSize.height() + kMenuBarHeight);
-    PlaceOnScreen(this, kFramePosition);
+    PlaceOnScreen(this, kFramePosition, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    RefuseMaximise(this);
     calculator_.Init();
 }
 
@@ -117,8 +130,8 @@ void TfCalculator::followThePalette()
 {
     const QPalette palette = QApplication::palette(this);
     const bool dark = isDark(palette);
-    fillWith(centralWidget(), dark ? palette.color(QPalette::Window) : kBackground);
-    fillWith(centralWidget()->findChild<QWidget *>(QStringLiteral("Shape1")),
+    fillWith(client_, dark ? palette.color(QPalette::Window) : kBackground);
+    fillWith(client_->findChild<QWidget *>(QStringLiteral("Shape1")),
              dark ? palette.color(QPalette::Base) : QColor(Qt::white));
 }
 
@@ -127,6 +140,15 @@ void TfCalculator::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange)
         followThePalette();
     QMainWindow::changeEvent(event);
+}
+
+// The window opens as if the user had tabbed to =: the style draws the focus frame only
+// after a keyboard focus change, and showing a window forgets the one before.
+void TfCalculator::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TfCalculator::createFields()
@@ -138,9 +160,9 @@ void TfCalculator::createFields()
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         edit->setFont(pixelFont(15, false));
     };
-    edCalc_ = new HistoryLine(centralWidget());
+    edCalc_ = new HistoryLine(client_);
     field(edCalc_, "edCalc", "History", 16);
-    edResult_ = new EntryLine(centralWidget());
+    edResult_ = new EntryLine(client_);
     field(edResult_, "edResult", "Entry", 48);
     edResult_->setText(QStringLiteral("0"));
 }
@@ -151,7 +173,7 @@ void TfCalculator::createButtons()
     std::vector<std::pair<int, QPushButton *>> tabOrder;
     for (const ButtonRow &row : kButtonTable) {
         const KeyInfo &key = Describe(row.key);
-        auto *button = new KeypadButton(row.key, centralWidget());
+        auto *button = new KeypadButton(row.key, client_);
         button->setText(toQString(key.caption));
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.left, row.top, 75, 50);
@@ -172,7 +194,7 @@ void TfCalculator::createButtons()
     }
     setTabOrder(previous, edResult_);
     setTabOrder(edResult_, edCalc_);
-    tabOrder.front().second->setFocus();  // =, first in the tab order
+    tabOrder.front().second->setFocus(Qt::TabFocusReason);  // =, first in the tab order
 }
 
 void TfCalculator::createMenu()

@@ -23,7 +23,8 @@ class KeypadButton;
 
 // The calculator window, fCalculator: the history line edCalc (history_line.h), the entry
 // line edResult (entry_line.h), 31 buttons and the menu. It opens at 617, 90, or as near as
-// fits on its screen.
+// fits on its screen; on a screen too small for it, or shrunk by the user, its client area
+// scrolls. It refuses to be maximised.
 //
 // The window owns the engine and is its display: the engine reads and writes the two lines
 // through GetEntry/SetEntry and GetHistory/SetHistory and never sees a widget. Every button
@@ -53,6 +54,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createFields();
@@ -71,6 +73,7 @@ private:
 
     Calculator calculator_{*this};
     ErrorHandler reportError_;
+    QWidget *client_ = nullptr;  // the painted area that holds the lines and buttons
     HistoryLine *edCalc_ = nullptr;
     EntryLine *edResult_ = nullptr;
     QWidget *help_ = nullptr;

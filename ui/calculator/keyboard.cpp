@@ -52,7 +52,14 @@ constexpr KeyboardKey kKeyboard[] = {
 };
 // clang-format on
 
-bool isLetter(Qt::Key key) { return key >= Qt::Key_A && key <= Qt::Key_Z; }
+// Shift tells the two cases of a letter apart only where the table binds both (I and J); the
+// other characters that need Shift, as + or #, have their own key codes.
+bool shiftCounts(Qt::Key keyboard)
+{
+    return std::ranges::any_of(kKeyboard, [keyboard](const KeyboardKey &k) {
+        return k.keyboard == keyboard && (k.modifiers & Qt::ShiftModifier);
+    });
+}
 
 }  // namespace
 
@@ -62,7 +69,7 @@ std::optional<Key> KeyForKeyboard(int key, Qt::KeyboardModifiers modifiers)
         return std::nullopt;
     for (const KeyboardKey &k : kKeyboard) {
         const Qt::KeyboardModifiers counted =
-            isLetter(k.keyboard) ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+            shiftCounts(k.keyboard) ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
         if (k.keyboard == key && (modifiers & counted) == k.modifiers)
             return k.key;
     }

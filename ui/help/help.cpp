@@ -6,15 +6,23 @@
 #include <QAccessibleWidget>
 #include <QFont>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "ui/help/help_text.h"
+#include "ui/help/help_text_view.h"
+#include "ui/refuse_maximise.h"
 #include "ui/window_placement.h"
 
 namespace {
 
 constexpr QPoint kFramePosition{249, 143};
+constexpr QSize kSize{1111, 501};
+constexpr QRect kMemo{9, 10, 1092, 438};
+constexpr QRect kClose{1007, 464, 94, 31};
+// Close and a few lines of the text.
+constexpr QSize kMinimumSize{240, 160};
 
 // A screen reader sees the help window as a frame, as it sees the calculator, not as a pane.
 QAccessibleInterface *helpWindowAccessibility(const QString &className, QObject *object)
@@ -38,35 +46,61 @@ TfHelp::TfHelp()
     // Only the calculator's closing ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    auto *memo = new QPlainTextEdit(this);
-    memo->setObjectName(QStringLiteral("Memo1"));
-    memo->setGeometry(9, 10, 1092, 438);
-    memo->setReadOnly(true);
-    QFont font(QStringLiteral("Consolas"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(15);
-    memo->setFont(font);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setWordWrapMode(QTextOption::WordWrap);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setFocusPolicy(Qt::ClickFocus);
-    memo->setPlainText(HelpText());
+    memo_ = new HelpTextView(this);
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo_->setWordWrapMode(QTextOption::WordWrap);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo_->setGeometry(kMemo);
 
     btClose_ = new QPushButton(QStringLiteral("Close"), this);
     btClose_->setObjectName(QStringLiteral("btClose"));
-    btClose_->setGeometry(1007, 464, 94, 31);
+    btClose_->setGeometry(kClose);
     btClose_->setAutoDefault(false);
     connect(btClose_, &QPushButton::clicked, this, &QWidget::close);
+    setTabOrder(memo_, btClose_);
 
-    resize(1111, 501);
+    setMinimumSize(kMinimumSize);
+    resize(kSize);
     PlaceOnScreen(this, kFramePosition);
+    RefuseMaximise(this);
+}
+
+void TfHelp::fillTheText()
+{
+    QFont font(QStringLiteral("Consolas"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(15);
+    memo_->setFont(font);
+    memo_->setPlainText(HelpText());
 }
 
 void TfHelp::showEvent(QShowEvent *event)
 {
+    if (memo_->document()->isEmpty())
+        fillTheText();
     QWidget::showEvent(event);
-    btClose_->setFocus();
+    // As if the user had tabbed to the text: the style draws the focus frame only after a
+    // keyboard focus change, and showing a window forgets the one before.
+    memo_->setFocus(Qt::TabFocusReason);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// At its size or larger the layout stays as it is; smaller, the text box and Close keep
+// their distance to the right and bottom edges.
+void TfHelp::resizeEvent(QResizeEvent *event)
+{
+    const int width = event->size().width();
+    const int height = event->size().height();
+    const int rightMargin = kSize.width() - kMemo.right() - 1;
+    const int bottomMargin = kSize.height() - kMemo.bottom() - 1;
+    memo_->setGeometry(kMemo.left(), kMemo.top(),
+                       std::min(kMemo.width(), width - kMemo.left() - rightMargin),
+                       std::min(kMemo.height(), height - kMemo.top() - bottomMargin));
+    btClose_->setGeometry(std::min(kClose.left(), width - (kSize.width() - kClose.left())),
+                          std::min(kClose.top(), height - (kSize.height() - kClose.top())),
+                          kClose.width(), kClose.height());
+    QWidget::resizeEvent(event);
 }
 
 void TfHelp::keyPressEvent(QKeyEvent *event)

@@ -55,11 +55,12 @@ While a button has the focus (as when the window opens), every button has a key,
 )";
 
 const char *const kAfterTheKeyboardList =
-    R"(Ctrl+C copies the entry line; Ctrl+V replaces it with the text copied, without blanks, with "j" read as "i". Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
+    R"(Letters work with or without Shift, except I and J, where Shift gives -i.
+Ctrl+C copies the entry line; Ctrl+V replaces it with the text copied, without blanks, with "j" read as "i". Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
 While the entry or history line has the focus, the keys edit its text; there Ctrl+Z takes back typing. Enter and Return press = and leave the result selected, so that the next number typed replaces it.
 A text typed into the entry line that is no number (with a blank, a comma or another letter than e and i) counts as 0: a warning mark in the line shows it, and its tooltip says why. The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
 
-In this window, Escape, Return and Enter close it.
+This window opens with the focus on this text: the arrow keys, Page Up and Page Down move through it, Home and End go to its start and end, and Tab moves to Close. Escape, Return and Enter close the window.
 
 Licence
 =======
