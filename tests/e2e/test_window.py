@@ -4,15 +4,15 @@
 and accessibility-bus boundaries: the accessible tree, one short sequence through the buttons'
 Press action and one through real key events (each key checked against ambrel-keys), text
 typed into the entry line, the error box, the help window under the window manager and its
-text read by keyboard, and the descriptions, marks and announcements on the bus. What the
-keys compute and what the texts say, the engine and window tests check; the soak sends both
-routes at scale. Run by run_e2e.sh."""
+text read by keyboard, the tape window's lines, and the descriptions, marks and
+announcements on the bus. What the keys compute and what the texts say, the engine and
+window tests check; the soak sends both routes at scale. Run by run_e2e.sh."""
 
 import sys
 import unittest
 
-from ambrel_e2e import (DEADLINE, KEYS, Ambrel, Atspi, KeysScript, Notifications, descendants,
-                        description, find, has_state, key_names, press_action, role_and_name,
+from ambrel_e2e import (DEADLINE, KEYS, Ambrel, Atspi, KeysScript, Notifications, children,
+                        descendants, description, find, has_state, key_names, press_action, role_and_name,
                         text_of, xdotool)
 
 # Digits, the imaginary key, a function, an operator and the result.
@@ -43,7 +43,7 @@ class Calculator(unittest.TestCase):
         menu_bar = find(self.ambrel.frame, "menu bar")
         items = [name for role, name in map(role_and_name, descendants(menu_bar))
                  if role == "menu item"]
-        self.assertEqual(items, ["File", "Exit", "Help", "Help", "About"])
+        self.assertEqual(items, ["File", "Exit", "View", "Tape", "Help", "Help", "About"])
 
     def test_keys_through_the_press_action(self):
         self.run_sequence(PRESSED, self.ambrel.press)
@@ -107,6 +107,28 @@ class Calculator(unittest.TestCase):
         xdotool("key", "Escape")
         wait(lambda: not self.ambrel.x_window_shown("^Ambrel Help$"),
              "Escape closed the help window")
+
+    # Ctrl+T from the keypad opens the tape window, whose lines a screen reader reads one by
+    # one; Ctrl+T there closes it again.
+    def test_tape_lines_are_readable(self):
+        wait = self.ambrel.wait_until
+        type_keys = lambda name: self.ambrel.type_keys([name])  # noqa: E731
+        self.run_sequence("3 + 4 x 5 =", type_keys)
+        self.run_sequence("6 : 0 =", type_keys)
+        shown = lambda: self.ambrel.x_window_shown("^Ambrel Tape$")  # noqa: E731
+        xdotool("key", "ctrl+t")
+        wait(shown, "the tape window shown")
+        frame = wait(lambda: find(self.ambrel.app, "frame", "Ambrel Tape"),
+                     'the frame "Ambrel Tape"')
+        lines = wait(lambda: find(frame, "list", "Tape"), 'the list "Tape"')
+        expected = ["3 + 4 x 5 = 35", "6 : 0 = Error: Can't divide by 0"]
+        read = lambda: [name for role, name in map(role_and_name, children(lines))  # noqa: E731
+                        if role == "list item"]
+        wait(lambda: read() == expected,
+             lambda: f"the tape's lines: read {read()!r}, expected {expected!r}")
+        wait(lambda: has_state(lines, Atspi.StateType.FOCUSED), "the list focused")
+        xdotool("key", "ctrl+t")
+        wait(lambda: not shown(), "the tape window closed by Ctrl+T")
 
     # That the descriptions and marks reach a screen reader and follow the keys; what each
     # says, the window tests check.

@@ -59,6 +59,9 @@ void KeyboardTableTest::routes_data()
     row("Ctrl+Shift+Z redoes", ctrlShift, Qt::Key_Z, false, {Action::Redo});
     row("Ctrl+Y redoes", ctrl, Qt::Key_Y, false, {Action::Redo});
     row("Ctrl+Shift+Y does nothing", ctrlShift, Qt::Key_Y, false, {});
+    row("Ctrl+T opens or closes the tape", ctrl, Qt::Key_T, false, {Action::Tape});
+    row("T does nothing", {}, Qt::Key_T, false, {});
+    row("Ctrl+Shift+T does nothing", ctrlShift, Qt::Key_T, false, {});
     row("F1 does nothing", {}, Qt::Key_F1, false, {});
     row("Return in a line gives the result", {}, Qt::Key_Return, true, {Action::ResultFromALine});
     row("keypad Enter in a line gives the result", Qt::KeypadModifier, Qt::Key_Enter, true,
@@ -67,6 +70,7 @@ void KeyboardTableTest::routes_data()
     row("Q in a line is the line's", {}, Qt::Key_Q, true, {});
     row("Ctrl+Z in a line is the line's", ctrl, Qt::Key_Z, true, {});
     row("Ctrl+V in a line is the line's", ctrl, Qt::Key_V, true, {});
+    row("Ctrl+T in a line does nothing", ctrl, Qt::Key_T, true, {});
 }
 
 void KeyboardTableTest::routes()

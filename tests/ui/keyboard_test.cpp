@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The calculator window's keyboard: the keys of the buttons, their tooltips, copy, undo and
-// redo, and the keys in a line.
+// redo, the tape window's key, and the keys in a line.
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ui/tape/tape_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -90,6 +91,9 @@ private slots:
     void everyTooltipIsAlsoTheDescription();
     void copyTakesTheEntry();
     void undoAndRedoEveryKey();
+    void ctrlTOpensAndClosesTheTape_data();
+    void ctrlTOpensAndClosesTheTape();
+    void ctrlTInALineOpensNothing();
     void keysOnALineEditIt_data();
     void keysOnALineEditIt();
     void undoInALineIsTheLinesOwn();
@@ -257,6 +261,37 @@ void KeyboardTest::undoAndRedoEveryKey()
     QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);  // MC
     click(QStringLiteral("btMR"));
     QCOMPARE(entry(), QStringLiteral("4"));
+}
+
+void KeyboardTest::ctrlTOpensAndClosesTheTape_data()
+{
+    QTest::addColumn<bool>("secondFromTheTape");
+    QTest::newRow("Ctrl+T on a button, then again on a button") << false;
+    QTest::newRow("Ctrl+T on a button, then in the tape window") << true;
+}
+
+// The same key closes the tape window from either window; it presses no button.
+void KeyboardTest::ctrlTOpensAndClosesTheTape()
+{
+    QFETCH(bool, secondFromTheTape);
+    QTest::keyClick(focusedButton(), Qt::Key_T, Qt::ControlModifier);
+    TapeWindow *tape = tapeWindow();
+    QVERIFY(tape);
+    QVERIFY(QTest::qWaitForWindowExposed(tape));
+    QCOMPARE(entry(), QStringLiteral("0"));
+    QWidget *second = secondFromTheTape ? tape->focusWidget() : focusedButton();
+    QVERIFY(second);
+    QTest::keyClick(second, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!tape->isVisible());
+}
+
+void KeyboardTest::ctrlTInALineOpensNothing()
+{
+    QLineEdit *edResult = line("edResult");
+    edResult->setFocus();
+    QTest::keyClick(edResult, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!tapeWindow());
+    QCOMPARE(entry(), QStringLiteral("0"));
 }
 
 void KeyboardTest::keysOnALineEditIt_data()

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The calculator's menu: its items, File > Exit and Help > About.
+// The calculator's menu: its items, File > Exit, View > Tape and Help > About.
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
+#include "ui/tape/tape_window.h"
+#include "ui/window_placement.h"
 #include "window_fixture.h"
 
 class MenuTest : public WindowFixture {
@@ -19,6 +22,7 @@ private slots:
     void itemHasItsCaptionAndNoShortcut_data();
     void itemHasItsCaptionAndNoShortcut();
     void exitClosesTheWindow();
+    void tapeOpensAndClosesTheTapeWindow();
     void aboutBox();
 
 private:
@@ -32,10 +36,14 @@ void MenuTest::menusHoldTheirItems()
 {
     auto *bar = calculator_->findChild<QMenuBar *>(QStringLiteral("mMenu"));
     QVERIFY(bar);
+    QCOMPARE(bar->actions(),
+             (QList<QAction *>{menu("mFile")->menuAction(), menu("mView")->menuAction(),
+                               menu("mHelp")->menuAction()}));
     QCOMPARE(menu("mFile")->title(), QStringLiteral("File"));
+    QCOMPARE(menu("mView")->title(), QStringLiteral("View"));
     QCOMPARE(menu("mHelp")->title(), QStringLiteral("Help"));
-    QCOMPARE(bar->actions().size(), 2);
     QCOMPARE(menu("mFile")->actions(), QList<QAction *>{action("mFileExit")});
+    QCOMPARE(menu("mView")->actions(), QList<QAction *>{action("mViewTape")});
     QCOMPARE(menu("mHelp")->actions(),
              (QList<QAction *>{action("mHelpHelp"), action("mHelpAbout")}));
 }
@@ -44,6 +52,7 @@ void MenuTest::itemHasItsCaptionAndNoShortcut_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::newRow("mFileExit") << QStringLiteral("Exit");
+    QTest::newRow("mViewTape") << QStringLiteral("Tape");
     QTest::newRow("mHelpHelp") << QStringLiteral("Help");
     QTest::newRow("mHelpAbout") << QStringLiteral("About");
 }
@@ -61,6 +70,27 @@ void MenuTest::exitClosesTheWindow()
 {
     action("mFileExit")->trigger();
     QVERIFY(!calculator_->isVisible());
+}
+
+// Nothing of the tape window exists until it is first opened; then it opens beside the
+// calculator, and the item shows and hides that same window.
+void MenuTest::tapeOpensAndClosesTheTapeWindow()
+{
+    QVERIFY(!tapeWindow());
+    action("mViewTape")->trigger();
+    TapeWindow *tape = tapeWindow();
+    QVERIFY(tape);
+    QVERIFY(QTest::qWaitForWindowExposed(tape));
+    QCOMPARE(tape->windowTitle(), QStringLiteral("Ambrel Tape"));
+    QCOMPARE(tape->frameGeometry().topLeft(),
+             BesidePosition(calculator_->frameGeometry(), tape->frameGeometry().size(),
+                            calculator_->screen()->availableGeometry()));
+    action("mViewTape")->trigger();
+    QVERIFY(!tape->isVisible());
+    action("mViewTape")->trigger();
+    QCOMPARE(tapeWindow(), tape);
+    QVERIFY(tape->isVisible());
+    QVERIFY(calculator_->isVisible());
 }
 
 void MenuTest::aboutBox()

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program as main() starts it, ended one way, named by the argument:
-//   close  Help > Help, then File > Exit: the event loop ends although help is open.
-//   abort  1 0, a² seven times, a³, then Abort in the error box: the process ends at once.
+//   close       Help > Help, then File > Exit: the event loop ends although help is open.
+//   close-tape  View > Tape, then File > Exit: the event loop ends although the tape is open.
+//   abort       1 0, a² seven times, a³, then Abort in the error box: the process ends at once.
 // What it prints tells program_end_test how far it got.
 
 #include <QAction>
@@ -26,6 +27,15 @@ void closeWithHelpOpen(TfCalculator &fCalculator, TfHelp &fHelp)
 {
     fCalculator.findChild<QAction *>(QStringLiteral("mHelpHelp"))->trigger();
     std::printf("help %s\n", fHelp.isVisible() ? "shown" : "hidden");
+    fCalculator.findChild<QAction *>(QStringLiteral("mFileExit"))->trigger();
+}
+
+void closeWithTheTapeOpen(TfCalculator &fCalculator)
+{
+    fCalculator.findChild<QAction *>(QStringLiteral("mViewTape"))->trigger();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->windowTitle() == QLatin1String("Ambrel Tape"))
+            std::printf("tape %s\n", window->isVisible() ? "shown" : "hidden");
     fCalculator.findChild<QAction *>(QStringLiteral("mFileExit"))->trigger();
 }
 
@@ -57,6 +67,8 @@ int main(int argc, char **argv)
     const int status = RunProgram(programArgc, argv, [mode](TfCalculator &calc, TfHelp &help) {
         if (mode == "close")
             closeWithHelpOpen(calc, help);
+        else if (mode == "close-tape")
+            closeWithTheTapeOpen(calc);
         else
             abortInTheErrorBox(calc);
     });

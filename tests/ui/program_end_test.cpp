@@ -10,6 +10,7 @@ class ProgramEndTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void closingTheCalculatorEndsTheProgram_data();
     void closingTheCalculatorEndsTheProgram();
     void abortInTheErrorBoxEndsTheProgram();
 
@@ -36,11 +37,22 @@ QString ProgramEndTest::run(const QString &mode, int &exitCode)
     return QString::fromLocal8Bit(child.readAllStandardOutput());
 }
 
+void ProgramEndTest::closingTheCalculatorEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("with the help window open")
+        << QStringLiteral("close") << QStringLiteral("help shown\nevent loop ended\n");
+    QTest::newRow("with the tape window open")
+        << QStringLiteral("close-tape") << QStringLiteral("tape shown\nevent loop ended\n");
+}
+
 void ProgramEndTest::closingTheCalculatorEndsTheProgram()
 {
+    QFETCH(QString, mode);
+    QFETCH(QString, output);
     int exitCode = 0;
-    const QString output = run(QStringLiteral("close"), exitCode);
-    QCOMPARE(output, QStringLiteral("help shown\nevent loop ended\n"));
+    QCOMPARE(run(mode, exitCode), output);
     QCOMPARE(exitCode, 0);
 }
 

@@ -46,7 +46,8 @@ private slots:
     void choosingALineSendsItsResult();
     void enterTakesTheNewestResult();
     void clearEmptiesTheTape();
-    void escapeClosesIt();
+    void escapeAndCtrlTCloseIt_data();
+    void escapeAndCtrlTCloseIt();
     void comesBackWhenMinimised();
     void opensBesideTheCalculator_data();
     void opensBesideTheCalculator();
@@ -236,15 +237,29 @@ void TapeWindowTest::clearEmptiesTheTape()
     QCOMPARE(row(0), QStringLiteral("sqr(4) = 16"));
 }
 
-void TapeWindowTest::escapeClosesIt()
+void TapeWindowTest::escapeAndCtrlTCloseIt_data()
 {
-    for (const char *focus : {"lvTape", "btClear"}) {
-        showTape();
-        auto *widget = tape_->findChild<QWidget *>(QString::fromLatin1(focus));
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Escape);
-        QVERIFY2(!tape_->isVisible(), focus);
-    }
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const Qt::KeyboardModifiers none{};
+    const Qt::KeyboardModifiers ctrl{Qt::ControlModifier};
+    QTest::newRow("Escape in the list") << QStringLiteral("lvTape") << int(Qt::Key_Escape) << none;
+    QTest::newRow("Escape on Clear") << QStringLiteral("btClear") << int(Qt::Key_Escape) << none;
+    QTest::newRow("Ctrl+T in the list") << QStringLiteral("lvTape") << int(Qt::Key_T) << ctrl;
+    QTest::newRow("Ctrl+T on Clear") << QStringLiteral("btClear") << int(Qt::Key_T) << ctrl;
+}
+
+void TapeWindowTest::escapeAndCtrlTCloseIt()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    showTape();
+    auto *widget = tape_->findChild<QWidget *>(focus);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key(key), modifiers);
+    QVERIFY(!tape_->isVisible());
 }
 
 void TapeWindowTest::comesBackWhenMinimised()

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/error_box.h"
+#include "ui/tape/tape_window.h"
 
 void WindowFixture::init()
 {
@@ -65,3 +66,11 @@ void WindowFixture::type(const char *lineName, const QString &text)
 QString WindowFixture::entry() const { return line("edResult")->text(); }
 
 QString WindowFixture::history() const { return line("edCalc")->text(); }
+
+TapeWindow *WindowFixture::tapeWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *tape = qobject_cast<TapeWindow *>(window))
+            return tape;
+    return nullptr;
+}

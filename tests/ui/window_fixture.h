@@ -16,6 +16,7 @@
 class QAction;
 class QLineEdit;
 class QPushButton;
+class TapeWindow;
 
 // Before each test, the calculator shown and active with a hidden help window, and a watch
 // on modal boxes; the helpers find and click their widgets by object name.
@@ -39,6 +40,8 @@ protected:
     void type(const char *lineName, const QString &text);
     QString entry() const;
     QString history() const;
+    // The tape window, or nullptr before it is first opened.
+    static TapeWindow *tapeWindow();
 
     std::unique_ptr<TfCalculator> calculator_;
     std::unique_ptr<TfHelp> help_;

@@ -33,6 +33,7 @@
 #include "ui/calculator/keyboard_route.h"
 #include "ui/calculator/keypad_button.h"
 #include "ui/refuse_maximise.h"
+#include "ui/tape/tape_window.h"
 #include "ui/window_placement.h"
 #include "version.h"
 
@@ -124,6 +125,8 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
     calculator_.Init();
 }
 
+TfCalculator::~TfCalculator() = default;
+
 // Light palettes get the classic grey and a white panel; dark ones their own window and base
 // colours, so that every caption stays readable.
 void TfCalculator::followThePalette()
@@ -210,6 +213,10 @@ void TfCalculator::createMenu()
     QMenu *file = bar->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mFile"));
     connect(item(file, "mFileExit", "Exit"), &QAction::triggered, this, &QWidget::close);
+    QMenu *view = bar->addMenu(QStringLiteral("View"));
+    view->setObjectName(QStringLiteral("mView"));
+    connect(item(view, "mViewTape", "Tape"), &QAction::triggered, this,
+            &TfCalculator::mViewTapeClick);
     QMenu *help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mHelp"));
     connect(item(help, "mHelpHelp", "Help"), &QAction::triggered, this,
@@ -260,6 +267,8 @@ void TfCalculator::afterKey(bool showTheEntryStart)
     if (showTheEntryStart)
         edResult_->setCursorPosition(0);
     showMemory();
+    if (tape_)
+        tape_->refresh();
 }
 
 // MR's tooltip says what the memory holds, as the history line's mark does.
@@ -295,8 +304,32 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
         edResult_->setFocus();
         edResult_->selectAll();
         break;
+    case KeyboardRoute::Action::Tape: mViewTapeClick(); break;
     case KeyboardRoute::Action::Nothing: QMainWindow::keyPressEvent(event); break;
     }
+}
+
+// The tape window is made when it is first opened, so that starting takes no longer.
+void TfCalculator::mViewTapeClick()
+{
+    if (!tape_) {
+        tape_ = std::make_unique<TapeWindow>(calculator_.GetTape(),
+                                             [this] { calculator_.ClearTape(); });
+        tape_->placeBeside(*this);
+        connect(tape_.get(), &TapeWindow::resultChosen, this, &TfCalculator::takeResultFromTheTape);
+    }
+    tape_->toggle();
+}
+
+// As pasted text, the result changes nothing until a key reads it; the window comes to the
+// front, restored from minimised, with the keypad's focus where it is when the window opens.
+void TfCalculator::takeResultFromTheTape(const QString &result)
+{
+    edResult_->replaceWithPasted(result);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    buttons_[static_cast<std::size_t>(Key::Result)]->setFocus();
 }
 
 // A minimised help window is not on the screen: the menu restores it.

@@ -6,6 +6,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,11 +21,14 @@ struct CalculatorView;
 class EntryLine;
 class HistoryLine;
 class KeypadButton;
+class TapeWindow;
 
 // The calculator window, fCalculator: the history line edCalc (history_line.h), the entry
 // line edResult (entry_line.h), 31 buttons and the menu. It opens at 617, 90, or as near as
 // fits on its screen; on a screen too small for it, or shrunk by the user, its client area
-// scrolls. It refuses to be maximised.
+// scrolls. It refuses to be maximised. View > Tape opens the tape window (tape_window.h)
+// beside it, made when it is first opened; a result chosen there replaces the entry line as
+// pasted text does.
 //
 // The window owns the engine and is its display: the engine reads and writes the two lines
 // through GetEntry/SetEntry and GetHistory/SetHistory and never sees a widget. Every button
@@ -42,6 +46,7 @@ public:
     using ErrorHandler = std::function<void(const std::exception &)>;
 
     explicit TfCalculator(ErrorHandler reportError);
+    ~TfCalculator() override;
 
     // Help > Help shows and hides this window.
     void setHelpWindow(QWidget *help) { help_ = help; }
@@ -68,6 +73,8 @@ private:
     void showMemory();
     CalculatorView view() const;
     void followThePalette();
+    void mViewTapeClick();
+    void takeResultFromTheTape(const QString &result);
     void mHelpHelpClick();
     void mHelpAboutClick();
 
@@ -79,4 +86,5 @@ private:
     QWidget *help_ = nullptr;
     Announcer *announcer_ = nullptr;
     std::array<KeypadButton *, kKeyCount> buttons_{};  // by Key
+    std::unique_ptr<TapeWindow> tape_;                 // reads calculator_'s tape
 };

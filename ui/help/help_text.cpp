@@ -57,6 +57,7 @@ While a button has the focus (as when the window opens), every button has a key,
 const char *const kAfterTheKeyboardList =
     R"(Letters work with or without Shift, except I and J, where Shift gives -i.
 Ctrl+C copies the entry line; Ctrl+V replaces it with the text copied, without blanks, with "j" read as "i". Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
+Ctrl+T, or View > Tape, opens and closes the tape window: every calculation finished since the program started, one line each (3 + 4 x 5 = 35, sqr(3+4i) = -7+24i, 6 : 0 = Error: Can't divide by 0). There Ctrl+C copies the lines selected and Ctrl+A selects them all; Enter or a double click puts a line's result into the entry line, as if pasted; Clear empties the tape; Escape and Ctrl+T close the window.
 While the entry or history line has the focus, the keys edit its text; there Ctrl+Z takes back typing. Enter and Return press = and leave the result selected, so that the next number typed replaces it.
 A text typed into the entry line that is no number (with a blank, a comma or another letter than e and i) counts as 0: a warning mark in the line shows it, and its tooltip says why. The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
 

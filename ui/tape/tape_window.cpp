@@ -41,6 +41,13 @@ bool isEnter(const QKeyEvent &event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+// Escape, and Ctrl+T, which opens the window from the calculator.
+bool closesTheWindow(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Escape ||
+           event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_T);
+}
+
 }  // namespace
 
 TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
@@ -147,7 +154,7 @@ void TapeWindow::showNewest()
 
 void TapeWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
+    if (closesTheWindow(*event))
         close();
     else
         QWidget::keyPressEvent(event);
@@ -167,7 +174,7 @@ bool TapeWindow::eventFilter(QObject *watched, QEvent *event)
         choose(list_->currentIndex());
         return true;
     }
-    if (key.key() == Qt::Key_Escape) {
+    if (closesTheWindow(key)) {
         close();
         return true;
     }

@@ -13,12 +13,12 @@ class Tape;
 class TapeModel;
 
 // The tape window, "Ambrel Tape": the calculator's tape as a read-only list, newest at the
-// bottom, and a Clear button. Closing it by any means only hides it. Escape closes it; Ctrl+C
-// copies the selected lines as plain text, one line per line, and Ctrl+A selects them all;
-// Enter or a double click on a line sends that line's result out through resultChosen (a line
-// with an error has none); as lines come, the newest is the current one. A new line scrolls into
-// view but is not announced to a screen reader. Clear empties the tape through clearTape; it cannot
-// be undone.
+// bottom, and a Clear button. Closing it by any means only hides it. Escape and Ctrl+T close
+// it; Ctrl+C copies the selected lines as plain text, one line per line, and Ctrl+A selects
+// them all; Enter or a double click on a line sends that line's result out through
+// resultChosen (a line with an error has none); as lines come, the newest is the current one.
+// A new line scrolls into view but is not announced to a screen reader. Clear empties the tape
+// through clearTape; it cannot be undone.
 //
 // The window reads the lines from the tape when it shows them: refresh() after every key
 // only compares two counts unless lines came or went, and does nothing while it is hidden.

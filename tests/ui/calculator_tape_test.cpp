@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The tape window with the calculator: its lines after keys, undo and redo, a result chosen
+// there coming back into the entry line, and Clear.
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include "ui/tape/tape_window.h"
+#include "window_fixture.h"
+
+class CalculatorTapeTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void followsKeysUndoAndRedo();
+    void chosenResultIsTheEntryUntilAKeyReadsIt_data();
+    void chosenResultIsTheEntryUntilAKeyReadsIt();
+    void clearEmptiesTheList();
+
+private:
+    // Opens the tape window through the menu and waits until it is on the screen.
+    TapeWindow *openTape();
+    QListView *list() const
+    {
+        return tapeWindow()->findChild<QListView *>(QStringLiteral("lvTape"));
+    }
+    QStringList lines() const;
+    void ctrl(Qt::Key key) { QTest::keyClick(button("btResult"), key, Qt::ControlModifier); }
+};
+
+TapeWindow *CalculatorTapeTest::openTape()
+{
+    action("mViewTape")->trigger();
+    TapeWindow *tape = tapeWindow();
+    if (tape && !QTest::qWaitForWindowExposed(tape))
+        return nullptr;
+    return tape;
+}
+
+QStringList CalculatorTapeTest::lines() const
+{
+    QStringList read;
+    const QAbstractItemModel *model = list()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        read.append(model->index(row, 0).data().toString());
+    return read;
+}
+
+// Lines typed before the window first opens are there; the open window gains each new line
+// at once, keeps it when the key is undone, and gains it again when redo presses the key.
+void CalculatorTapeTest::followsKeysUndoAndRedo()
+{
+    click(QStringLiteral("bt3 btPlus bt4 btMult bt5 btResult"));
+    QVERIFY(openTape());
+    QCOMPARE(lines(), QStringList{QStringLiteral("3 + 4 x 5 = 35")});
+    click(QStringLiteral("bt3 btImPlus bt4 btSquare"));
+    QCOMPARE(lines(),
+             (QStringList{QStringLiteral("3 + 4 x 5 = 35"), QStringLiteral("sqr(3+4i) = -7+24i")}));
+    ctrl(Qt::Key_Z);
+    QCOMPARE(entry(), QStringLiteral("3+4i"));
+    QCOMPARE(lines().size(), 2);
+    ctrl(Qt::Key_Y);
+    QCOMPARE(entry(), QStringLiteral("-7+24i"));
+    QCOMPARE(lines(),
+             (QStringList{QStringLiteral("3 + 4 x 5 = 35"), QStringLiteral("sqr(3+4i) = -7+24i"),
+                          QStringLiteral("sqr(3+4i) = -7+24i")}));
+}
+
+void CalculatorTapeTest::chosenResultIsTheEntryUntilAKeyReadsIt_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Enter on the line") << false;
+    QTest::newRow("double click on the line") << true;
+}
+
+// The result replaces the entry line as pasted text does: the chain typed since goes on, the
+// calculator has the keypad's focus, and = reads the result.
+void CalculatorTapeTest::chosenResultIsTheEntryUntilAKeyReadsIt()
+{
+    QFETCH(bool, doubleClick);
+    click(QStringLiteral("bt3 btImPlus bt4 btMult bt2 btImMinus bt1 btResult bt7 btMinus"));
+    line("edCalc")->setFocus();  // the calculator's focus was last in a line
+    TapeWindow *tape = openTape();
+    QVERIFY(tape);
+    QApplication::setActiveWindow(tape);
+    const QModelIndex product = list()->model()->index(0, 0);
+    QCOMPARE(product.data().toString(), QStringLiteral("(3+4i) x (2-i) = 10+5i"));
+    list()->setCurrentIndex(product);
+    if (doubleClick) {
+        const QPoint centre = list()->visualRect(product).center();
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, centre);
+    } else {
+        QTest::keyClick(list(), Qt::Key_Return);
+    }
+    QCOMPARE(entry(), QStringLiteral("10+5i"));
+    QCOMPARE(history(), QStringLiteral("7 - "));
+    QTRY_COMPARE(QApplication::activeWindow(), calculator_.get());
+    QCOMPARE(QApplication::focusWidget(), button("btResult"));
+    QVERIFY(tape->isVisible());
+    QCOMPARE(lines().size(), 1);
+    QTest::keyClick(button("btResult"), Qt::Key_Return);
+    QCOMPARE(entry(), QStringLiteral("-3-5i"));
+    QCOMPARE(lines().last(), QStringLiteral("7 - (10+5i) = -3-5i"));
+}
+
+// The lines go, the calculator's lines and its undo stay, and the next calculation is the
+// only line.
+void CalculatorTapeTest::clearEmptiesTheList()
+{
+    click(QStringLiteral("bt6 btDiv bt0 btResult bt2 btSquare"));
+    TapeWindow *tape = openTape();
+    QVERIFY(tape);
+    QCOMPARE(lines().size(), 2);
+    QTest::mouseClick(tape->findChild<QPushButton *>(QStringLiteral("btClear")), Qt::LeftButton);
+    QCOMPARE(lines(), QStringList{});
+    QCOMPARE(entry(), QStringLiteral("4"));
+    ctrl(Qt::Key_Z);
+    QCOMPARE(entry(), QStringLiteral("2"));
+    QCOMPARE(lines(), QStringList{});
+    click(QStringLiteral("btCube"));
+    QCOMPARE(lines(), QStringList{QStringLiteral("cube(2) = 8")});
+}
+
+QTEST_MAIN(CalculatorTapeTest)
+#include "calculator_tape_test.moc"
