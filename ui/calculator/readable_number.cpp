@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QStringList>
+
 namespace {
 
 constexpr std::size_t kLongNumber = 20;
@@ -143,18 +145,72 @@ std::string joined(const std::vector<Part> &parts, const std::vector<Shown> &sho
 
 qsizetype length(const std::string &utf8) { return QString::fromStdString(utf8).size(); }
 
+QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The text's end, after an ellipsis: for a text that no shortening of its numbers makes fit.
+QString keepTheEnd(const QString &text, qsizetype characters)
+{
+    return kEllipsis + text.right(std::max<qsizetype>(characters - 1, 1));
+}
+
 QString cut(std::string_view text, qsizetype characters)
 {
-    const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return whole.left(std::max<qsizetype>(characters - 1, 1)) + kEllipsis;
+    return toQString(text).left(std::max<qsizetype>(characters - 1, 1)) + kEllipsis;
 }
+
+QString withoutBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+// A run of digits in a text being typed, and how many of them stay in view: all, or a few
+// at each end with an ellipsis between.
+struct DigitRun {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype kept = 0;
+
+    qsizetype shown() const { return kept == length ? length : kept + 1; }
+    // At least one digit stays on each side of the ellipsis.
+    bool canShrink() const { return kept == length ? length >= 4 : kept > 2; }
+    void shrink() { kept = kept == length ? length - 2 : kept - 1; }
+};
+
+std::vector<DigitRun> digitRuns(const QString &text)
+{
+    std::vector<DigitRun> runs;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!text[i].isDigit()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].isDigit())
+            ++end;
+        runs.push_back({i, end - i, end - i});
+        i = end;
+    }
+    return runs;
+}
+
+// One blank-separated word of a chain, as it is shown.
+struct ChainWord {
+    std::string_view text;
+    QString shown;
+    bool number = false;
+};
 
 }  // namespace
 
 QString ReadableForm(std::string_view text, qsizetype characters)
 {
     if (static_cast<qsizetype>(text.size()) <= characters)
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return toQString(text);
     const std::optional<std::vector<Part>> parts = readParts(text);
     if (!parts)
         return cut(text, characters);
@@ -174,6 +230,40 @@ QString ReadableForm(std::string_view text, qsizetype characters)
     return QString::fromStdString(joined(*parts, shown));
 }
 
+QString ReadableEnds(std::string_view text, qsizetype characters)
+{
+    const QString whole = toQString(text);
+    if (whole.size() <= characters)
+        return whole;
+    std::vector<DigitRun> runs = digitRuns(whole);
+    qsizetype total = whole.size();
+    while (total > characters) {
+        const auto longest = std::ranges::max_element(
+            runs, {}, [](const DigitRun &run) { return run.canShrink() ? run.shown() : 0; });
+        if (longest == runs.end() || !longest->canShrink())
+            break;
+        const qsizetype before = longest->shown();
+        longest->shrink();
+        total -= before - longest->shown();
+    }
+    QString shown;
+    qsizetype at = 0;
+    for (const DigitRun &run : runs) {
+        shown += whole.mid(at, run.start - at);
+        if (run.kept == run.length) {
+            shown += whole.mid(run.start, run.length);
+        } else {
+            const qsizetype head = run.kept / 2;
+            const qsizetype tail = run.kept - head;
+            shown += whole.mid(run.start, head) + kEllipsis +
+                     whole.mid(run.start + run.length - tail, tail);
+        }
+        at = run.start + run.length;
+    }
+    shown += whole.mid(at);
+    return shown.size() <= characters ? shown : keepTheEnd(shown, characters);
+}
+
 QString ReadableChain(std::string_view chain)
 {
     QString readable;
@@ -183,21 +273,60 @@ QString ReadableChain(std::string_view chain)
         if (end == std::string_view::npos)
             end = chain.size();
         const std::string_view word = chain.substr(start, end - start);
-        if (word.size() > kLongNumber) {
-            const std::optional<std::vector<Part>> parts = readParts(word);
-            if (parts) {
-                std::string compact = joined(*parts, fullForms(*parts));
-                compact.erase(std::remove(compact.begin(), compact.end(), ' '), compact.end());
-                readable += QString::fromStdString(compact);
-            } else {
-                readable += QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
-            }
-        } else {
-            readable += QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
-        }
+        const std::optional<std::vector<Part>> parts =
+            word.size() > kLongNumber ? readParts(word) : std::nullopt;
+        readable += parts ? withoutBlanks(QString::fromStdString(joined(*parts, fullForms(*parts))))
+                          : toQString(word);
         if (end < chain.size())
             readable += QLatin1Char(' ');
         start = end + 1;
     }
     return readable;
+}
+
+QString ShortenedChain(std::string_view chain, qsizetype characters)
+{
+    const QString readable = ReadableChain(chain);
+    if (readable.size() <= characters)
+        return readable;
+    std::vector<ChainWord> words;
+    const QStringList shownWords = readable.split(QLatin1Char(' '));
+    std::size_t start = 0;
+    for (const QString &shown : shownWords) {
+        std::size_t end = chain.find(' ', start);
+        if (end == std::string_view::npos)
+            end = chain.size();
+        const std::string_view word = chain.substr(start, end - start);
+        words.push_back({word, shown, readParts(word).has_value()});
+        start = end + 1;
+    }
+    qsizetype total = readable.size();
+    // The number that shows the most characters gives some up, until the chain fits or no
+    // number can be shorter.
+    while (total > characters) {
+        ChainWord *longest = nullptr;
+        for (ChainWord &word : words)
+            if (word.number && (!longest || word.shown.size() > longest->shown.size()))
+                longest = &word;
+        if (!longest)
+            break;
+        const qsizetype before = longest->shown.size();
+        QString shorter;
+        for (qsizetype budget = before - 1; budget >= 1 && shorter.isEmpty(); --budget) {
+            const QString form = withoutBlanks(ReadableForm(longest->text, budget));
+            if (form.size() < before)
+                shorter = form;
+        }
+        if (shorter.isEmpty()) {
+            longest->number = false;  // as short as it gets
+            continue;
+        }
+        longest->shown = shorter;
+        total -= before - shorter.size();
+    }
+    QStringList shown;
+    for (const ChainWord &word : words)
+        shown << word.shown;
+    const QString joinedChain = shown.join(QLatin1Char(' '));
+    return joinedChain.size() <= characters ? joinedChain : keepTheEnd(joinedChain, characters);
 }
