@@ -85,7 +85,7 @@ class Calculator(unittest.TestCase):
         wait = self.ambrel.wait_until
         self.assertEqual(description(self.ambrel.buttons["square"]), "Square (Q)")
         self.run_sequence("3 +i 4", self.ambrel.press)
-        self.assertTrue(description(self.ambrel.entry).startswith("3e0 + 4e0i\n"))
+        self.assertTrue(description(self.ambrel.entry).startswith("3+4i\n"))
 
         memory_mark = find(self.ambrel.history, "label", "Memory")
         self.assertFalse(has_state(memory_mark, Atspi.StateType.SHOWING))
@@ -96,8 +96,8 @@ class Calculator(unittest.TestCase):
         wait(lambda: description(self.ambrel.history) == "", "the memory mark gone")
         self.assertFalse(has_state(memory_mark, Atspi.StateType.SHOWING))
 
-        # Text typed into the entry line that is no number: a warning mark, until a key
-        # rewrites the line.
+        # Text typed into the entry line that is no number: a warning mark, until the line
+        # holds a number again.
         press_action(self.ambrel.entry, "SetFocus")
         wait(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
              "the entry line focused")

@@ -46,18 +46,29 @@ void LinesTest::entryDescribesItsNumber_data()
 {
     QTest::addColumn<QString>("description");
     QTest::newRow("3+4i") << QStringLiteral(
-        "3e0 + 4e0i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
-    QTest::newRow("1e128") << QStringLiteral(
-        "1e128 + 0e0i\nModulus 1e128, argument 0\u00b0 (0 rad)");
+        "3+4i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
+    QTest::newRow("0.1+0.2i") << QStringLiteral(
+        "0.1+0.2i\nModulus 0.2236067977, argument 63.43494882\u00b0 (1.107148718 rad)");
+    QTest::newRow("1e128") << QStringLiteral("1e128+0i\nModulus 1e128, argument 0\u00b0 (0 rad)");
     QTest::newRow("-1e-300") << QStringLiteral(
-        "-1e-300 + 0e0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
+        "-1e-300+0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
     QTest::newRow("2.5i") << QStringLiteral(
-        "0e0 + 2.5e0i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
+        "0+2.5i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
     QTest::newRow("0.00000001+0.00000002i") << QStringLiteral(
-        "1e-8 + 2e-8i\nModulus 2.236067977e-8, argument 63.43494882\u00b0 (1.107148718 rad)");
-    QTest::newRow("3-0i") << QStringLiteral("3e0 - 0e0i\nModulus 3, argument -0\u00b0 (-0 rad)");
-    QTest::newRow("-0") << QStringLiteral(
-        "-0e0 + 0e0i\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
+        "0.00000001+0.00000002i\nModulus 2.236067977e-8, argument 63.43494882\u00b0 (1.107148718 "
+        "rad)");
+    QTest::newRow("0.3333333333333333")
+        << QStringLiteral("0.3333333333333333+0i\nModulus 0.3333333333, argument 0\u00b0 (0 rad)");
+    QTest::newRow("12345678901234567890") << QStringLiteral(
+        "1.2345678901234567e19+0i\nModulus 1.23456789e19, argument 0\u00b0 (0 rad)");
+    QTest::newRow("0.000012345678901234567") << QStringLiteral(
+        "1.2345678901234568e-5+0i\nModulus 1.23456789e-5, argument 0\u00b0 (0 rad)");
+    QTest::newRow("10000000000000000")
+        << QStringLiteral("10000000000000000+0i\nModulus 1e16, argument 0\u00b0 (0 rad)");
+    QTest::newRow("100000000000000000")
+        << QStringLiteral("1e17+0i\nModulus 1e17, argument 0\u00b0 (0 rad)");
+    QTest::newRow("3-0i") << QStringLiteral("3-0i\nModulus 3, argument -0\u00b0 (-0 rad)");
+    QTest::newRow("-0") << QStringLiteral("-0+0i\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
     const QString noNumber = QStringLiteral("Not a number: a part that is no number counts as "
                                             "0. Write numbers like 3.5-2i, without blanks.");
     QTest::newRow("3+4j") << noNumber + QStringLiteral("\nIt reads as 0.");
@@ -81,7 +92,7 @@ void LinesTest::descriptionFollowsTheKeys()
 {
     click(QStringLiteral("bt2 btImPlus bt3 btSquare"));
     QCOMPARE(entry(), QStringLiteral("-5+12i"));
-    QVERIFY(line("edResult")->toolTip().startsWith(QStringLiteral("-5e0 + 1.2e1i\nModulus 13,")));
+    QVERIFY(line("edResult")->toolTip().startsWith(QStringLiteral("-5+12i\nModulus 13,")));
     QCOMPARE(line("edResult")->accessibleDescription(), line("edResult")->toolTip());
 }
 

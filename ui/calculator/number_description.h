@@ -10,11 +10,13 @@
 #include "engine/complex.h"
 
 // What the entry line's tooltip and accessible description say about its text: the number it
-// reads as, each part with all the digits of its shortest exact form, and its modulus and
-// argument; or, for a text that is no number, why and what it reads as.
-//   "3+4i" -> "3e0 + 4e0i\nModulus 5, argument 53.13010235° (0.927295218 rad)"
+// reads as, each part with the shortest digits that read back exactly (plain up to 20
+// characters, else in scientific form), and its modulus and argument; for a text that is no
+// number, why and what it reads as; for the divide-by-zero message, what happened.
+//   "3+4i" -> "3+4i\nModulus 5, argument 53.13010235° (0.927295218 rad)"
+//   "1e128" -> "1e128+0i\nModulus 1e128, argument 0° (0 rad)"
 QString DescribeEntry(std::string_view text);
 
 // "Memory: 3+4i"; a memory too small to show with seven decimals in its exact form,
-// "Memory: 1e-8 + 0e0i".
+// "Memory: 0.00000001+0i".
 QString DescribeMemory(Complex memory);
