@@ -6,38 +6,62 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QStyle>
+#include <QToolTip>
 
+#include "engine/calculator_engine.h"
 #include "engine/number_text.h"
 #include "ui/calculator/number_description.h"
+#include "ui/calculator/readable_number.h"
 
-EntryLine::EntryLine(QWidget *parent) : QLineEdit(parent)
+EntryLine::EntryLine(QWidget *parent) : ReadableLine(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, &EntryLine::checkTypedText);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (showsWarning() && !isModified())
-            warning_->setVisible(false);  // a key wrote the line
+        showTheWarning();
         describeText();
     });
     describeText();
 }
 
+// Selecting all and inserting keeps the paste in the line's own undo.
 void EntryLine::replaceWithPasted(const QString &clipboardText)
 {
-    setText(CleanPastedNumber(clipboardText));
-    setModified(true);
-    checkTypedText();
+    selectAll();
+    insert(CleanPastedNumber(clipboardText));
+    setBeingTyped(false);
 }
 
 bool EntryLine::showsWarning() const { return warning_ && warning_->isVisible(); }
 
+void EntryLine::explainTheWarning()
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), toolTip(), this);
+}
+
+void EntryLine::setBeingTyped(bool beingTyped)
+{
+    if (beingTyped_ == beingTyped)
+        return;
+    beingTyped_ = beingTyped;
+    shortenedFormChanged();
+}
+
+QString EntryLine::shortened(qsizetype characters) const
+{
+    const std::string number = text().toStdString();
+    return beingTyped_ || showsWarning() ? ReadableEnds(number, characters)
+                                         : ReadableForm(number, characters);
+}
+
 void EntryLine::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        pasteCleaned(QGuiApplication::clipboard()->text());
+        replaceWithPasted(QGuiApplication::clipboard()->text());
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -50,7 +74,7 @@ void EntryLine::contextMenuEvent(QContextMenuEvent *event)
     if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this,
-                [this] { pasteCleaned(QGuiApplication::clipboard()->text()); });
+                [this] { replaceWithPasted(QGuiApplication::clipboard()->text()); });
     }
     menu->popup(event->globalPos());
 }
@@ -60,23 +84,30 @@ void EntryLine::mouseReleaseEvent(QMouseEvent *event)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        pasteCleaned(clipboard->text(QClipboard::Selection));
+        replaceWithPasted(clipboard->text(QClipboard::Selection));
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
 }
 
-void EntryLine::pasteCleaned(const QString &clipboardText)
+// Text dragged from elsewhere is pasted; moving a part of the line's own text stays an edit.
+void EntryLine::dropEvent(QDropEvent *event)
 {
-    insert(CleanPastedNumber(clipboardText));
-    checkTypedText();
+    if (event->source() == this || isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);  // hides the cursor that showed where the drop would go
+    replaceWithPasted(event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
-void EntryLine::checkTypedText()
+void EntryLine::showTheWarning()
 {
-    const bool isANumber = FindTextProblem(text().toStdString()) == TextProblem::None;
+    const std::string number = text().toStdString();
+    const bool isANumber =
+        FindTextProblem(number) == TextProblem::None || number == kDivideByZeroMessage;
     if (isANumber && !warning_)
         return;
     // Made when first needed: looking up the icon costs more than building the window.
@@ -86,7 +117,10 @@ void EntryLine::checkTypedText()
         warning_->setText(QStringLiteral("Not a number"));  // what a screen reader calls it
         warning_->setToolTip(toolTip());
     }
-    warning_->setVisible(!isANumber);
+    if (warning_->isVisible() != !isANumber) {
+        warning_->setVisible(!isANumber);
+        shortenedFormChanged();
+    }
 }
 
 void EntryLine::describeText()
