@@ -2,17 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The entry and history lines: what they say of their number and of the memory, the marks in
-// them, typed and pasted text, and which end of a long number stays in view.
+// them, typed and pasted text, and how a text too long for its line shows.
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 #include "ui/calculator/entry_line.h"
+#include "ui/calculator/readable_line.h"
 #include "window_fixture.h"
+
+namespace {
+
+// The ways text comes into the entry line from outside.
+enum class PasteRoute { CtrlVOnAButton, CtrlVInTheLine, ContextMenu, MiddleButton, Drop };
+
+}  // namespace
 
 class LinesTest : public WindowFixture {
     Q_OBJECT
@@ -24,8 +39,14 @@ private slots:
     void typedEntryIsTheOperand();
     void resultShowsItsStart();
     void typedNumberShowsItsEnd();
+    void longTextShowsReadable_data();
+    void longTextShowsReadable();
+    void historyTooltipIsTheWholeChain();
     void typedTextThatIsNoNumberIsMarked_data();
     void typedTextThatIsNoNumberIsMarked();
+    void markShowsWhoeverWroteTheText_data();
+    void markShowsWhoeverWroteTheText();
+    void divisionMessageExplainsItself();
     void markGoesWithTheMistake();
     void pastedTextIsCleaned_data();
     void pastedTextIsCleaned();
@@ -35,6 +56,7 @@ private slots:
     void undoBringsTheMemoryMarkBack();
 
 private:
+    void paste(PasteRoute route, const QString &text);
     bool marked() const { return static_cast<EntryLine *>(line("edResult"))->showsWarning(); }
     QLabel *memoryMark() const
     {
@@ -121,6 +143,68 @@ void LinesTest::typedNumberShowsItsEnd()
     QCOMPARE(line("edResult")->cursorPosition(), 0);
 }
 
+void LinesTest::longTextShowsReadable_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("typed");  // into the entry line first
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<int>("width");      // of the line; 0 leaves it as laid out
+    QTest::addColumn<QString>("shown");  // a pattern, as the digits that fit depend on the font
+    const auto row = [](const char *name, const char *line, const char *typed,
+                        const QString &buttons, int width, const char *shown) {
+        QTest::newRow(name) << QString::fromLatin1(line) << QString::fromLatin1(typed) << buttons
+                            << width << QString::fromUtf8(shown);
+    };
+    row("a text that fits shows as it is", "edResult", "3+4i", QString(), 0, "^3\\+4i$");
+    row("a complex square shows both parts", "edResult", "1e30+1e29i", QStringLiteral("btSquare"),
+        0, "^9\\.90*7?\u2026?e59 \\+ 1\\.9+\u2026?e59i$");
+    row("narrower, digits give way", "edResult", "1e30+1e29i", QStringLiteral("btSquare"), 200,
+        "^9\\.90*\u2026e59 \\+ 1\\.9+\u2026e59i$");
+    row("a negative cube", "edResult", "-1e30+1e29i", QStringLiteral("btCube"), 200,
+        "^-9\\.7\\d*\u2026e89 \\+ 2\\.9\\d*\u2026e89i$");
+    row("the history chain", "edCalc", "1e30+1e29i", QStringLiteral("btSquare btPlus"), 200,
+        "^9\\.9\\d*\u2026e59\\+1\\.9\\d*\u2026e59i \\+ $");
+    row("typed digits keep their end in view", "edResult", "", QStringLiteral("bt7 ").repeated(70),
+        0, "^7{4,}\u20267{4,}$");
+    row("<- on a long result keeps the end and the sign in view", "edResult", "1e30+1e29i",
+        QStringLiteral("btSquare btC1"), 0, "^990+\u20260+\\+19+\u20260+$");
+}
+
+// The line shows the readable form while it lacks the focus, the text itself while it has it;
+// the text stays whole throughout.
+void LinesTest::longTextShowsReadable()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, typed);
+    QFETCH(QString, buttons);
+    QFETCH(int, width);
+    QFETCH(QString, shown);
+    if (!typed.isEmpty())
+        type("edResult", typed);
+    click(buttons);
+    auto *edit = static_cast<ReadableLine *>(this->line(line.toLatin1().constData()));
+    if (width > 0)
+        edit->resize(width, edit->height());
+    button("btResult")->setFocus();
+    const QString text = edit->text();
+    QVERIFY2(QRegularExpression(shown).match(edit->shownText()).hasMatch(),
+             qPrintable(edit->shownText()));
+    QVERIFY(edit->fontMetrics().horizontalAdvance(edit->shownText()) < edit->width());
+    edit->setFocus();
+    QCOMPARE(edit->shownText(), text);
+    button("btResult")->setFocus();
+    QCOMPARE(edit->text(), text);
+}
+
+void LinesTest::historyTooltipIsTheWholeChain()
+{
+    QCOMPARE(line("edCalc")->toolTip(), QString());
+    type("edResult", QStringLiteral("1e30+1e29i"));
+    click(QStringLiteral("btSquare btPlus bt2 btMult"));
+    QCOMPARE(line("edCalc")->toolTip(),
+             QStringLiteral("9.9000000000000007e59+1.9999999999999999e59i + 2 x "));
+}
+
 void LinesTest::typedTextThatIsNoNumberIsMarked_data()
 {
     QTest::addColumn<QString>("typed");
@@ -135,6 +219,53 @@ void LinesTest::typedTextThatIsNoNumberIsMarked()
     type("edResult", typed);
     QVERIFY(marked());
     QVERIFY(line("edResult")->toolTip().startsWith(QStringLiteral("Not a number")));
+}
+
+void LinesTest::markShowsWhoeverWroteTheText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<bool>("undo");  // Ctrl+Z after the buttons
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("marked");
+    const auto row = [](const char *name, const char *typed, const char *buttons, bool undo,
+                        const char *entry, bool marked) {
+        QTest::newRow(name) << QString::fromLatin1(typed) << QString::fromLatin1(buttons) << undo
+                            << QString::fromLatin1(entry) << marked;
+    };
+    row("digits after 1e308 leave the range", "1e308", "bt1 bt0", false, "1e3080", true);
+    row("<- takes the i of a complex result", "2+3i", "btSquare btC1", false, "-5+12", true);
+    row("undo brings a typed mistake back", "3+4j", "btSquare", true, "3+4j", true);
+    row("a key that writes a number takes the mark away", "3+4j", "btCE", false, "0", false);
+}
+
+void LinesTest::markShowsWhoeverWroteTheText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, buttons);
+    QFETCH(bool, undo);
+    QFETCH(QString, entry);
+    QFETCH(bool, marked);
+    if (!typed.isEmpty())
+        type("edResult", typed);
+    click(buttons);
+    if (undo)
+        QTest::keyClick(button("btResult"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(this->entry(), entry);
+    QCOMPARE(this->marked(), marked);
+    if (marked)
+        QVERIFY(line("edResult")->toolTip().startsWith(QStringLiteral("Not a number")));
+}
+
+// The program's own message blames nobody.
+void LinesTest::divisionMessageExplainsItself()
+{
+    click(QStringLiteral("bt1 btDiv bt0 btResult"));
+    QCOMPARE(entry(), QStringLiteral("Error: Can't divide by 0"));
+    QVERIFY(!marked());
+    QCOMPARE(
+        line("edResult")->toolTip(),
+        QStringLiteral("Division by zero: the calculation was cleared; type a number to go on"));
 }
 
 void LinesTest::markGoesWithTheMistake()
@@ -157,7 +288,7 @@ void LinesTest::markGoesWithTheMistake()
 
 void LinesTest::pastedTextIsCleaned_data()
 {
-    QTest::addColumn<bool>("byTheLine");
+    QTest::addColumn<int>("route");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("marked");
@@ -173,32 +304,88 @@ void LinesTest::pastedTextIsCleaned_data()
         {"a comma stays", QStringLiteral("1,5"), "1,5", true},
         {"one pair of parentheses goes", QStringLiteral("((2))"), "(2)", true},
     };
+    const struct {
+        const char *name;
+        PasteRoute route;
+    } routes[] = {
+        {"Ctrl+V on a button", PasteRoute::CtrlVOnAButton},
+        {"Ctrl+V in the entry line", PasteRoute::CtrlVInTheLine},
+        {"the context menu", PasteRoute::ContextMenu},
+        {"the middle button", PasteRoute::MiddleButton},
+        {"a drop", PasteRoute::Drop},
+    };
     // clang-format on
-    for (const auto &c : cases) {
-        QTest::addRow("Ctrl+V on a button: %s", c.name)
-            << false << c.clipboard << QString::fromLatin1(c.entry) << c.marked;
-        QTest::addRow("Ctrl+V in the entry line: %s", c.name)
-            << true << c.clipboard << QString::fromLatin1(c.entry) << c.marked;
-    }
+    for (const auto &r : routes)
+        for (const auto &c : cases)
+            QTest::addRow("%s: %s", r.name, c.name)
+                << int(r.route) << c.clipboard << QString::fromLatin1(c.entry) << c.marked;
 }
 
-// Ctrl+V on a button replaces the entry; in the line, it inserts into what the user left.
+// Every route cleans the text and replaces the whole entry, here a shown 5.
 void LinesTest::pastedTextIsCleaned()
 {
-    QFETCH(bool, byTheLine);
+    QFETCH(int, route);
     QFETCH(QString, clipboard);
     QFETCH(QString, entry);
     QFETCH(bool, marked);
-    QGuiApplication::clipboard()->setText(clipboard);
-    QWidget *target = line("edResult");
-    if (byTheLine)
-        type("edResult", QString());
-    else
-        target = button("btResult");
-    target->setFocus();
-    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    if (PasteRoute(route) == PasteRoute::MiddleButton &&
+        !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("This platform has no selection to paste with the middle button");
+    click(QStringLiteral("bt5"));
+    paste(PasteRoute(route), clipboard);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(this->entry(), entry);
     QCOMPARE(this->marked(), marked);
+}
+
+void LinesTest::paste(PasteRoute route, const QString &text)
+{
+    QLineEdit *edResult = line("edResult");
+    const QPoint inTheLine(edResult->width() / 2, edResult->height() / 2);
+    switch (route) {
+    case PasteRoute::CtrlVOnAButton:
+    case PasteRoute::CtrlVInTheLine: {
+        QGuiApplication::clipboard()->setText(text);
+        QWidget *target = route == PasteRoute::CtrlVOnAButton
+                              ? static_cast<QWidget *>(button("btResult"))
+                              : edResult;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    case PasteRoute::ContextMenu: {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inTheLine,
+                                edResult->mapToGlobal(inTheLine));
+        QApplication::sendEvent(edResult, &event);
+        auto *menu = edResult->findChild<QMenu *>();
+        QVERIFY(menu);
+        const QList<QAction *> items = menu->actions();
+        const auto paste = std::ranges::find_if(items, [](const QAction *item) {
+            return item->text().startsWith(QStringLiteral("&Paste"));
+        });
+        QVERIFY(paste != items.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case PasteRoute::MiddleButton:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edResult, Qt::MiddleButton, {}, inTheLine);
+        break;
+    case PasteRoute::Drop: {
+        QMimeData dragged;
+        dragged.setText(text);
+        // Qt hands a drop to the widget that accepted the drag's entry.
+        QDragEnterEvent enter(inTheLine, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(edResult, &enter);
+        QDropEvent drop(inTheLine, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(edResult, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    }
 }
 
 void LinesTest::pastedEntryIsTheOperand()

@@ -30,7 +30,8 @@ class KeypadButton;
 // construction. Text typed into either line changes nothing until a key reads it.
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(), which does what
-// RouteKeyboard (keyboard_route.h) answers for them.
+// RouteKeyboard (keyboard_route.h) answers for them; Enter in a line runs = only while the
+// entry is a number, and otherwise shows the warning mark's tooltip.
 class TfCalculator final : public QMainWindow, public CalculatorDisplay {
 public:
     using ErrorHandler = std::function<void(const std::exception &)>;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -18,6 +19,22 @@
 #include "engine/number_text.h"
 #include "ui/calculator/number_description.h"
 #include "ui/calculator/readable_number.h"
+
+namespace {
+
+// The standard context menu's Paste. Qt names it "edit-paste" only from version 6.5 on;
+// before, its caption tells it, translated as Qt translates it, before the tab and the keys.
+QAction *pasteAction(const QMenu &menu)
+{
+    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *action : menu.actions())
+        if (action->objectName() == QLatin1String("edit-paste") ||
+            action->text().section(QLatin1Char('\t'), 0, 0) == caption)
+            return action;
+    return nullptr;
+}
+
+}  // namespace
 
 EntryLine::EntryLine(QWidget *parent) : ReadableLine(parent)
 {
@@ -71,7 +88,7 @@ void EntryLine::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    if (QAction *paste = pasteAction(*menu)) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this,
                 [this] { replaceWithPasted(QGuiApplication::clipboard()->text()); });
