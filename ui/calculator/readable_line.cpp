@@ -39,8 +39,13 @@ QString ReadableLine::fitted(int width) const
     if (fitted_.text == text() && fitted_.width == width && fitted_.font == font)
         return fitted_.shown;
     const QFontMetrics metrics = fontMetrics();
+    // A shortened form is made of the text's characters, the ellipsis and those of exponent
+    // form; more of them than of the narrowest fit in the width never fit.
+    int narrowest = metrics.horizontalAdvance(QChar(0x2026));
+    for (const QChar c : text() + QStringLiteral(" .e-"))
+        narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
     qsizetype fits = 1;
-    qsizetype tooMany = text().size();
+    qsizetype tooMany = std::min(text().size(), qsizetype{width / std::max(narrowest, 1) + 2});
     while (tooMany - fits > 1) {
         const qsizetype middle = fits + (tooMany - fits) / 2;
         if (metrics.horizontalAdvance(shortened(middle)) <= width)

@@ -198,6 +198,18 @@ std::vector<DigitRun> digitRuns(const QString &text)
     return runs;
 }
 
+// A number of a chain in at most `characters` characters, or as short as it gets. Unlike
+// ReadableForm, a chain writes no blanks around a complex number's imaginary sign.
+QString chainForm(std::string_view number, qsizetype characters)
+{
+    for (qsizetype blanks = 2; blanks >= 0; --blanks) {
+        QString form = withoutBlanks(ReadableForm(number, characters + blanks));
+        if (form.size() <= characters)
+            return form;
+    }
+    return withoutBlanks(ReadableForm(number, 1));
+}
+
 // One blank-separated word of a chain, as it is shown.
 struct ChainWord {
     std::string_view text;
@@ -215,17 +227,29 @@ QString ReadableForm(std::string_view text, qsizetype characters)
     if (!parts)
         return cut(text, characters);
     std::vector<Shown> shown = fullForms(*parts);
-    // Digits come off the part that shows the most, down to one digit each.
-    while (length(joined(*parts, shown)) > characters) {
+    // Digits come off the part that shows the most, down to one digit each: down to the
+    // next part's digits at once, one at a time near the end, where a digit can take the
+    // point with it or bring the ellipsis.
+    for (;;) {
+        const qsizetype excess = length(joined(*parts, shown)) - characters;
         std::size_t most = 0;
         for (std::size_t k = 1; k < shown.size(); ++k)
             if (shown[k].digits > shown[most].digits)
                 most = k;
-        if (shown[most].digits <= 1)
+        if (excess <= 0 || shown[most].digits <= 1)
             break;
-        if (shown[most].exponent)
-            --shown[most].digits;
-        shown[most].exponent = true;
+        if (!shown[most].exponent) {
+            shown[most].exponent = true;
+            continue;
+        }
+        std::size_t next = 1;
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            if (k != most)
+                next = std::max(next, shown[k].digits);
+        const std::size_t gap = shown[most].digits > next ? shown[most].digits - next : 0;
+        const auto safe = static_cast<std::size_t>(std::max<qsizetype>(excess - 2, 1));
+        shown[most].digits -=
+            std::clamp<std::size_t>(std::min(gap, safe), 1, shown[most].digits - 1);
     }
     return QString::fromStdString(joined(*parts, shown));
 }
@@ -300,24 +324,41 @@ QString ShortenedChain(std::string_view chain, qsizetype characters)
         words.push_back({word, shown, readParts(word).has_value()});
         start = end + 1;
     }
+    // At their shortest the numbers may still not fit; then only the chain's end shows.
     qsizetype total = readable.size();
-    // The number that shows the most characters gives some up, until the chain fits or no
-    // number can be shorter.
+    qsizetype shortestTotal = total;
+    std::vector<QString> shortest;
+    for (const ChainWord &word : words) {
+        shortest.push_back(word.number ? chainForm(word.text, 1) : word.shown);
+        shortestTotal -= word.shown.size() - std::min(word.shown.size(), shortest.back().size());
+    }
+    if (shortestTotal > characters) {
+        QStringList shown(shortest.begin(), shortest.end());
+        return keepTheEnd(shown.join(QLatin1Char(' ')), characters);
+    }
+    // The number that shows the most characters gives some up, down to the next longest at
+    // once, until the chain fits or no number can be shorter.
     while (total > characters) {
         ChainWord *longest = nullptr;
-        for (ChainWord &word : words)
-            if (word.number && (!longest || word.shown.size() > longest->shown.size()))
-                longest = &word;
+        qsizetype next = 0;
+        for (ChainWord &word : words) {
+            if (!word.number)
+                continue;
+            if (longest && word.shown.size() <= longest->shown.size()) {
+                next = std::max(next, word.shown.size());
+                continue;
+            }
+            if (longest)
+                next = std::max(next, longest->shown.size());
+            longest = &word;
+        }
         if (!longest)
             break;
         const qsizetype before = longest->shown.size();
-        QString shorter;
-        for (qsizetype budget = before - 1; budget >= 1 && shorter.isEmpty(); --budget) {
-            const QString form = withoutBlanks(ReadableForm(longest->text, budget));
-            if (form.size() < before)
-                shorter = form;
-        }
-        if (shorter.isEmpty()) {
+        const qsizetype target =
+            std::min(before - 1, std::max(before - (total - characters), next));
+        const QString shorter = chainForm(longest->text, target);
+        if (shorter.size() >= before) {
             longest->number = false;  // as short as it gets
             continue;
         }

@@ -55,9 +55,10 @@ While a button has the focus (as when the window opens), every button has a key,
 )";
 
 const char *const kAfterTheKeyboardList =
-    R"(Ctrl+C copies the entry line; Ctrl+V replaces it with the text copied, without blanks, with "j" read as "i". Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
-While the entry or history line has the focus, the keys edit its text; there Ctrl+Z takes back typing. Enter and Return press = and leave the result selected, so that the next number typed replaces it.
-A text typed into the entry line that is no number (with a blank, a comma or another letter than e and i) counts as 0: a warning mark in the line shows it, and its tooltip says why. The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
+    R"(Ctrl+C copies the entry line; Ctrl+V replaces it with the text copied, without blanks, with "j" read as "i"; the line's context menu, the middle button and dropped text paste into it the same way. Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
+While the entry or history line has the focus, the keys edit its text; there Ctrl+Z takes back typing. Enter and Return press = and leave the result selected, so that the next number typed replaces it; while the entry is no number, they leave it as it is and show why.
+A text in the entry line that is no number (with a blank, a comma or another letter than e and i, or beyond the range), whether typed, pasted or made by a key, counts as 0: a warning mark in the line shows it, and its tooltip says why. The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
+A result too long for its line shows, while the line does not have the focus, with the leading digits and the exponent of each part and an ellipsis where digits are left out; a number being typed keeps both ends of its digits in view. Click into the line to see the whole text; the history line's tooltip gives the whole calculation.
 
 In this window, Escape, Return and Enter close it.
 
