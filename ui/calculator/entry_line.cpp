@@ -22,8 +22,9 @@
 
 namespace {
 
-// The standard context menu's Paste. Qt names it "edit-paste" only from version 6.5 on;
-// before, its caption tells it, translated as Qt translates it, before the tab and the keys.
+// The standard context menu's Paste. Newer Qt versions name it "edit-paste"; Qt 6.4 does
+// not, and there its caption tells it, translated as Qt translates it, before the tab and
+// the keys.
 QAction *pasteAction(const QMenu &menu)
 {
     const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
@@ -39,7 +40,7 @@ QAction *pasteAction(const QMenu &menu)
 EntryLine::EntryLine(QWidget *parent) : ReadableLine(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
-        showTheWarning();
+        updateTheWarning();
         describeText();
     });
     describeText();
@@ -120,7 +121,7 @@ void EntryLine::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
 }
 
-void EntryLine::showTheWarning()
+void EntryLine::updateTheWarning()
 {
     const std::string number = text().toStdString();
     const bool isANumber =

@@ -36,7 +36,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void showTheWarning();
+    void updateTheWarning();
     void describeText();
 
     QAction *warning_ = nullptr;
