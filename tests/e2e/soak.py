@@ -3,17 +3,21 @@
 """20,000 random key presses on the real window, in batches of real key events and of Press
 actions, each batch checked against what ambrel-keys answers to the same keys: a key lost or
 pressed twice shows at once. The resident memory may grow by less than 1 MiB after the first
-1,000 presses (not checked in a sanitizer build). Run by run_e2e.sh."""
+1,000 presses (not checked in a sanitizer build), which begin with the keys that show what
+the window makes only when first needed. Run by run_e2e.sh."""
 
 import os
 import random
 import unittest
 
-from ambrel_e2e import KEYS, Ambrel, KeysScript
+from ambrel_e2e import KEYS, Ambrel, KeysScript, key_names
 
 PRESSES = 20000
 WARMED_UP = 1000
 MAX_GROWTH_KIB = 1024
+# The warning mark, for "2+3" after <- took the i of 2+3i: looking up its icon in the icon
+# theme costs about 1 MiB, once.
+FIRST_USE = key_names("2 +i 3 = <- CA")
 # AddressSanitizer keeps freed memory in quarantine: there, resident memory tells nothing.
 SANITIZED = os.environ.get("AMBREL_SANITIZED") == "1"
 
@@ -26,7 +30,11 @@ class Soak(unittest.TestCase):
         self.addCleanup(ambrel.close)
         keys = KeysScript()
         self.addCleanup(keys.close)
-        pressed = 0
+        for name in FIRST_USE:
+            keys.send(name)
+        ambrel.type_keys(FIRST_USE)
+        ambrel.wait_lines(("0", ""), "the keys of first use")
+        pressed = len(FIRST_USE)
         warmed_up_kib = None
         while pressed < PRESSES:
             batch, expected = [], None

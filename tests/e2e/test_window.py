@@ -147,8 +147,8 @@ class Calculator(unittest.TestCase):
         wait(lambda: description(self.ambrel.history) == "", "the memory mark gone")
         self.assertFalse(has_state(memory_mark, Atspi.StateType.SHOWING))
 
-        # Text typed into the entry line that is no number: a warning mark, said once, until a
-        # key rewrites the line.
+        # Text typed into the entry line that is no number: a warning mark, said once, until the
+        # line holds a number again.
         heard = Notifications(self.ambrel.process.pid)
         self.addCleanup(heard.close)
         press_action(self.ambrel.entry, "SetFocus")
@@ -206,7 +206,7 @@ class Calculator(unittest.TestCase):
         press_action(self.ambrel.entry, "SetFocus")
         self.ambrel.wait_until(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
                                "the entry line focused")
-        self.assertTrue(description(self.ambrel.entry).startswith("The last step divided by 0"))
+        self.assertTrue(description(self.ambrel.entry).startswith("Division by zero: the calculation was cleared."))
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "1", "--", "-2.5-0.5i")
         self.ambrel.wait_until(lambda: text_of(self.ambrel.entry) == "-2.5-0.5i",

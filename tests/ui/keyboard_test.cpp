@@ -11,7 +11,9 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
+#include "ui/calculator/entry_line.h"
 #include "ui/tape/tape_window.h"
 #include "window_fixture.h"
 
@@ -99,6 +101,9 @@ private slots:
     void undoInALineIsTheLinesOwn();
     void enterInALineLeavesTheResultSelected_data();
     void enterInALineLeavesTheResultSelected();
+    void enterKeepsATextThatIsNoNumber_data();
+    void enterKeepsATextThatIsNoNumber();
+    void equalsReadsATextThatIsNoNumberAsZero();
 
 private:
     QPushButton *focusedButton();
@@ -350,6 +355,48 @@ void KeyboardTest::enterInALineLeavesTheResultSelected()
     QCOMPARE(QApplication::focusWidget(), this->line("edResult"));
     QTest::keyClicks(this->line("edResult"), QStringLiteral("7"));
     QCOMPARE(entry(), QStringLiteral("7"));
+}
+
+void KeyboardTest::enterKeepsATextThatIsNoNumber_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Return in the entry line: 7+1")
+        << QStringLiteral("edResult") << int(Qt::Key_Return) << QStringLiteral("7+1");
+    QTest::newRow("Enter in the entry line: 3 + 4i")
+        << QStringLiteral("edResult") << int(Qt::Key_Enter) << QStringLiteral("3 + 4i");
+    QTest::newRow("Return in the history line, the entry 1,5")
+        << QStringLiteral("edCalc") << int(Qt::Key_Return) << QStringLiteral("1,5");
+}
+
+// = would read the text as 0 and lose it: Enter leaves it, with its mark, and says why.
+void KeyboardTest::enterKeepsATextThatIsNoNumber()
+{
+    QFETCH(QString, line);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    click(QStringLiteral("bt2 btPlus"));
+    type("edResult", typed);
+    QLineEdit *edit = this->line(line.toLatin1().constData());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key(key));
+    QCOMPARE(entry(), typed);
+    QCOMPARE(history(), QStringLiteral("2 + "));
+    QVERIFY(static_cast<EntryLine *>(this->line("edResult"))->showsWarning());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("Not a number")));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QToolTip::hideText();
+}
+
+void KeyboardTest::equalsReadsATextThatIsNoNumberAsZero()
+{
+    click(QStringLiteral("bt2 btPlus"));
+    type("edResult", QStringLiteral("7+1"));
+    click(QStringLiteral("btResult"));
+    QCOMPARE(entry(), QStringLiteral("2"));
+    QCOMPARE(history(), QString());
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -2,20 +2,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The entry and history lines: what they say of their number and of the memory, the marks in
-// them, typed and pasted text, and which end of a long number stays in view.
+// them, typed and pasted text, and how a text too long for its line shows.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include "ui/announcer.h"
 #include "ui/calculator/entry_line.h"
+#include "ui/calculator/readable_line.h"
 #include "window_fixture.h"
+
+namespace {
+
+// The ways text comes into the entry line from outside.
+enum class PasteRoute { CtrlVOnAButton, CtrlVInTheLine, ContextMenu, MiddleButton, Drop };
+
+}  // namespace
 
 class LinesTest : public WindowFixture {
     Q_OBJECT
@@ -24,14 +38,19 @@ private slots:
     void entryDescribesItsNumber_data();
     void entryDescribesItsNumber();
     void descriptionFollowsTheKeys();
-    void tooltipOfAWideNumberAddsItsDigits();
-    void divisionByZeroHasItsOwnDescription();
+    void tooltipOfAWideNumberHasItsDigits();
     void noDescriptionWithoutAnAssistiveTechnology();
     void typedEntryIsTheOperand();
     void resultShowsItsStart();
     void typedNumberShowsItsEnd();
+    void longTextShowsReadable_data();
+    void longTextShowsReadable();
+    void historyTooltipIsTheWholeChain();
     void typedTextThatIsNoNumberIsMarked_data();
     void typedTextThatIsNoNumberIsMarked();
+    void markShowsWhoeverWroteTheText_data();
+    void markShowsWhoeverWroteTheText();
+    void divisionMessageExplainsItself();
     void markGoesWithTheMistake();
     void pastedTextIsCleaned_data();
     void pastedTextIsCleaned();
@@ -42,6 +61,7 @@ private slots:
 
 private:
     QString tooltip();
+    void paste(PasteRoute route, const QString &text);
     bool marked() const { return static_cast<EntryLine *>(line("edResult"))->showsWarning(); }
     QLabel *memoryMark() const
     {
@@ -52,40 +72,83 @@ private:
 void LinesTest::entryDescribesItsNumber_data()
 {
     QTest::addColumn<QString>("description");
-    QTest::newRow("3+4i") << QStringLiteral(
-        "3 plus 4 i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("3+4i")
+        << QStringLiteral("3 plus 4 i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)")
+        << QStringLiteral("3+4i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
+    QTest::newRow("0.1+0.2i")
+        << QStringLiteral(
+               "0.1 plus 0.2 i\nModulus 0.2236067977, argument 63.43494882\u00b0 (1.107148718 rad)")
+        << QStringLiteral(
+               "0.1+0.2i\nModulus 0.2236067977, argument 63.43494882\u00b0 (1.107148718 rad)");
     QTest::newRow("1e128") << QStringLiteral(
-        "1 times 10 to the 128\nModulus 1e128, argument 0\u00b0 (0 rad)");
-    QTest::newRow("-1e-300") << QStringLiteral(
-        "minus 1 times 10 to the minus 300\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
-    QTest::newRow("2.5i") << QStringLiteral(
-        "2.5 i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
-    QTest::newRow("0.00000001+0.00000002i") << QStringLiteral(
-        "0.00000001 plus 0.00000002 i\nModulus 2.236067977e-8, argument 63.43494882\u00b0 "
-        "(1.107148718 rad)");
-    QTest::newRow("3-0i") << QStringLiteral("3 minus 0 i\nModulus 3, argument -0\u00b0 (-0 rad)");
+                                  "1 times 10 to the 128\nModulus 1e128, argument 0\u00b0 (0 rad)")
+                           << QStringLiteral("1e128+0i\nModulus 1e128, argument 0\u00b0 (0 rad)");
+    QTest::newRow("-1e-300")
+        << QStringLiteral("minus 1 times 10 to the minus 300\nModulus 1e-300, argument 180\u00b0 "
+                          "(3.141592654 rad)")
+        << QStringLiteral("-1e-300+0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
+    QTest::newRow("2.5i")
+        << QStringLiteral("2.5 i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)")
+        << QStringLiteral("0+2.5i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
+    QTest::newRow("0.00000001+0.00000002i")
+        << QStringLiteral(
+               "0.00000001 plus 0.00000002 i\nModulus 2.236067977e-8, argument 63.43494882\u00b0 "
+               "(1.107148718 rad)")
+        << QStringLiteral("0.00000001+0.00000002i\nModulus 2.236067977e-8, argument "
+                          "63.43494882\u00b0 (1.107148718 "
+                          "rad)");
+    QTest::newRow("0.3333333333333333")
+        << QStringLiteral("0.3333333333333333\nModulus 0.3333333333, argument 0\u00b0 (0 rad)")
+        << QStringLiteral("0.3333333333333333+0i\nModulus 0.3333333333, argument 0\u00b0 (0 rad)");
+    QTest::newRow("12345678901234567890")
+        << QStringLiteral("1.234567890123456789 times 10 to the 19\nModulus 1.23456789e19, "
+                          "argument 0\u00b0 (0 rad)")
+        << QStringLiteral(
+               "1.2345678901234567e19+0i\nModulus 1.23456789e19, argument 0\u00b0 (0 rad)");
+    QTest::newRow("0.000012345678901234567")
+        << QStringLiteral(
+               "0.000012345678901234567\nModulus 1.23456789e-5, argument 0\u00b0 (0 rad)")
+        << QStringLiteral(
+               "1.2345678901234568e-5+0i\nModulus 1.23456789e-5, argument 0\u00b0 (0 rad)");
+    QTest::newRow("10000000000000000")
+        << QStringLiteral("1 times 10 to the 16\nModulus 1e16, argument 0\u00b0 (0 rad)")
+        << QStringLiteral("10000000000000000+0i\nModulus 1e16, argument 0\u00b0 (0 rad)");
+    QTest::newRow("100000000000000000")
+        << QStringLiteral("1 times 10 to the 17\nModulus 1e17, argument 0\u00b0 (0 rad)")
+        << QStringLiteral("1e17+0i\nModulus 1e17, argument 0\u00b0 (0 rad)");
+    QTest::newRow("3-0i") << QStringLiteral("3 minus 0 i\nModulus 3, argument -0\u00b0 (-0 rad)")
+                          << QStringLiteral("3-0i\nModulus 3, argument -0\u00b0 (-0 rad)");
     QTest::newRow("-0") << QStringLiteral(
-        "minus 0\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
+                               "minus 0\nModulus 0, argument 180\u00b0 (3.141592654 rad)")
+                        << QStringLiteral("-0+0i\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
     const QString noNumber = QStringLiteral("Not a number: a part that is no number counts as "
                                             "0. Write numbers like 3.5-2i, without blanks.");
-    QTest::newRow("3+4j") << noNumber + QStringLiteral("\nIt reads as 0.");
-    QTest::newRow("1,5") << noNumber + QStringLiteral(" The decimal separator is the point, not "
-                                                      "the comma.\nIt reads as 0.");
-    QTest::newRow("1e-200i") << noNumber + QStringLiteral("\nIt reads as -200i.");
-    QTest::newRow("1e400") << QStringLiteral(
-        "Not a number: a part beyond the range of the calculator (about 1.8e308) "
-        "counts as 0.\nIt reads as 0.");
+    // A text that is no number: the same words in both.
+    const auto noNumberRow = [](const char *text, const QString &why) {
+        QTest::newRow(text) << why << why;
+    };
+    noNumberRow("3+4j", noNumber + QStringLiteral("\nIt reads as 0."));
+    noNumberRow("1,5", noNumber + QStringLiteral(" The decimal separator is the point, not the "
+                                                 "comma.\nIt reads as 0."));
+    noNumberRow("1e-200i", noNumber + QStringLiteral("\nIt reads as -200i."));
+    noNumberRow("1e400", QStringLiteral("Not a number: a part beyond the range of the calculator "
+                                        "(about 1.8e308) counts as 0.\nIt reads as 0."));
+    noNumberRow("Error: Can't divide by 0",
+                QStringLiteral("Division by zero: the calculation was cleared. Any key goes on "
+                               "from 0."));
 }
 
-// A number that fits in the line has the same tooltip as description.
+// A screen reader hears the number in words; the tooltip writes it with all its digits.
 void LinesTest::entryDescribesItsNumber()
 {
     QFETCH(QString, description);
+    QFETCH(QString, tip);
     AssumeAnAssistiveTechnology(true);
     type("edResult", QString::fromLatin1(QTest::currentDataTag()));
     AssumeAnAssistiveTechnology(false);
     QCOMPARE(line("edResult")->accessibleDescription(), description);
-    QCOMPARE(tooltip(), description);
+    QCOMPARE(tooltip(), tip);
 }
 
 void LinesTest::descriptionFollowsTheKeys()
@@ -97,27 +160,17 @@ void LinesTest::descriptionFollowsTheKeys()
     QVERIFY(line("edResult")
                 ->accessibleDescription()
                 .startsWith(QStringLiteral("minus 5 plus 12 i\nModulus 13,")));
-    QCOMPARE(tooltip(), line("edResult")->accessibleDescription());
+    QVERIFY(tooltip().startsWith(QStringLiteral("-5+12i\nModulus 13,")));
 }
 
-// Only the tooltip of a number too wide for the line adds its exact digits.
-void LinesTest::tooltipOfAWideNumberAddsItsDigits()
+// A number too wide for the line shows every digit in its tooltip.
+void LinesTest::tooltipOfAWideNumberHasItsDigits()
 {
     click(QStringLiteral("bt1 bt0"));
     for (int i = 0; i < 7; ++i)
         click(QStringLiteral("btSquare"));
-    QCOMPARE(tooltip(), QStringLiteral("1.0000000000000003 times 10 to the 128\nModulus 1e128, "
-                                       "argument 0\u00b0 (0 rad)\nExactly "
-                                       "1.0000000000000003e128 + 0e0i"));
-    click(QStringLiteral("btCA"));
-    QVERIFY(!tooltip().contains(QStringLiteral("Exactly")));
-}
-
-void LinesTest::divisionByZeroHasItsOwnDescription()
-{
-    click(QStringLiteral("bt5 btDiv bt0 btResult"));
-    QCOMPARE(tooltip(), QStringLiteral("The last step divided by 0, so the calculation was "
-                                       "cleared. Any key goes on from 0."));
+    QCOMPARE(tooltip(), QStringLiteral("1.0000000000000003e128+0i\nModulus 1e128, argument "
+                                       "0\u00b0 (0 rad)"));
 }
 
 // The keys pay for no description while nothing could ask for it.
@@ -163,6 +216,68 @@ void LinesTest::typedNumberShowsItsEnd()
     QCOMPARE(line("edResult")->cursorPosition(), 0);
 }
 
+void LinesTest::longTextShowsReadable_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("typed");  // into the entry line first
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<int>("width");      // of the line; 0 leaves it as laid out
+    QTest::addColumn<QString>("shown");  // a pattern, as the digits that fit depend on the font
+    const auto row = [](const char *name, const char *line, const char *typed,
+                        const QString &buttons, int width, const char *shown) {
+        QTest::newRow(name) << QString::fromLatin1(line) << QString::fromLatin1(typed) << buttons
+                            << width << QString::fromUtf8(shown);
+    };
+    row("a text that fits shows as it is", "edResult", "3+4i", QString(), 0, "^3\\+4i$");
+    row("a complex square shows both parts", "edResult", "1e30+1e29i", QStringLiteral("btSquare"),
+        0, "^9\\.90*7?\u2026?e59 \\+ 1\\.9+\u2026?e59i$");
+    row("narrower, digits give way", "edResult", "1e30+1e29i", QStringLiteral("btSquare"), 200,
+        "^9\\.90*\u2026e59 \\+ 1\\.9+\u2026e59i$");
+    row("a negative cube", "edResult", "-1e30+1e29i", QStringLiteral("btCube"), 200,
+        "^-9\\.7\\d*\u2026e89 \\+ 2\\.9\\d*\u2026e89i$");
+    row("the history chain", "edCalc", "1e30+1e29i", QStringLiteral("btSquare btPlus"), 200,
+        "^9\\.9\\d*\u2026e59\\+1\\.9\\d*\u2026e59i \\+ $");
+    row("typed digits keep their end in view", "edResult", "", QStringLiteral("bt7 ").repeated(70),
+        0, "^7{4,}\u20267{4,}$");
+    row("<- on a long result keeps the end and the sign in view", "edResult", "1e30+1e29i",
+        QStringLiteral("btSquare btC1"), 0, "^990+\u20260+\\+19+\u20260+$");
+}
+
+// The line shows the readable form while it lacks the focus, the text itself while it has it;
+// the text stays whole throughout.
+void LinesTest::longTextShowsReadable()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, typed);
+    QFETCH(QString, buttons);
+    QFETCH(int, width);
+    QFETCH(QString, shown);
+    if (!typed.isEmpty())
+        type("edResult", typed);
+    click(buttons);
+    auto *edit = static_cast<ReadableLine *>(this->line(line.toLatin1().constData()));
+    if (width > 0)
+        edit->resize(width, edit->height());
+    button("btResult")->setFocus();
+    const QString text = edit->text();
+    QVERIFY2(QRegularExpression(shown).match(edit->shownText()).hasMatch(),
+             qPrintable(edit->shownText()));
+    QVERIFY(edit->fontMetrics().horizontalAdvance(edit->shownText()) < edit->width());
+    edit->setFocus();
+    QCOMPARE(edit->shownText(), text);
+    button("btResult")->setFocus();
+    QCOMPARE(edit->text(), text);
+}
+
+void LinesTest::historyTooltipIsTheWholeChain()
+{
+    QCOMPARE(line("edCalc")->toolTip(), QString());
+    type("edResult", QStringLiteral("1e30+1e29i"));
+    click(QStringLiteral("btSquare btPlus bt2 btMult"));
+    QCOMPARE(line("edCalc")->toolTip(),
+             QStringLiteral("9.9000000000000007e59+1.9999999999999999e59i + 2 x "));
+}
+
 void LinesTest::typedTextThatIsNoNumberIsMarked_data()
 {
     QTest::addColumn<QString>("typed");
@@ -177,6 +292,53 @@ void LinesTest::typedTextThatIsNoNumberIsMarked()
     type("edResult", typed);
     QVERIFY(marked());
     QVERIFY(tooltip().startsWith(QStringLiteral("Not a number")));
+}
+
+void LinesTest::markShowsWhoeverWroteTheText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<bool>("undo");  // Ctrl+Z after the buttons
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("marked");
+    const auto row = [](const char *name, const char *typed, const char *buttons, bool undo,
+                        const char *entry, bool marked) {
+        QTest::newRow(name) << QString::fromLatin1(typed) << QString::fromLatin1(buttons) << undo
+                            << QString::fromLatin1(entry) << marked;
+    };
+    row("digits after 1e308 leave the range", "1e308", "bt1 bt0", false, "1e3080", true);
+    row("<- takes the i of a complex result", "2+3i", "btSquare btC1", false, "-5+12", true);
+    row("undo brings a typed mistake back", "3+4j", "btSquare", true, "3+4j", true);
+    row("a key that writes a number takes the mark away", "3+4j", "btCE", false, "0", false);
+}
+
+void LinesTest::markShowsWhoeverWroteTheText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, buttons);
+    QFETCH(bool, undo);
+    QFETCH(QString, entry);
+    QFETCH(bool, marked);
+    if (!typed.isEmpty())
+        type("edResult", typed);
+    click(buttons);
+    if (undo)
+        QTest::keyClick(button("btResult"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(this->entry(), entry);
+    QCOMPARE(this->marked(), marked);
+    if (marked)
+        QVERIFY(tooltip().startsWith(QStringLiteral("Not a number")));
+}
+
+// The program's own message blames nobody.
+void LinesTest::divisionMessageExplainsItself()
+{
+    click(QStringLiteral("bt1 btDiv bt0 btResult"));
+    QCOMPARE(entry(), QStringLiteral("Error: Can't divide by 0"));
+    QVERIFY(!marked());
+    QCOMPARE(tooltip(),
+             QStringLiteral("Division by zero: the calculation was cleared. Any key goes "
+                            "on from 0."));
 }
 
 void LinesTest::markGoesWithTheMistake()
@@ -199,7 +361,7 @@ void LinesTest::markGoesWithTheMistake()
 
 void LinesTest::pastedTextIsCleaned_data()
 {
-    QTest::addColumn<bool>("byTheLine");
+    QTest::addColumn<int>("route");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("marked");
@@ -215,32 +377,88 @@ void LinesTest::pastedTextIsCleaned_data()
         {"a comma stays", QStringLiteral("1,5"), "1,5", true},
         {"one pair of parentheses goes", QStringLiteral("((2))"), "(2)", true},
     };
+    const struct {
+        const char *name;
+        PasteRoute route;
+    } routes[] = {
+        {"Ctrl+V on a button", PasteRoute::CtrlVOnAButton},
+        {"Ctrl+V in the entry line", PasteRoute::CtrlVInTheLine},
+        {"the context menu", PasteRoute::ContextMenu},
+        {"the middle button", PasteRoute::MiddleButton},
+        {"a drop", PasteRoute::Drop},
+    };
     // clang-format on
-    for (const auto &c : cases) {
-        QTest::addRow("Ctrl+V on a button: %s", c.name)
-            << false << c.clipboard << QString::fromLatin1(c.entry) << c.marked;
-        QTest::addRow("Ctrl+V in the entry line: %s", c.name)
-            << true << c.clipboard << QString::fromLatin1(c.entry) << c.marked;
-    }
+    for (const auto &r : routes)
+        for (const auto &c : cases)
+            QTest::addRow("%s: %s", r.name, c.name)
+                << int(r.route) << c.clipboard << QString::fromLatin1(c.entry) << c.marked;
 }
 
-// Ctrl+V on a button replaces the entry; in the line, it inserts into what the user left.
+// Every route cleans the text and replaces the whole entry, here a shown 5.
 void LinesTest::pastedTextIsCleaned()
 {
-    QFETCH(bool, byTheLine);
+    QFETCH(int, route);
     QFETCH(QString, clipboard);
     QFETCH(QString, entry);
     QFETCH(bool, marked);
-    QGuiApplication::clipboard()->setText(clipboard);
-    QWidget *target = line("edResult");
-    if (byTheLine)
-        type("edResult", QString());
-    else
-        target = button("btResult");
-    target->setFocus();
-    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    if (PasteRoute(route) == PasteRoute::MiddleButton &&
+        !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("This platform has no selection to paste with the middle button");
+    click(QStringLiteral("bt5"));
+    paste(PasteRoute(route), clipboard);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(this->entry(), entry);
     QCOMPARE(this->marked(), marked);
+}
+
+void LinesTest::paste(PasteRoute route, const QString &text)
+{
+    QLineEdit *edResult = line("edResult");
+    const QPoint inTheLine(edResult->width() / 2, edResult->height() / 2);
+    switch (route) {
+    case PasteRoute::CtrlVOnAButton:
+    case PasteRoute::CtrlVInTheLine: {
+        QGuiApplication::clipboard()->setText(text);
+        QWidget *target = route == PasteRoute::CtrlVOnAButton
+                              ? static_cast<QWidget *>(button("btResult"))
+                              : edResult;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    case PasteRoute::ContextMenu: {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, inTheLine,
+                                edResult->mapToGlobal(inTheLine));
+        QApplication::sendEvent(edResult, &event);
+        auto *menu = edResult->findChild<QMenu *>();
+        QVERIFY(menu);
+        const QList<QAction *> items = menu->actions();
+        const auto paste = std::ranges::find_if(items, [](const QAction *item) {
+            return item->text().startsWith(QStringLiteral("&Paste"));
+        });
+        QVERIFY(paste != items.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case PasteRoute::MiddleButton:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edResult, Qt::MiddleButton, {}, inTheLine);
+        break;
+    case PasteRoute::Drop: {
+        QMimeData dragged;
+        dragged.setText(text);
+        // Qt hands a drop to the widget that accepted the drag's entry.
+        QDragEnterEvent enter(inTheLine, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(edResult, &enter);
+        QDropEvent drop(inTheLine, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(edResult, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
+    }
+    }
 }
 
 void LinesTest::pastedEntryIsTheOperand()

@@ -15,8 +15,12 @@ class ReadableNumberTest : public QObject {
 private slots:
     void shortensTheText_data();
     void shortensTheText();
+    void typedNumbersKeepBothEnds_data();
+    void typedNumbersKeepBothEnds();
     void chainsWriteLongNumbersCompactly_data();
     void chainsWriteLongNumbersCompactly();
+    void chainsShortenToFit_data();
+    void chainsShortenToFit();
 };
 
 namespace {
@@ -25,6 +29,8 @@ namespace {
 const std::string kRe = "99000000000000007" + std::string(43, '0');
 const std::string kIm = "19999999999999999" + std::string(43, '0') + "i";
 const std::string kSquare = kRe + "+" + kIm;
+// The same after <-, which takes the "i" away.
+const std::string kSquareWithoutI = kRe + "+" + kIm.substr(0, kIm.size() - 1);
 
 }  // namespace
 
@@ -61,6 +67,32 @@ void ReadableNumberTest::shortensTheText()
     QCOMPARE(ReadableForm(text.toStdString(), characters), readable);
 }
 
+void ReadableNumberTest::typedNumbersKeepBothEnds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<QString>("readable");
+    const auto row = [](const char *name, const std::string &text, int characters,
+                        const char *readable) {
+        QTest::newRow(name) << QString::fromStdString(text) << characters
+                            << QString::fromUtf8(readable);
+    };
+    row("a text that fits stays", "12345", 5, "12345");
+    row("20 sevens in 10", std::string(20, '7'), 10, "7777\u202677777");
+    row("each part keeps its ends", "12345678+1234567i", 12, "12\u202678+12\u202667i");
+    row("the sign and the point stay", "-123456789.123456789", 12, "-12\u202689.12\u202689");
+    row("a result after <-", kSquareWithoutI, 30, "990000\u20260000000+1999999\u20260000000");
+    row("too many parts keep the end", "1+2+3+4+5+6", 5, "\u2026+5+6");
+}
+
+void ReadableNumberTest::typedNumbersKeepBothEnds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, characters);
+    QFETCH(QString, readable);
+    QCOMPARE(ReadableEnds(text.toStdString(), characters), readable);
+}
+
 void ReadableNumberTest::chainsWriteLongNumbersCompactly_data()
 {
     QTest::addColumn<QString>("chain");
@@ -77,6 +109,31 @@ void ReadableNumberTest::chainsWriteLongNumbersCompactly()
     QFETCH(QString, chain);
     QFETCH(QString, readable);
     QCOMPARE(ReadableChain(chain.toStdString()), readable);
+}
+
+void ReadableNumberTest::chainsShortenToFit_data()
+{
+    QTest::addColumn<QString>("chain");
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<QString>("readable");
+    QTest::newRow("a chain that fits stays")
+        << QStringLiteral("2 + 3 x ") << 8 << QStringLiteral("2 + 3 x ");
+    QTest::newRow("a long number shortens")
+        << QString::fromStdString(kSquare + " x 2 + ") << 30
+        << QStringLiteral("9.9000\u2026e59+1.99999\u2026e59i x 2 + ");
+    QTest::newRow("every long number gives up digits")
+        << QString::fromStdString("123456789012345678901234 + " + kSquare + " x ") << 40
+        << QStringLiteral("1.23456789012\u2026e23 + 9.9\u2026e59+1.99\u2026e59i x ");
+    QTest::newRow("a chain still too long keeps its end")
+        << QStringLiteral("1 + 2 + 3 + 4 + ") << 8 << QStringLiteral("\u2026 + 4 + ");
+}
+
+void ReadableNumberTest::chainsShortenToFit()
+{
+    QFETCH(QString, chain);
+    QFETCH(int, characters);
+    QFETCH(QString, readable);
+    QCOMPARE(ShortenedChain(chain.toStdString(), characters), readable);
 }
 
 QTEST_APPLESS_MAIN(ReadableNumberTest)

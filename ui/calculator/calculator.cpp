@@ -266,6 +266,7 @@ void TfCalculator::afterKey(bool showTheEntryStart)
 {
     if (showTheEntryStart)
         edResult_->setCursorPosition(0);
+    edResult_->setBeingTyped(!showTheEntryStart);
     showMemory();
     if (tape_)
         tape_->refresh();
@@ -299,6 +300,11 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
         edResult_->replaceWithPasted(QGuiApplication::clipboard()->text());
         break;
     case KeyboardRoute::Action::ResultFromALine:
+        // = would read a text that is no number as 0, and the text would be lost.
+        if (edResult_->showsWarning()) {
+            edResult_->explainTheWarning();
+            break;
+        }
         // The result stays selected in the entry line, so the next key typed replaces it.
         buttons_[static_cast<std::size_t>(Key::Result)]->pressBriefly();
         edResult_->setFocus();

@@ -40,7 +40,8 @@ class TapeWindow;
 // key did (key_announcement.h).
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(), which does what
-// RouteKeyboard (keyboard_route.h) answers for them.
+// RouteKeyboard (keyboard_route.h) answers for them; Enter in a line runs = only while the
+// entry is a number, and otherwise shows the warning mark's tooltip.
 class TfCalculator final : public QMainWindow, public CalculatorDisplay {
 public:
     using ErrorHandler = std::function<void(const std::exception &)>;

@@ -6,23 +6,25 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QStyle>
-#include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <string>
 
+#include "engine/calculator_engine.h"
 #include "engine/number_text.h"
 #include "ui/announcer.h"
 #include "ui/calculator/number_description.h"
+#include "ui/calculator/readable_number.h"
 #include "ui/calculator/spoken_number.h"
 
 namespace {
-
-// QLineEdit keeps this much room beside its text, both sides together.
-constexpr int kTextPadding = 2 * 2;
 
 // A text that typing on can make a number: "-", "2+", "2+4", "2e".
 bool mayStillBecomeANumber(const std::string &text)
@@ -33,50 +35,79 @@ bool mayStillBecomeANumber(const std::string &text)
     return false;
 }
 
+// The standard context menu's Paste. Newer Qt versions name it "edit-paste"; Qt 6.4 does
+// not, and there its caption tells it, translated as Qt translates it, before the tab and
+// the keys.
+QAction *pasteAction(const QMenu &menu)
+{
+    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *action : menu.actions())
+        if (action->objectName() == QLatin1String("edit-paste") ||
+            action->text().section(QLatin1Char('\t'), 0, 0) == caption)
+            return action;
+    return nullptr;
+}
+
 }  // namespace
 
-EntryLine::EntryLine(QWidget *parent) : QLineEdit(parent)
+EntryLine::EntryLine(QWidget *parent) : ReadableLine(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, &EntryLine::checkTypedText);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (showsWarning() && !isModified())
-            hideWarning();  // a key wrote the line
+        updateTheWarning();
         describeForScreenReader();
     });
 }
 
+// Selecting all and inserting keeps the paste in the line's own undo.
 void EntryLine::replaceWithPasted(const QString &clipboardText)
 {
-    setText(CleanPastedNumber(clipboardText));
-    setModified(true);
-    checkTypedText();
+    selectAll();
+    insert(CleanPastedNumber(clipboardText));
+    setBeingTyped(false);
 }
 
 bool EntryLine::showsWarning() const { return warning_ && warning_->isVisible(); }
 
+void EntryLine::explainTheWarning()
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), EntryTip(text().toStdString()), this);
+    if (announcer_)
+        announcer_->announce(notANumber());
+}
+
 bool EntryLine::event(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        const std::string number = text().toStdString();
-        QString tip = DescribeEntry(number);
-        if (FindTextProblem(number) == TextProblem::None && !showsAllOfItsText())
-            tip += QStringLiteral("\nExactly ") + ExactForm(number);
-        setToolTip(tip);
-    }
-    return QLineEdit::event(event);
+    if (event->type() == QEvent::ToolTip)
+        setToolTip(EntryTip(text().toStdString()));
+    return ReadableLine::event(event);
 }
 
 // An assistive technology started after the last key still finds the line described.
 void EntryLine::focusInEvent(QFocusEvent *event)
 {
     describeForScreenReader();
-    QLineEdit::focusInEvent(event);
+    ReadableLine::focusInEvent(event);
+}
+
+void EntryLine::setBeingTyped(bool beingTyped)
+{
+    if (beingTyped_ == beingTyped)
+        return;
+    beingTyped_ = beingTyped;
+    shortenedFormChanged();
+}
+
+QString EntryLine::shortened(qsizetype characters) const
+{
+    const std::string number = text().toStdString();
+    return beingTyped_ || showsWarning() ? ReadableEnds(number, characters)
+                                         : ReadableForm(number, characters);
 }
 
 void EntryLine::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        pasteCleaned(QGuiApplication::clipboard()->text());
+        replaceWithPasted(QGuiApplication::clipboard()->text());
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -86,10 +117,10 @@ void EntryLine::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    if (QAction *paste = pasteAction(*menu)) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this,
-                [this] { pasteCleaned(QGuiApplication::clipboard()->text()); });
+                [this] { replaceWithPasted(QGuiApplication::clipboard()->text()); });
     }
     menu->popup(event->globalPos());
 }
@@ -99,23 +130,30 @@ void EntryLine::mouseReleaseEvent(QMouseEvent *event)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        pasteCleaned(clipboard->text(QClipboard::Selection));
+        replaceWithPasted(clipboard->text(QClipboard::Selection));
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
 }
 
-void EntryLine::pasteCleaned(const QString &clipboardText)
+// Text dragged from elsewhere is pasted; moving a part of the line's own text stays an edit.
+void EntryLine::dropEvent(QDropEvent *event)
 {
-    insert(CleanPastedNumber(clipboardText));
-    checkTypedText();
+    if (event->source() == this || isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);  // hides the cursor that showed where the drop would go
+    replaceWithPasted(event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
-void EntryLine::checkTypedText()
+void EntryLine::updateTheWarning()
 {
-    const bool isANumber = FindTextProblem(text().toStdString()) == TextProblem::None;
+    const std::string number = text().toStdString();
+    const bool isANumber =
+        FindTextProblem(number) == TextProblem::None || number == kDivideByZeroMessage;
     if (isANumber && !warning_)
         return;
     // Made when first needed: looking up the icon costs more than building the window.
@@ -123,28 +161,27 @@ void EntryLine::checkTypedText()
         warning_ = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
                              QLineEdit::LeadingPosition);
         warning_->setText(QStringLiteral("Not a number"));  // what a screen reader calls it
-        warning_->setVisible(false);
         announcer_ = new Announcer(this);
     }
-    if (isANumber) {
-        hideWarning();
-        return;
+    if (!isANumber)
+        warning_->setToolTip(EntryTip(number));
+    if (warning_->isVisible() != !isANumber) {
+        warning_->setVisible(!isANumber);
+        shortenedFormChanged();
     }
-    const std::string typed = text().toStdString();
-    warning_->setToolTip(DescribeEntry(typed));
-    warning_->setVisible(true);
-    // "2+" on the way to "2+4i" is no mistake worth saying yet; "2+j" is.
-    if (!warningSaid_ && !mayStillBecomeANumber(typed)) {
+    if (isANumber) {
+        warningSaid_ = false;
+    } else if (!warningSaid_ && !mayStillBecomeANumber(number)) {
+        // "2+" on the way to "2+4i" is no mistake worth saying yet; "2+j" is.
         warningSaid_ = true;
-        announcer_->announce(QStringLiteral("not a number: reads as ") +
-                             SpokenForm(ComplexToText(TextToComplex(typed))));
+        announcer_->announce(notANumber());
     }
 }
 
-void EntryLine::hideWarning()
+QString EntryLine::notANumber() const
 {
-    warning_->setVisible(false);
-    warningSaid_ = false;
+    return QStringLiteral("not a number: reads as ") +
+           SpokenForm(ComplexToText(TextToComplex(text().toStdString())));
 }
 
 // Nothing is made while no assistive technology could ask for it.
@@ -152,17 +189,6 @@ void EntryLine::describeForScreenReader()
 {
     if (AssistiveTechnologyIsActive())
         setAccessibleDescription(DescribeEntry(text().toStdString()));
-}
-
-// The line's own room for text, as QLineEdit lays it out.
-bool EntryLine::showsAllOfItsText() const
-{
-    QStyleOptionFrame frame;
-    initStyleOption(&frame);
-    const QRect room = style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &frame, this)
-                           .marginsRemoved(textMargins());
-    return fontMetrics().horizontalAdvance(text()) <= room.width() - kTextPadding;
 }
 
 QString CleanPastedNumber(QString text)

@@ -3,43 +3,52 @@
 
 #pragma once
 
-#include <QLineEdit>
+#include "ui/calculator/readable_line.h"
 
 class Announcer;
 class QAction;
 
 // The entry line, edResult. Its tooltip and accessible description describe its text
-// (number_description.h), made when asked for: the tooltip as it opens, which adds the exact
-// digits of a number too wide for the line; the description while an assistive technology is
-// active. While a text the user typed or pasted is no number the calculator reads, a warning
-// mark stands inside the line, announced once as typing on can no longer mend the text; it goes
-// when the text becomes a number or a key rewrites the line (setText). Pasting, by keyboard, menu
-// or middle button, cleans the clipboard's text first (CleanPastedNumber).
-class EntryLine final : public QLineEdit {
+// (number_description.h), made when asked for: the tooltip as it opens, the description while
+// an assistive technology is active. While the text reads as 0 although it is no spelling of
+// 0, whoever wrote it, a warning mark stands inside the line, announced once as typing on can
+// no longer mend the text; the divide-by-zero message has none. Text from outside, by Ctrl+V,
+// the context menu, the middle button or a drop, is cleaned (CleanPastedNumber) and replaces
+// the whole text.
+//
+// Too narrow for its text and without the focus, the line shows a result in the readable
+// form (readable_line.h); a number being typed, or a text that is no number, keeps both ends
+// of its runs of digits in view instead.
+class EntryLine final : public ReadableLine {
 public:
     explicit EntryLine(QWidget *parent);
 
     // Replaces the text with the pasted one, cleaned, as the user's own input.
     void replaceWithPasted(const QString &clipboardText);
     bool showsWarning() const;
+    // Shows the mark's tooltip at the line, as hovering would.
+    void explainTheWarning();
+    // Whether the text is a number being built, whose end matters as it grows.
+    void setBeingTyped(bool beingTyped);
 
 protected:
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    QString shortened(qsizetype characters) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
-    void pasteCleaned(const QString &clipboardText);
-    void checkTypedText();
-    void hideWarning();
+    void updateTheWarning();
     void describeForScreenReader();
-    bool showsAllOfItsText() const;
+    QString notANumber() const;
 
     QAction *warning_ = nullptr;
     Announcer *announcer_ = nullptr;
     bool warningSaid_ = false;
+    bool beingTyped_ = false;
 };
 
 // The clipboard's text as a number: without blanks and line breaks, "j" as "i", the Unicode

@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "ui/calculator/number_description.h"
+#include "ui/calculator/readable_number.h"
 
 namespace {
 
@@ -15,8 +16,10 @@ constexpr int kMemoryMarkWidth = 18;
 }  // namespace
 
 HistoryLine::HistoryLine(QWidget *parent)
-    : QLineEdit(parent), memoryMark_(new QLabel(QStringLiteral("M"), this))
+    : ReadableLine(parent), memoryMark_(new QLabel(QStringLiteral("M"), this))
 {
+    connect(this, &QLineEdit::textChanged, this,
+            [this] { setToolTip(ReadableChain(text().toStdString())); });
     QFont markFont;
     markFont.setPixelSize(13);
     markFont.setBold(true);
@@ -39,4 +42,9 @@ bool HistoryLine::showMemory(const Complex &memory)
     setTextMargins(holdsANumber ? kMemoryMarkWidth + 2 : 0, 0, 0, 0);
     setAccessibleDescription(description);
     return true;
+}
+
+QString HistoryLine::shortened(qsizetype characters) const
+{
+    return ShortenedChain(text().toStdString(), characters);
 }

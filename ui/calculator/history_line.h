@@ -3,16 +3,17 @@
 
 #pragma once
 
-#include <QLineEdit>
-
 #include "engine/complex.h"
+#include "ui/calculator/readable_line.h"
 
 class QLabel;
 
 // The history line, edCalc. While the memory holds a number, a mark "M" stands at its left
 // end; the mark's tooltip and the line's accessible description say what the memory holds
-// (number_description.h).
-class HistoryLine final : public QLineEdit {
+// (number_description.h). The line's tooltip is the whole chain, long numbers in exponent
+// form; too narrow for the chain and without the focus, the line shows it shortened
+// (readable_line.h). What is typed or pasted into it stays as it is.
+class HistoryLine final : public ReadableLine {
 public:
     explicit HistoryLine(QWidget *parent);
 
@@ -20,6 +21,9 @@ public:
     bool showMemory(const Complex &memory);
     // "Memory: 3+4i", or empty while the memory holds 0.
     QString memoryDescription() const { return accessibleDescription(); }
+
+protected:
+    QString shortened(qsizetype characters) const override;
 
 private:
     QLabel *memoryMark_;

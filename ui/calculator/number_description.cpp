@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
@@ -47,11 +49,29 @@ QString tenDigits(double x)
                 std::to_chars(text, text + sizeof text, x, std::chars_format::general, 10).ptr);
 }
 
+// The shortest digits that read back as exactly x, written plainly where that takes at most
+// 20 characters besides the sign (6, 0.1, -0, 0.00000001), else in scientific form. From
+// 1e17 on, the plain form would show more digits than those (12345678901234567168 for
+// 1.2345678901234567e19).
+QString shortestExact(double x)
+{
+    constexpr std::size_t kPlainLength = 20;
+    constexpr double kMorePlainDigits = 1e17;
+    char text[kPlainLength + 2];  // a tiny number's plain form does not fit, as it should not
+    if (std::fabs(x) < kMorePlainDigits) {
+        const auto [end, error] =
+            std::to_chars(text, text + sizeof text, x, std::chars_format::fixed);
+        const std::size_t sign = std::signbit(x) ? 1 : 0;
+        if (error == std::errc{} && static_cast<std::size_t>(end - text) - sign <= kPlainLength)
+            return QLatin1String(text, end);
+    }
+    return scientific(x);
+}
+
 QString exact(Complex z)
 {
-    const QString imaginarySign =
-        std::signbit(z.im) ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    return scientific(z.re) + imaginarySign + scientific(std::fabs(z.im)) + QLatin1Char('i');
+    const QChar imaginarySign = std::signbit(z.im) ? QLatin1Char('-') : QLatin1Char('+');
+    return shortestExact(z.re) + imaginarySign + shortestExact(std::fabs(z.im)) + QLatin1Char('i');
 }
 
 QString polar(Complex z)
@@ -85,19 +105,33 @@ QString whyNoNumber(TextProblem problem, std::string_view text)
                      .arg(QString::fromStdString(ComplexToText(TextToComplex(text))));
 }
 
+// The division message is the program's own, not the user's mistake.
+std::optional<QString> describeOtherThanANumber(std::string_view text)
+{
+    if (text == kDivideByZeroMessage)
+        return QStringLiteral("Division by zero: the calculation was cleared. Any key goes on "
+                              "from 0.");
+    if (const TextProblem problem = FindTextProblem(text); problem != TextProblem::None)
+        return whyNoNumber(problem, text);
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString DescribeEntry(std::string_view text)
 {
-    if (text == kDivideByZeroMessage)
-        return QStringLiteral("The last step divided by 0, so the calculation was cleared. Any "
-                              "key goes on from 0.");
-    if (const TextProblem problem = FindTextProblem(text); problem != TextProblem::None)
-        return whyNoNumber(problem, text);
+    if (const std::optional<QString> other = describeOtherThanANumber(text))
+        return *other;
     return SpokenForm(text) + QLatin1Char('\n') + polar(TextToComplex(text));
 }
 
-QString ExactForm(std::string_view text) { return exact(TextToComplex(text)); }
+QString EntryTip(std::string_view text)
+{
+    if (const std::optional<QString> other = describeOtherThanANumber(text))
+        return *other;
+    const Complex z = TextToComplex(text);
+    return exact(z) + QLatin1Char('\n') + polar(z);
+}
 
 QString DescribeMemory(Complex memory)
 {

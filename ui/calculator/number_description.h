@@ -9,16 +9,18 @@
 
 #include "engine/complex.h"
 
-// What the entry line's tooltip and accessible description say about its text: the number in
-// words (spoken_number.h), then its modulus and argument; for a text that is no number, why
-// and what it reads as; for the division message, what happened and how to go on.
+// What the entry line says about its text to a screen reader: the number in words
+// (spoken_number.h), then its modulus and argument; for a text that is no number, why and what
+// it reads as; for the division message, what happened and how to go on.
 //   "3+4i" -> "3 plus 4 i\nModulus 5, argument 53.13010235° (0.927295218 rad)"
 QString DescribeEntry(std::string_view text);
 
-// The number a text reads as, each part with all the digits of its shortest exact form, for
-// a line too narrow to show the text: "1e128" -> "1e128 + 0e0i", "3-4i" -> "3e0 - 4e0i".
-QString ExactForm(std::string_view text);
+// The same in the entry line's tooltip, the number written with each part's shortest digits
+// that read back exactly (plain up to 20 characters, else in scientific form):
+//   "3+4i" -> "3+4i\nModulus 5, argument 53.13010235° (0.927295218 rad)"
+//   "1e128" -> "1e128+0i\nModulus 1e128, argument 0° (0 rad)"
+QString EntryTip(std::string_view text);
 
 // "Memory: 3+4i"; a memory too small to show with seven decimals in its exact form,
-// "Memory: 1e-8 + 0e0i".
+// "Memory: 0.00000001+0i".
 QString DescribeMemory(Complex memory);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QStringList>
+
 namespace {
 
 constexpr std::size_t kLongNumber = 20;
@@ -143,35 +145,147 @@ std::string joined(const std::vector<Part> &parts, const std::vector<Shown> &sho
 
 qsizetype length(const std::string &utf8) { return QString::fromStdString(utf8).size(); }
 
+QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The text's end, after an ellipsis: for a text that no shortening of its numbers makes fit.
+QString keepTheEnd(const QString &text, qsizetype characters)
+{
+    return kEllipsis + text.right(std::max<qsizetype>(characters - 1, 1));
+}
+
 QString cut(std::string_view text, qsizetype characters)
 {
-    const QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return whole.left(std::max<qsizetype>(characters - 1, 1)) + kEllipsis;
+    return toQString(text).left(std::max<qsizetype>(characters - 1, 1)) + kEllipsis;
 }
+
+QString withoutBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+// A run of digits in a text being typed, and how many of them stay in view: all, or a few
+// at each end with an ellipsis between.
+struct DigitRun {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype kept = 0;
+
+    qsizetype shown() const { return kept == length ? length : kept + 1; }
+    // At least one digit stays on each side of the ellipsis.
+    bool canShrink() const { return kept == length ? length >= 4 : kept > 2; }
+    void shrink() { kept = kept == length ? length - 2 : kept - 1; }
+};
+
+std::vector<DigitRun> digitRuns(const QString &text)
+{
+    std::vector<DigitRun> runs;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!text[i].isDigit()) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].isDigit())
+            ++end;
+        runs.push_back({i, end - i, end - i});
+        i = end;
+    }
+    return runs;
+}
+
+// A number of a chain in at most `characters` characters, or as short as it gets. Unlike
+// ReadableForm, a chain writes no blanks around a complex number's imaginary sign.
+QString chainForm(std::string_view number, qsizetype characters)
+{
+    for (qsizetype blanks = 2; blanks >= 0; --blanks) {
+        QString form = withoutBlanks(ReadableForm(number, characters + blanks));
+        if (form.size() <= characters)
+            return form;
+    }
+    return withoutBlanks(ReadableForm(number, 1));
+}
+
+// One blank-separated word of a chain, as it is shown.
+struct ChainWord {
+    std::string_view text;
+    QString shown;
+    bool number = false;
+};
 
 }  // namespace
 
 QString ReadableForm(std::string_view text, qsizetype characters)
 {
     if (static_cast<qsizetype>(text.size()) <= characters)
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return toQString(text);
     const std::optional<std::vector<Part>> parts = readParts(text);
     if (!parts)
         return cut(text, characters);
     std::vector<Shown> shown = fullForms(*parts);
-    // Digits come off the part that shows the most, down to one digit each.
-    while (length(joined(*parts, shown)) > characters) {
+    // Digits come off the part that shows the most, down to one digit each: down to the
+    // next part's digits at once, one at a time near the end, where a digit can take the
+    // point with it or bring the ellipsis.
+    for (;;) {
+        const qsizetype excess = length(joined(*parts, shown)) - characters;
         std::size_t most = 0;
         for (std::size_t k = 1; k < shown.size(); ++k)
             if (shown[k].digits > shown[most].digits)
                 most = k;
-        if (shown[most].digits <= 1)
+        if (excess <= 0 || shown[most].digits <= 1)
             break;
-        if (shown[most].exponent)
-            --shown[most].digits;
-        shown[most].exponent = true;
+        if (!shown[most].exponent) {
+            shown[most].exponent = true;
+            continue;
+        }
+        std::size_t next = 1;
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            if (k != most)
+                next = std::max(next, shown[k].digits);
+        const std::size_t gap = shown[most].digits > next ? shown[most].digits - next : 0;
+        const auto safe = static_cast<std::size_t>(std::max<qsizetype>(excess - 2, 1));
+        shown[most].digits -=
+            std::clamp<std::size_t>(std::min(gap, safe), 1, shown[most].digits - 1);
     }
     return QString::fromStdString(joined(*parts, shown));
+}
+
+QString ReadableEnds(std::string_view text, qsizetype characters)
+{
+    const QString whole = toQString(text);
+    if (whole.size() <= characters)
+        return whole;
+    std::vector<DigitRun> runs = digitRuns(whole);
+    qsizetype total = whole.size();
+    while (total > characters) {
+        const auto longest = std::ranges::max_element(
+            runs, {}, [](const DigitRun &run) { return run.canShrink() ? run.shown() : 0; });
+        if (longest == runs.end() || !longest->canShrink())
+            break;
+        const qsizetype before = longest->shown();
+        longest->shrink();
+        total -= before - longest->shown();
+    }
+    QString shown;
+    qsizetype at = 0;
+    for (const DigitRun &run : runs) {
+        shown += whole.mid(at, run.start - at);
+        if (run.kept == run.length) {
+            shown += whole.mid(run.start, run.length);
+        } else {
+            const qsizetype head = run.kept / 2;
+            const qsizetype tail = run.kept - head;
+            shown += whole.mid(run.start, head) + kEllipsis +
+                     whole.mid(run.start + run.length - tail, tail);
+        }
+        at = run.start + run.length;
+    }
+    shown += whole.mid(at);
+    return shown.size() <= characters ? shown : keepTheEnd(shown, characters);
 }
 
 QString ReadableChain(std::string_view chain)
@@ -183,21 +297,77 @@ QString ReadableChain(std::string_view chain)
         if (end == std::string_view::npos)
             end = chain.size();
         const std::string_view word = chain.substr(start, end - start);
-        if (word.size() > kLongNumber) {
-            const std::optional<std::vector<Part>> parts = readParts(word);
-            if (parts) {
-                std::string compact = joined(*parts, fullForms(*parts));
-                compact.erase(std::remove(compact.begin(), compact.end(), ' '), compact.end());
-                readable += QString::fromStdString(compact);
-            } else {
-                readable += QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
-            }
-        } else {
-            readable += QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
-        }
+        const std::optional<std::vector<Part>> parts =
+            word.size() > kLongNumber ? readParts(word) : std::nullopt;
+        readable += parts ? withoutBlanks(QString::fromStdString(joined(*parts, fullForms(*parts))))
+                          : toQString(word);
         if (end < chain.size())
             readable += QLatin1Char(' ');
         start = end + 1;
     }
     return readable;
+}
+
+QString ShortenedChain(std::string_view chain, qsizetype characters)
+{
+    const QString readable = ReadableChain(chain);
+    if (readable.size() <= characters)
+        return readable;
+    std::vector<ChainWord> words;
+    const QStringList shownWords = readable.split(QLatin1Char(' '));
+    std::size_t start = 0;
+    for (const QString &shown : shownWords) {
+        std::size_t end = chain.find(' ', start);
+        if (end == std::string_view::npos)
+            end = chain.size();
+        const std::string_view word = chain.substr(start, end - start);
+        words.push_back({word, shown, readParts(word).has_value()});
+        start = end + 1;
+    }
+    // At their shortest the numbers may still not fit; then only the chain's end shows.
+    qsizetype total = readable.size();
+    qsizetype shortestTotal = total;
+    std::vector<QString> shortest;
+    for (const ChainWord &word : words) {
+        shortest.push_back(word.number ? chainForm(word.text, 1) : word.shown);
+        shortestTotal -= word.shown.size() - std::min(word.shown.size(), shortest.back().size());
+    }
+    if (shortestTotal > characters) {
+        QStringList shown(shortest.begin(), shortest.end());
+        return keepTheEnd(shown.join(QLatin1Char(' ')), characters);
+    }
+    // The number that shows the most characters gives some up, down to the next longest at
+    // once, until the chain fits or no number can be shorter.
+    while (total > characters) {
+        ChainWord *longest = nullptr;
+        qsizetype next = 0;
+        for (ChainWord &word : words) {
+            if (!word.number)
+                continue;
+            if (longest && word.shown.size() <= longest->shown.size()) {
+                next = std::max(next, word.shown.size());
+                continue;
+            }
+            if (longest)
+                next = std::max(next, longest->shown.size());
+            longest = &word;
+        }
+        if (!longest)
+            break;
+        const qsizetype before = longest->shown.size();
+        const qsizetype target =
+            std::min(before - 1, std::max(before - (total - characters), next));
+        const QString shorter = chainForm(longest->text, target);
+        if (shorter.size() >= before) {
+            longest->number = false;  // as short as it gets
+            continue;
+        }
+        longest->shown = shorter;
+        total -= before - shorter.size();
+    }
+    QStringList shown;
+    for (const ChainWord &word : words)
+        shown << word.shown;
+    const QString joinedChain = shown.join(QLatin1Char(' '));
+    return joinedChain.size() <= characters ? joinedChain : keepTheEnd(joinedChain, characters);
 }

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/calculator/readable_line.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace {
+
+// QLineEdit's own space between its text margins and its text.
+constexpr int kTextMargin = 2;
+// Between a mark inside the line and the text.
+constexpr int kMarkGap = 2;
+
+}  // namespace
+
+QString ReadableLine::shownText() const
+{
+    const int width = textArea().width();
+    if (hasFocus() || fontMetrics().horizontalAdvance(text()) <= width)
+        return text();
+    return fitted(width);
+}
+
+void ReadableLine::shortenedFormChanged()
+{
+    fitted_ = {};
+    update();
+}
+
+// The longest shortened form that fits; shorter forms are never wider.
+QString ReadableLine::fitted(int width) const
+{
+    const QString font = this->font().key();
+    if (fitted_.text == text() && fitted_.width == width && fitted_.font == font)
+        return fitted_.shown;
+    const QFontMetrics metrics = fontMetrics();
+    // A shortened form is made of the text's characters, the ellipsis and those of exponent
+    // form; more of them than of the narrowest fit in the width never fit.
+    int narrowest = metrics.horizontalAdvance(QChar(0x2026));
+    for (const QChar c : text() + QStringLiteral(" .e-"))
+        narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
+    qsizetype fits = 1;
+    qsizetype tooMany = std::min(text().size(), qsizetype{width / std::max(narrowest, 1) + 2});
+    while (tooMany - fits > 1) {
+        const qsizetype middle = fits + (tooMany - fits) / 2;
+        if (metrics.horizontalAdvance(shortened(middle)) <= width)
+            fits = middle;
+        else
+            tooMany = middle;
+    }
+    fitted_ = {text(), width, font, shortened(fits)};
+    return fitted_.shown;
+}
+
+// Where QLineEdit puts its text: the contents inside the text margins, beside the marks that
+// stand in the line (its actions' icons, the history line's memory mark), one line high.
+QRect ReadableLine::textArea() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    area = area.marginsRemoved(textMargins());
+    for (const QWidget *mark : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (mark->isWindow() || !mark->isVisibleTo(this))
+            continue;
+        const QRect at = mark->geometry();
+        if (at.center().x() < area.center().x())
+            area.setLeft(std::max(area.left(), at.right() + 1 + kMarkGap));
+        else
+            area.setRight(std::min(area.right(), at.left() - 1 - kMarkGap));
+    }
+    const int height = fontMetrics().height();
+    return {area.left() + kTextMargin, area.top() + (area.height() - height + 1) / 2,
+            area.width() - 2 * kTextMargin, height};
+}
+
+void ReadableLine::paintEvent(QPaintEvent *event)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect area = textArea();
+    painter.setClipRect(area);
+    painter.setPen(panel.palette.color(QPalette::Text));
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    painter.drawText(area, static_cast<int>(horizontal | Qt::AlignVCenter), shown);
+}
+
+// QLineEdit repaints only its cursor here; the shortened form needs the whole line.
+void ReadableLine::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    update();
+}

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLineEdit>
+
+// A line that, while it does not have the keyboard focus, shows a text too wide for it in a
+// shortened, readable form (readable_number.h) with as many characters as fit. The text
+// itself, what copying, the engine, undo and a screen reader read, stays whole; while the
+// line has the focus, it shows as it is, to be edited.
+class ReadableLine : public QLineEdit {
+public:
+    explicit ReadableLine(QWidget *parent) : QLineEdit(parent) {}
+
+    // What the line shows: its text, or the shortened form.
+    QString shownText() const;
+
+protected:
+    // The text in at most `characters` characters.
+    virtual QString shortened(qsizetype characters) const = 0;
+    // After a change that makes shortened() answer differently.
+    void shortenedFormChanged();
+
+    void paintEvent(QPaintEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QRect textArea() const;
+    QString fitted(int width) const;
+
+    struct Fitted {
+        QString text;
+        int width = 0;
+        QString font;
+        QString shown;
+    };
+    mutable Fitted fitted_;  // the last answer of fitted(), as paint events repeat it
+};
