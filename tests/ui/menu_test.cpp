@@ -59,7 +59,7 @@ void MenuTest::itemHasItsCaptionAndNoShortcut()
 
 void MenuTest::exitClosesTheWindow()
 {
-    action("mFileExit")->trigger();
+    choose("mFileExit");
     QVERIFY(!calculator_->isVisible());
 }
 
@@ -73,7 +73,7 @@ void MenuTest::aboutBox()
         QCOMPARE(box->standardButtons(), QMessageBox::Ok);
         box->accept();
     });
-    action("mHelpAbout")->trigger();
+    choose("mHelpAbout");
     QVERIFY(boxes_->answered());
     QCOMPARE(entry(), QStringLiteral("0"));
 }

@@ -42,6 +42,12 @@ QAction *WindowFixture::action(const char *name) const
     return calculator_->findChild<QAction *>(QString::fromLatin1(name));
 }
 
+void WindowFixture::choose(const char *itemName)
+{
+    action(itemName)->trigger();
+    QCoreApplication::sendPostedEvents();
+}
+
 QLineEdit *WindowFixture::line(const char *name) const
 {
     return calculator_->findChild<QLineEdit *>(QString::fromLatin1(name));

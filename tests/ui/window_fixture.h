@@ -33,6 +33,8 @@ protected:
     QPushButton *button(const char *name) const;
     QAction *action(const char *name) const;
     QLineEdit *line(const char *name) const;
+    // Chooses a menu item; what it does follows, as the event loop would run it next.
+    void choose(const char *itemName);
     // Clicks the buttons named, separated by blanks: "bt3 btPlus bt4".
     void click(const QString &names);
     // Replaces a line's text by typing, as a user does.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -20,6 +21,7 @@ struct CalculatorView;
 class EntryLine;
 class HistoryLine;
 class KeypadButton;
+class TypedText;
 
 // The calculator window, fCalculator: the history line edCalc (history_line.h), the entry
 // line edResult (entry_line.h), 31 buttons and the menu. It opens at 617, 90, or as near as
@@ -49,6 +51,7 @@ public:
     void SetEntry(const std::string &text) override;
     std::string GetHistory() const override;
     void SetHistory(const std::string &text) override;
+    std::optional<std::uint64_t> TypingCount() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -73,6 +76,7 @@ private:
     ErrorHandler reportError_;
     HistoryLine *edCalc_ = nullptr;
     EntryLine *edResult_ = nullptr;
+    TypedText *typed_ = nullptr;
     QWidget *help_ = nullptr;
     Announcer *announcer_ = nullptr;
     std::array<KeypadButton *, kKeyCount> buttons_{};  // by Key
