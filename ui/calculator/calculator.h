@@ -32,9 +32,10 @@ class TypedText;
 // is one row of the layout in button_table.cpp; its click presses that row's key through
 // runKey(), which records it for undo. guarded(), under runKey() and undoOrRedo(), is the
 // one place where an engine error is caught and handed to the error handler given at
-// construction. Text typed into either line changes nothing until a key reads it. While an
-// assistive technology is active and no line has the focus, guarded() also announces what the
-// key did (key_announcement.h).
+// construction; while a modal box is open, it runs nothing. Text typed into either line
+// changes nothing until a key reads it; TypedText (typed_text.h) counts it and keeps it within
+// the line limit. While an assistive technology is active and no line has the focus, guarded()
+// also announces what the key did (key_announcement.h).
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(), which does what
 // RouteKeyboard (keyboard_route.h) answers for them.
