@@ -3,7 +3,8 @@
 """The calculator as a screen reader and a user at the keyboard meet it, across the process, X
 and accessibility-bus boundaries: the accessible tree, one short sequence through the buttons'
 Press action and one through real key events (each key checked against ambrel-keys), text
-typed into the entry line, the error box, the help window under the window manager, and the
+typed into the entry line, the error box and the About box (a screen reader's Press returns at
+once and does nothing behind them), the help window under the window manager, and the
 descriptions, marks and announcements on the bus. What the keys compute and what the texts
 say, the engine and window tests check; the soak sends both routes at scale. Run by
 run_e2e.sh."""
