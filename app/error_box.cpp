@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "app/floating_point_environment.h"
+#include "ui/modal_guard.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ QString errorBoxText(const QString &message)
 void ReportError(const std::exception &error)
 {
     ResetFloatingPointEnvironment();
+    if (AModalBoxIsOpen()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QApplication::applicationName()), error.what());
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Ambrel"),
                     errorBoxText(QString::fromUtf8(error.what())),
                     QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());

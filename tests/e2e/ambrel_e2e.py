@@ -35,7 +35,8 @@ KEYS = [
     ("MC", "memory clear", "ctrl+l"),
 ]
 SPOKEN = {name: spoken for name, spoken, _ in KEYS}
-KEYBOARD = {name: keyboard for name, _, keyboard in KEYS}
+# Undo and Redo have no button, only their keyboard keys.
+KEYBOARD = {name: keyboard for name, _, keyboard in KEYS} | {"Undo": "ctrl+z", "Redo": "ctrl+y"}
 # The captions the engine tests write their sequences in.
 CAPTIONS = {"+": "Plus", "-": "Minus", "x": "Mult", ":": "Div", "=": "Result", ".": "DS",
             "+/-": "Sgn", "+i": "ImPlus", "-i": "ImMinus", "<-": "C1", "a2": "Square",
@@ -310,6 +311,44 @@ class Ambrel:
     def type_keys(self, key_names):
         """Sends the keys' keyboard keys to the X server, as a user types them."""
         xdotool("key", "--delay", "1", *(KEYBOARD[name] for name in key_names))
+
+    def type_entry(self, text):
+        """Types the text over the entry line's, as a user does, and gives the focus back to a
+        button, where the keyboard presses keys again."""
+        press_action(self.entry, "SetFocus")
+        self.wait_until(lambda: has_state(self.entry, Atspi.StateType.FOCUSED),
+                        "the entry line focused")
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "1", "--", text)
+        self.wait_until(lambda: text_of(self.entry) == text,
+                        lambda: f"{text!r} typed: the entry reads {text_of(self.entry)!r}")
+        self.focus_a_button()
+
+    def write_entry(self, text):
+        """Replaces the entry line's text as an assistive technology does."""
+        Atspi.EditableText.set_text_contents(self.entry, text)
+        self.wait_until(lambda: text_of(self.entry) == text,
+                        lambda: f"{text!r} written: the entry reads {text_of(self.entry)!r}")
+
+    def focus_a_button(self):
+        equals = self.buttons[SPOKEN["Result"]]
+        press_action(equals, "SetFocus")
+        self.wait_until(lambda: has_state(equals, Atspi.StateType.FOCUSED), "= focused")
+
+    def error_box(self):
+        """The open error box, or None."""
+        return find(self.app, "alert")
+
+    def answer_error_box(self, with_a_key):
+        """OK in the error box that a key opened: pressed through the bus, or Return."""
+        box = self.wait_until(self.error_box, "the error box")
+        ok = self.wait_until(lambda: find(box, "push button", "OK"), "OK in the error box")
+        if with_a_key:
+            self.wait_until(lambda: has_state(ok, Atspi.StateType.FOCUSED), "OK focused")
+            xdotool("key", "Return")
+        else:
+            press_action(ok)
+        self.wait_until(lambda: self.error_box() is None, "the error box closed")
 
     def resident_kib(self):
         with open(f"/proc/{self.process.pid}/status") as status:

@@ -3,12 +3,14 @@
 """The calculator as a screen reader and a user at the keyboard meet it, across the process, X
 and accessibility-bus boundaries: the accessible tree, one short sequence through the buttons'
 Press action and one through real key events (each key checked against ambrel-keys), text
-typed into the entry line, the error box, the help window under the window manager and its
-text read by keyboard, the tape window's lines, and the descriptions, marks and
-announcements on the bus. What the keys compute and what the texts say, the engine and
-window tests check; the soak sends both routes at scale. Run by run_e2e.sh."""
+typed into the entry line, the error box and the About box (a screen reader's Press returns at
+once and does nothing behind them), the help window under the window manager and its text
+read by keyboard, the tape window's lines, and the descriptions, marks and announcements on
+the bus. What the keys compute and what the texts say, the engine and window tests check; the
+soak sends both routes at scale. Run by run_e2e.sh."""
 
 import sys
+import time
 import unittest
 
 from ambrel_e2e import (DEADLINE, KEYS, Ambrel, Atspi, KeysScript, Notifications, children,
@@ -62,6 +64,34 @@ class Calculator(unittest.TestCase):
                                "the error box closed")
         self.assertEqual(self.ambrel.lines(), lines)
         self.run_sequence("2 + 3 =", self.ambrel.press)
+
+    # A screen reader's Press behind a modal box returns at once (one that waited for the box
+    # would time out) and does nothing: no key runs, no second box opens.
+    def test_a_press_behind_the_error_box_does_nothing(self):
+        self.run_sequence("1 0 a2 a2 a2 a2 a2 a2 a2", self.ambrel.press)
+        lines = self.ambrel.lines()
+        self.ambrel.press("Cube")
+        box = wait_for_error_box(self.ambrel)
+        for pressed in (self.ambrel.buttons["5"], self.ambrel.buttons["cube"],
+                        find_menu_item(self.ambrel.frame, "Help", "About")):
+            press_action(pressed)
+        time.sleep(0.3)  # what a deferred press would need to run
+        self.assertEqual(self.ambrel.lines(), lines)
+        self.assertEqual(len(alerts(self.ambrel)), 1)
+        press_action(find(box, "push button", "OK"))
+        self.ambrel.wait_until(lambda: not alerts(self.ambrel), "the error box closed")
+        self.assertEqual(self.ambrel.lines(), lines)
+
+    def test_about_opens_after_its_press_has_returned(self):
+        press_action(find_menu_item(self.ambrel.frame, "Help", "About"))
+        box = self.ambrel.wait_until(lambda: next(iter(alerts(self.ambrel)), None),
+                                     "the About box")
+        self.ambrel.press("5")
+        time.sleep(0.3)
+        self.assertEqual(self.ambrel.lines(), ("0", ""))
+        press_action(find(box, "push button", "OK"))
+        self.ambrel.wait_until(lambda: not alerts(self.ambrel), "the About box closed")
+        self.run_sequence("5", self.ambrel.press)
 
     def test_help_shows_hides_and_comes_back_after_minimising(self):
         wait = self.ambrel.wait_until
@@ -235,6 +265,11 @@ def find_menu_item(frame, menu, item):
     top = next(c for c in descendants(menu_bar)
                if role_and_name(c) == ("menu item", menu) and c.get_child_count() > 0)
     return find(top, "menu item", item)
+
+
+def alerts(ambrel):
+    """The program's open message boxes."""
+    return [box for box in descendants(ambrel.app) if role_and_name(box)[0] == "alert"]
 
 
 def wait_for_error_box(ambrel):

@@ -37,7 +37,7 @@ private:
 
 TapeWindow *CalculatorTapeTest::openTape()
 {
-    action("mViewTape")->trigger();
+    choose("mViewTape");
     TapeWindow *tape = tapeWindow();
     if (tape && !QTest::qWaitForWindowExposed(tape))
         return nullptr;

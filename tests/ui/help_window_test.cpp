@@ -55,7 +55,7 @@ private:
 
 void HelpWindowTest::showHelp()
 {
-    action("mHelpHelp")->trigger();
+    choose("mHelpHelp");
     QVERIFY(QTest::qWaitForWindowExposed(help_.get()));
 }
 
@@ -66,9 +66,9 @@ void HelpWindowTest::menuToggles()
     QCOMPARE(help_->focusWidget(), memo());
     click(QStringLiteral("bt8"));  // the calculator stays usable
     QCOMPARE(entry(), QStringLiteral("8"));
-    action("mHelpHelp")->trigger();
+    choose("mHelpHelp");
     QVERIFY(!help_->isVisible());
-    action("mHelpHelp")->trigger();
+    choose("mHelpHelp");
     QVERIFY(help_->isVisible());
 }
 
@@ -77,7 +77,7 @@ void HelpWindowTest::menuHidesItWhenCovered()
     showHelp();
     calculator_->raise();
     calculator_->activateWindow();
-    action("mHelpHelp")->trigger();
+    choose("mHelpHelp");
     QVERIFY(!help_->isVisible());
 }
 
@@ -86,10 +86,10 @@ void HelpWindowTest::menuRestoresItWhenMinimised()
     showHelp();
     help_->showMinimized();
     QTRY_VERIFY(help_->isMinimized());
-    action("mHelpHelp")->trigger();
+    choose("mHelpHelp");
     QVERIFY(help_->isVisible());
     QVERIFY(!help_->isMinimized());
-    action("mHelpHelp")->trigger();  // on the screen now: the menu hides it
+    choose("mHelpHelp");  // on the screen now: the menu hides it
     QVERIFY(!help_->isVisible());
 }
 
@@ -118,7 +118,7 @@ void HelpWindowTest::closeOnlyHides()
     QVERIFY(!help_->isVisible());
     QVERIFY(calculator_->isVisible());
     QVERIFY(!help_->testAttribute(Qt::WA_QuitOnClose));
-    action("mHelpHelp")->trigger();
+    choose("mHelpHelp");
     QVERIFY(help_->isVisible());
 }
 

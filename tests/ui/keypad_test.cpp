@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The keypad clicked: every button presses its key, for the mouse and for a screen reader,
-// and the error box leaves the calculator as the key left it.
+// and the error box leaves the calculator as the key left it, whatever tries to reach the
+// calculator behind it.
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,6 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <stdexcept>
+
+#include "app/error_box.h"
 #include "window_fixture.h"
 
 class KeypadTest : public WindowFixture {
@@ -21,6 +25,12 @@ private slots:
     void everyButtonRunsItsKey();
     void screenReaderPressIsNeverLost();
     void errorBoxOkKeepsTheState();
+    void nothingRunsBehindTheErrorBox_data();
+    void nothingRunsBehindTheErrorBox();
+    void aSecondErrorOpensNoSecondBox();
+
+private:
+    void act(const QString &how, const QString &target);
 };
 
 void KeypadTest::chainThroughTheButtons()
@@ -137,6 +147,74 @@ void KeypadTest::errorBoxOkKeepsTheState()
     QCOMPARE(entry(), seventhSquare);
     click(QStringLiteral("btCA bt2 btPlus bt3 btResult"));
     QCOMPARE(entry(), QStringLiteral("5"));
+}
+
+void KeypadTest::nothingRunsBehindTheErrorBox_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("target");
+    const auto row = [](const char *name, const char *how, const char *target) {
+        QTest::newRow(name) << QString::fromLatin1(how) << QString::fromLatin1(target);
+    };
+    row("a screen reader's Press on 5", "Press", "bt5");
+    row("a screen reader's Press on a3, which overflows again", "Press", "btCube");
+    row("click() on a3 from code", "click", "btCube");
+    row("5 sent to the window", "keys", "5");
+    row("Ctrl+Z sent to the window, three times", "keys", "Ctrl+Z, Ctrl+Z, Ctrl+Z");
+    row("a screen reader's Help > About", "Press", "mHelpAbout");
+    row("a screen reader's File > Exit", "Press", "mFileExit");
+}
+
+// Qt keeps the mouse and the keyboard from a window behind a modal box, but not a screen
+// reader's actions, nor a click() or an event sent from code. None of them may run a key,
+// open a second box, or act later, once the box has closed.
+void KeypadTest::nothingRunsBehindTheErrorBox()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, target);
+    click(QStringLiteral("bt2 btPlus bt1 bt0 btSquare btSquare btSquare btSquare btSquare btSquare "
+                         "btSquare"));
+    const QString entry = this->entry();
+    const QString history = this->history();
+    boxes_->expect([&](QMessageBox *box) {
+        act(how, target);
+        QTest::qWait(50);  // long enough for anything deferred to run
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        QCOMPARE(this->entry(), entry);
+        QCOMPARE(this->history(), history);
+        box->button(QMessageBox::Ok)->click();
+    });
+    click(QStringLiteral("btCube"));
+    QVERIFY(boxes_->answered());
+    QTest::qWait(50);
+    QCOMPARE(this->entry(), entry);
+    QCOMPARE(this->history(), history);
+    QVERIFY(calculator_->isVisible());
+}
+
+// However an error comes while a box is open, it opens no box over it.
+void KeypadTest::aSecondErrorOpensNoSecondBox()
+{
+    boxes_->expect([](QMessageBox *box) {
+        ReportError(std::runtime_error("A second error"));  // returns at once
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    ReportError(std::runtime_error("An error"));
+    QVERIFY(boxes_->answered());
+}
+
+void KeypadTest::act(const QString &how, const QString &target)
+{
+    const QByteArray name = target.toLatin1();
+    if (how == QLatin1String("Press") && target.startsWith(QLatin1String("bt")))
+        screenReaderPress(name.constData());
+    else if (how == QLatin1String("Press"))
+        screenReaderChoose(name.constData());
+    else if (how == QLatin1String("click"))
+        button(name.constData())->click();
+    else
+        QTest::keySequence(calculator_.get(), QKeySequence(target));
 }
 
 QTEST_MAIN(KeypadTest)

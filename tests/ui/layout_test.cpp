@@ -344,7 +344,7 @@ void LayoutTest::windowsOpenInsideTheScreen()
 {
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
     QCOMPARE(calculator_->frameGeometry().topLeft(), QPoint(307, 90));
-    action("mHelpHelp")->trigger();
+    choose("mHelpHelp");
     QVERIFY(QTest::qWaitForWindowExposed(help_.get()));
     QCOMPARE(help_->frameGeometry().topLeft(), QPoint(0, 143));
 }

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The calculator's menu: its items, File > Exit, View > Tape and Help > About.
+// The calculator's menu: its items, File > Exit, View > Tape and Help > About, also as a
+// screen reader chooses them.
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,6 +26,9 @@ private slots:
     void exitClosesTheWindow();
     void tapeOpensAndClosesTheTapeWindow();
     void aboutBox();
+    void screenReaderAboutReturnsBeforeTheBoxOpens();
+    void nothingRunsBehindTheAboutBox_data();
+    void nothingRunsBehindTheAboutBox();
 
 private:
     QMenu *menu(const char *name) const
@@ -68,7 +73,7 @@ void MenuTest::itemHasItsCaptionAndNoShortcut()
 
 void MenuTest::exitClosesTheWindow()
 {
-    action("mFileExit")->trigger();
+    choose("mFileExit");
     QVERIFY(!calculator_->isVisible());
 }
 
@@ -77,7 +82,7 @@ void MenuTest::exitClosesTheWindow()
 void MenuTest::tapeOpensAndClosesTheTapeWindow()
 {
     QVERIFY(!tapeWindow());
-    action("mViewTape")->trigger();
+    choose("mViewTape");
     TapeWindow *tape = tapeWindow();
     QVERIFY(tape);
     QVERIFY(QTest::qWaitForWindowExposed(tape));
@@ -85,9 +90,9 @@ void MenuTest::tapeOpensAndClosesTheTapeWindow()
     QCOMPARE(tape->frameGeometry().topLeft(),
              BesidePosition(calculator_->frameGeometry(), tape->frameGeometry().size(),
                             calculator_->screen()->availableGeometry()));
-    action("mViewTape")->trigger();
+    choose("mViewTape");
     QVERIFY(!tape->isVisible());
-    action("mViewTape")->trigger();
+    choose("mViewTape");
     QCOMPARE(tapeWindow(), tape);
     QVERIFY(tape->isVisible());
     QVERIFY(calculator_->isVisible());
@@ -103,9 +108,51 @@ void MenuTest::aboutBox()
         QCOMPARE(box->standardButtons(), QMessageBox::Ok);
         box->accept();
     });
-    action("mHelpAbout")->trigger();
+    choose("mHelpAbout");
     QVERIFY(boxes_->answered());
     QCOMPARE(entry(), QStringLiteral("0"));
+}
+
+// The Press comes through the accessibility bus, whose caller waits for its answer: were
+// the box opened inside it, the screen reader would hang until the box closed.
+void MenuTest::screenReaderAboutReturnsBeforeTheBoxOpens()
+{
+    boxes_->expect([](QMessageBox *box) { box->accept(); });
+    screenReaderChoose("mHelpAbout");
+    QVERIFY(!boxes_->answered());
+    QTRY_VERIFY(boxes_->answered());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void MenuTest::nothingRunsBehindTheAboutBox_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("a screen reader's Press on 5") << QStringLiteral("bt5");
+    QTest::newRow("a screen reader's Help > About again") << QStringLiteral("mHelpAbout");
+    QTest::newRow("a screen reader's Help > Help") << QStringLiteral("mHelpHelp");
+    QTest::newRow("a screen reader's File > Exit") << QStringLiteral("mFileExit");
+}
+
+void MenuTest::nothingRunsBehindTheAboutBox()
+{
+    QFETCH(QString, pressed);
+    const QByteArray name = pressed.toLatin1();
+    boxes_->expect([&](QMessageBox *box) {
+        if (pressed.startsWith(QLatin1String("bt")))
+            screenReaderPress(name.constData());
+        else
+            screenReaderChoose(name.constData());
+        QTest::qWait(50);  // long enough for anything deferred to run
+        QCOMPARE(QApplication::activeModalWidget(), box);
+        box->accept();
+    });
+    choose("mHelpAbout");
+    QVERIFY(boxes_->answered());
+    QTest::qWait(50);
+    QCOMPARE(entry(), QStringLiteral("0"));
+    QVERIFY(!help_->isVisible());
+    QVERIFY(calculator_->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(MenuTest)

@@ -23,20 +23,27 @@
 
 namespace {
 
+// A menu item does its work once the event loop has control again.
+void choose(TfCalculator &fCalculator, const char *itemName)
+{
+    fCalculator.findChild<QAction *>(QString::fromLatin1(itemName))->trigger();
+    QCoreApplication::sendPostedEvents();
+}
+
 void closeWithHelpOpen(TfCalculator &fCalculator, TfHelp &fHelp)
 {
-    fCalculator.findChild<QAction *>(QStringLiteral("mHelpHelp"))->trigger();
+    choose(fCalculator, "mHelpHelp");
     std::printf("help %s\n", fHelp.isVisible() ? "shown" : "hidden");
-    fCalculator.findChild<QAction *>(QStringLiteral("mFileExit"))->trigger();
+    choose(fCalculator, "mFileExit");
 }
 
 void closeWithTheTapeOpen(TfCalculator &fCalculator)
 {
-    fCalculator.findChild<QAction *>(QStringLiteral("mViewTape"))->trigger();
+    choose(fCalculator, "mViewTape");
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->windowTitle() == QLatin1String("Ambrel Tape"))
             std::printf("tape %s\n", window->isVisible() ? "shown" : "hidden");
-    fCalculator.findChild<QAction *>(QStringLiteral("mFileExit"))->trigger();
+    choose(fCalculator, "mFileExit");
 }
 
 void abortInTheErrorBox(TfCalculator &fCalculator)

@@ -69,7 +69,7 @@ void SmallScreenTest::tabScrollsTheFocusIntoView()
 
 void SmallScreenTest::helpWindowFitsWithCloseInView()
 {
-    action("mHelpHelp")->trigger();
+    choose("mHelpHelp");
     QVERIFY(QTest::qWaitForWindowExposed(help_.get()));
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(help_->frameGeometry()));
     QCOMPARE(help_->size(), QSize(958, 501));  // the offscreen frame is 1 px wide

@@ -3,9 +3,11 @@
 
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,6 +43,31 @@ QPushButton *WindowFixture::button(const char *name) const
 QAction *WindowFixture::action(const char *name) const
 {
     return calculator_->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+void WindowFixture::choose(const char *itemName)
+{
+    action(itemName)->trigger();
+    QCoreApplication::sendPostedEvents();
+}
+
+void WindowFixture::screenReaderPress(const char *buttonName)
+{
+    QAccessible::queryAccessibleInterface(button(buttonName))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void WindowFixture::screenReaderChoose(const char *itemName)
+{
+    QAction *item = action(itemName);
+    auto *menu = item ? qobject_cast<QMenu *>(item->parent()) : nullptr;
+    if (!menu)
+        qFatal("no menu item %s", itemName);
+    QAccessible::queryAccessibleInterface(menu)
+        ->child(static_cast<int>(menu->actions().indexOf(item)))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
 }
 
 QLineEdit *WindowFixture::line(const char *name) const

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/line_limit.h"
 #include "ui/announcer.h"
 #include "ui/calculator/button_table.h"
 #include "ui/calculator/entry_line.h"
@@ -32,6 +33,9 @@
 #include "ui/calculator/keyboard.h"
 #include "ui/calculator/keyboard_route.h"
 #include "ui/calculator/keypad_button.h"
+#include "ui/calculator/refusal.h"
+#include "ui/calculator/typed_text.h"
+#include "ui/modal_guard.h"
 #include "ui/refuse_maximise.h"
 #include "ui/tape/tape_window.h"
 #include "ui/window_placement.h"
@@ -167,7 +171,8 @@ void TfCalculator::createFields()
     field(edCalc_, "edCalc", "History", 16);
     edResult_ = new EntryLine(client_);
     field(edResult_, "edResult", "Entry", 48);
-    edResult_->setText(QStringLiteral("0"));
+    typed_ = new TypedText(edResult_, edCalc_, this);
+    typed_->write(edResult_, QStringLiteral("0"));
 }
 
 void TfCalculator::createButtons()
@@ -212,17 +217,14 @@ void TfCalculator::createMenu()
     };
     QMenu *file = bar->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mFile"));
-    connect(item(file, "mFileExit", "Exit"), &QAction::triggered, this, &QWidget::close);
+    OnMenuItem(item(file, "mFileExit", "Exit"), this, [this] { close(); });
     QMenu *view = bar->addMenu(QStringLiteral("View"));
     view->setObjectName(QStringLiteral("mView"));
-    connect(item(view, "mViewTape", "Tape"), &QAction::triggered, this,
-            &TfCalculator::mViewTapeClick);
+    OnMenuItem(item(view, "mViewTape", "Tape"), this, [this] { mViewTapeClick(); });
     QMenu *help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("mHelp"));
-    connect(item(help, "mHelpHelp", "Help"), &QAction::triggered, this,
-            &TfCalculator::mHelpHelpClick);
-    connect(item(help, "mHelpAbout", "About"), &QAction::triggered, this,
-            &TfCalculator::mHelpAboutClick);
+    OnMenuItem(item(help, "mHelpHelp", "Help"), this, [this] { mHelpHelpClick(); });
+    OnMenuItem(item(help, "mHelpAbout", "About"), this, [this] { mHelpAboutClick(); });
 }
 
 void TfCalculator::runKey(Key key)
@@ -236,15 +238,22 @@ void TfCalculator::undoOrRedo(bool redo)
 }
 
 // The window shows what the key left before the error box opens over it; the box speaks for
-// itself. A focused line speaks its own text.
+// itself. A focused line speaks its own text. A key refused for a full entry line changed
+// nothing and says so without a box. Behind a modal box, no key runs: a route Qt does not
+// block there, such as a button's click() or an event sent to the window, ends here.
 void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key> key,
                            bool showTheEntryStart)
 {
+    if (AModalBoxIsOpen())
+        return;
     const bool announcing =
         AssistiveTechnologyIsActive() && !qobject_cast<QLineEdit *>(focusWidget());
     const CalculatorView before = announcing ? view() : CalculatorView{};
     try {
         press();
+    } catch (const EntryLineFull &refusal) {
+        ShowRefusal(edResult_, *announcer_, QString::fromUtf8(refusal.what()));
+        return;
     } catch (const std::exception &error) {
         afterKey(showTheEntryStart);
         reportError_(error);
@@ -368,12 +377,14 @@ std::string TfCalculator::GetEntry() const { return edResult_->text().toStdStrin
 
 void TfCalculator::SetEntry(const std::string &text)
 {
-    edResult_->setText(QString::fromStdString(text));
+    typed_->write(edResult_, QString::fromStdString(text));
 }
 
 std::string TfCalculator::GetHistory() const { return edCalc_->text().toStdString(); }
 
 void TfCalculator::SetHistory(const std::string &text)
 {
-    edCalc_->setText(QString::fromStdString(text));
+    typed_->write(edCalc_, QString::fromStdString(text));
 }
+
+std::optional<std::uint64_t> TfCalculator::TypingCount() const { return typed_->count(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ class EntryLine;
 class HistoryLine;
 class KeypadButton;
 class TapeWindow;
+class TypedText;
 
 // The calculator window, fCalculator: the history line edCalc (history_line.h), the entry
 // line edResult (entry_line.h), 31 buttons and the menu. It opens at 617, 90, or as near as
@@ -35,9 +37,10 @@ class TapeWindow;
 // is one row of the layout in button_table.cpp; its click presses that row's key through
 // runKey(), which records it for undo. guarded(), under runKey() and undoOrRedo(), is the
 // one place where an engine error is caught and handed to the error handler given at
-// construction. Text typed into either line changes nothing until a key reads it. While an
-// assistive technology is active and no line has the focus, guarded() also announces what the
-// key did (key_announcement.h).
+// construction; while a modal box is open, it runs nothing. Text typed into either line
+// changes nothing until a key reads it; TypedText (typed_text.h) counts it and keeps it within
+// the line limit. While an assistive technology is active and no line has the focus, guarded()
+// also announces what the key did (key_announcement.h).
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(), which does what
 // RouteKeyboard (keyboard_route.h) answers for them; Enter in a line runs = only while the
@@ -56,6 +59,7 @@ public:
     void SetEntry(const std::string &text) override;
     std::string GetHistory() const override;
     void SetHistory(const std::string &text) override;
+    std::optional<std::uint64_t> TypingCount() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -84,6 +88,7 @@ private:
     QWidget *client_ = nullptr;  // the painted area that holds the lines and buttons
     HistoryLine *edCalc_ = nullptr;
     EntryLine *edResult_ = nullptr;
+    TypedText *typed_ = nullptr;
     QWidget *help_ = nullptr;
     Announcer *announcer_ = nullptr;
     std::array<KeypadButton *, kKeyCount> buttons_{};  // by Key

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ui/calculator/keyboard.h"
+#include "ui/modal_guard.h"
 
 namespace {
 
@@ -35,11 +36,12 @@ public:
     }
 
     // The press comes once the bus has its answer: a key that opens the error box would
-    // otherwise keep the screen reader waiting until the box closes.
+    // otherwise keep the screen reader waiting until the box closes. Behind a modal box, the
+    // press does nothing.
     void doAction(const QString &actionName) override
     {
         if (actionName == pressAction() && button()->isEnabled())
-            QTimer::singleShot(0, button(), &KeypadButton::pressBriefly);
+            WhenNoModalBox(button(), [button = button()] { button->pressBriefly(); });
         else
             QAccessibleWidget::doAction(actionName);
     }

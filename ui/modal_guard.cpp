@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/modal_guard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMetaObject>
+
+#include <utility>
+
+bool AModalBoxIsOpen() { return QApplication::activeModalWidget() != nullptr; }
+
+void WhenNoModalBox(QObject *context, std::function<void()> action)
+{
+    if (AModalBoxIsOpen())
+        return;
+    QMetaObject::invokeMethod(
+        context,
+        [action = std::move(action)] {
+            if (!AModalBoxIsOpen())
+                action();
+        },
+        Qt::QueuedConnection);
+}
+
+void OnMenuItem(QAction *item, QObject *context, std::function<void()> action)
+{
+    QObject::connect(item, &QAction::triggered, context,
+                     [context, action = std::move(action)] { WhenNoModalBox(context, action); });
+}
