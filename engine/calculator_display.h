@@ -32,6 +32,14 @@ public:
     }
     void AppendHistory(std::string_view text) { ReplaceHistoryEnd(0, text); }
 
+    // The same for the entry line, where a digit replaces at most its last two bytes.
+    virtual void ReplaceEntryEnd(std::size_t count, std::string_view text)
+    {
+        std::string entry = GetEntry();
+        entry.erase(entry.size() - std::min(count, entry.size()));
+        SetEntry(entry.append(text));
+    }
+
     // How many times the user has typed into either line, for a display that counts it;
     // the calculator then reads the lines before a key only when the count has changed.
     // Without a count it reads and compares them before every key.

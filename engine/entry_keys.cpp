@@ -76,20 +76,19 @@ void CalculatorEngine::Digit(char digit)
 {
     RecoverFromError();
     StartNewEntry();
-    std::string s = display_.GetEntry();
+    const std::string s = display_.GetEntry();
     const bool imaginary = state_.EntryPart == Part::Im;
-    if (imaginary)
-        removeLast(s);
-    const std::string_view part = imaginary ? imaginaryDigits(s) : std::string_view(s);
+    // The digit goes before the final "i" of an imaginary part.
+    std::size_t replaced = imaginary && !s.empty() ? 1 : 0;
+    const std::string_view kept = std::string_view(s).substr(0, s.size() - replaced);
+    const std::string_view part = imaginary ? imaginaryDigits(kept) : kept;
     const bool hasDigits = imaginary ? !part.empty() : !(part.empty() || part == "-");
     const bool pointSet = imaginary ? state_.ImPointSet : state_.RePointSet;
     // A part that reads as zero without a point ends in a placeholder 0 the digit replaces.
     if (hasDigits && readsAsZero(part) && !pointSet)
-        removeLast(s);
-    s += digit;
-    if (imaginary)
-        s += 'i';
-    display_.SetEntry(s);
+        ++replaced;
+    const char typed[] = {digit, 'i'};
+    display_.ReplaceEntryEnd(replaced, std::string_view(typed, imaginary ? 2 : 1));
 }
 
 void CalculatorEngine::DS()

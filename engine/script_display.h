@@ -24,6 +24,10 @@ public:
     void SetEntry(const std::string &text) override { entry_ = text; }
     std::string GetHistory() const override { return history_; }
     void SetHistory(const std::string &text) override { history_ = text; }
+    void ReplaceEntryEnd(std::size_t count, std::string_view text) override
+    {
+        entry_.erase(entry_.size() - std::min(count, entry_.size())).append(text);
+    }
     void ReplaceHistoryEnd(std::size_t count, std::string_view text) override
     {
         history_.erase(history_.size() - std::min(count, history_.size())).append(text);

@@ -35,6 +35,16 @@ void ShownLines::SetEntry(const std::string &text)
     display_.SetEntry(text);
 }
 
+void ShownLines::ReplaceEntryEnd(std::size_t count, std::string_view text)
+{
+    const std::size_t size = entry_.Text().size();
+    const std::size_t replaced = size - std::min(count, size) + text.size();
+    if (replaced > kLineLimit && replaced > size)
+        throw EntryLineFull();
+    entry_.ReplaceEnd(count, text);
+    display_.SetEntry(entry_.Text());
+}
+
 void ShownLines::SetHistory(const std::string &text)
 {
     history_.Replace(LimitedHistory(text));

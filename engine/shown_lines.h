@@ -32,6 +32,7 @@ public:
 
     std::string GetEntry() const override { return entry_.Text(); }
     void SetEntry(const std::string &text) override;
+    void ReplaceEntryEnd(std::size_t count, std::string_view text) override;
     std::string GetHistory() const override { return history_.Text(); }
     void SetHistory(const std::string &text) override;
     void ReplaceHistoryEnd(std::size_t count, std::string_view text) override;

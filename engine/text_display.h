@@ -17,6 +17,10 @@ struct TextDisplay final : CalculatorDisplay {
     void SetEntry(const std::string &text) override { entry = text; }
     std::string GetHistory() const override { return history; }
     void SetHistory(const std::string &text) override { history = text; }
+    void ReplaceEntryEnd(std::size_t count, std::string_view text) override
+    {
+        entry.erase(entry.size() - std::min(count, entry.size())).append(text);
+    }
     void ReplaceHistoryEnd(std::size_t count, std::string_view text) override
     {
         history.erase(history.size() - std::min(count, history.size())).append(text);

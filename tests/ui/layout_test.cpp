@@ -48,6 +48,7 @@ private slots:
 
 private:
     QWidget *client() const { return calculator_->findChild<QWidget *>(QStringLiteral("client")); }
+    std::pair<QColor, QColor> shownColours() const;
 };
 
 void LayoutTest::frameIsExact()
@@ -240,12 +241,14 @@ void LayoutTest::refusesMaximise()
 
 void LayoutTest::lightPaletteGetsTheClassicGrey()
 {
-    QCOMPARE(client()->palette().color(QPalette::Window), QColor(200, 200, 200));
-    QVERIFY(client()->autoFillBackground());
-    QCOMPARE(calculator_->findChild<QWidget *>(QStringLiteral("Shape1"))
-                 ->palette()
-                 .color(QPalette::Window),
-             QColor(Qt::white));
+    QCOMPARE(shownColours(), std::pair(QColor(200, 200, 200), QColor(Qt::white)));
+    // The buttons and lines keep the application's palette, under which the style caches
+    // their drawing once for all of them.
+    const QPalette application = QApplication::palette();
+    for (QWidget *widget : client()->findChildren<QWidget *>()) {
+        if (qobject_cast<QPushButton *>(widget) || qobject_cast<QLineEdit *>(widget))
+            QCOMPARE(widget->palette().cacheKey(), application.cacheKey());
+    }
 }
 
 void LayoutTest::darkPaletteReachesPanelAndBackground()
@@ -256,16 +259,18 @@ void LayoutTest::darkPaletteReachesPanelAndBackground()
     dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
     dark.setColor(QPalette::Base, QColor(30, 30, 30));
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    const auto colours = [this] {
-        return std::pair{client()->palette().color(QPalette::Window),
-                         calculator_->findChild<QWidget *>(QStringLiteral("Shape1"))
-                             ->palette()
-                             .color(QPalette::Window)};
-    };
     QApplication::setPalette(dark);
-    QTRY_COMPARE(colours(), std::pair(QColor(45, 45, 48), QColor(30, 30, 30)));
+    QTRY_COMPARE(shownColours(), std::pair(QColor(45, 45, 48), QColor(30, 30, 30)));
     QApplication::setPalette(light);
-    QTRY_COMPARE(colours(), std::pair(QColor(200, 200, 200), QColor(Qt::white)));
+    QTRY_COMPARE(shownColours(), std::pair(QColor(200, 200, 200), QColor(Qt::white)));
+}
+
+// The colours on the screen: the background above the lines and the panel's corner, which
+// no button covers.
+std::pair<QColor, QColor> LayoutTest::shownColours() const
+{
+    const QImage shown = client()->grab().toImage();
+    return {shown.pixelColor(4, 4), shown.pixelColor(106, 218)};
 }
 
 void LayoutTest::placementFitsTheScreen_data()

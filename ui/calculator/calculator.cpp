@@ -28,6 +28,7 @@
 #include "ui/announcer.h"
 #include "ui/calculator/button_table.h"
 #include "ui/calculator/entry_line.h"
+#include "ui/calculator/filled_area.h"
 #include "ui/calculator/history_line.h"
 #include "ui/calculator/key_announcement.h"
 #include "ui/calculator/keyboard.h"
@@ -49,14 +50,6 @@ constexpr int kMenuBarHeight = 25;
 constexpr QPoint kFramePosition{617, 90};
 
 const char *const kAboutCaption = "About \"Ambrel\"";
-
-void fillWith(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // A dark palette's window colour is darker than its text.
 bool isDark(const QPalette &palette)
@@ -106,16 +99,16 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
     scrolled->setFrameShape(QFrame::NoFrame);
     scrolled->setFocusPolicy(Qt::NoFocus);
     scrolled->setWidgetResizable(true);
-    client_ = new QWidget;
+    client_ = new FilledArea;
     client_->setObjectName(QStringLiteral("client"));
     client_->setMinimumSize(kClientSize);
     scrolled->setWidget(client_);
     setCentralWidget(scrolled);
 
     // The panel behind the digit block; made first, so it stays beneath the buttons.
-    auto *shape = new QWidget(client_);
-    shape->setObjectName(QStringLiteral("Shape1"));
-    shape->setGeometry(104, 216, 283, 320);
+    panel_ = new FilledArea(client_);
+    panel_->setObjectName(QStringLiteral("Shape1"));
+    panel_->setGeometry(104, 216, 283, 320);
     followThePalette();
 
     createFields();
@@ -137,9 +130,8 @@ void TfCalculator::followThePalette()
 {
     const QPalette palette = QApplication::palette(this);
     const bool dark = isDark(palette);
-    fillWith(client_, dark ? palette.color(QPalette::Window) : kBackground);
-    fillWith(client_->findChild<QWidget *>(QStringLiteral("Shape1")),
-             dark ? palette.color(QPalette::Base) : QColor(Qt::white));
+    client_->setColour(dark ? palette.color(QPalette::Window) : kBackground);
+    panel_->setColour(dark ? palette.color(QPalette::Base) : QColor(Qt::white));
 }
 
 void TfCalculator::changeEvent(QEvent *event)

@@ -20,6 +20,7 @@
 class Announcer;
 struct CalculatorView;
 class EntryLine;
+class FilledArea;
 class HistoryLine;
 class KeypadButton;
 class TapeWindow;
@@ -85,7 +86,8 @@ private:
 
     Calculator calculator_{*this};
     ErrorHandler reportError_;
-    QWidget *client_ = nullptr;  // the painted area that holds the lines and buttons
+    FilledArea *client_ = nullptr;  // the background, which holds the lines and buttons
+    FilledArea *panel_ = nullptr;   // Shape1, the panel behind the digits
     HistoryLine *edCalc_ = nullptr;
     EntryLine *edResult_ = nullptr;
     TypedText *typed_ = nullptr;
