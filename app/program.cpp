@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 #include "app/app_icon.h"
@@ -18,8 +19,7 @@
 #include "ui/first_exposure.h"
 #include "ui/help/help.h"
 
-int RunProgram(int &argc, char **argv,
-               const std::function<void(TfCalculator &, TfHelp &)> &whenStarted)
+int RunProgram(int &argc, char **argv, const std::function<void(TfCalculator &)> &whenStarted)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -33,9 +33,12 @@ int RunProgram(int &argc, char **argv,
     displayFailure.reset();
     Application::setDesktopFileName(QStringLiteral("org.ambrel.Ambrel"));
 
+    std::unique_ptr<TfHelp> fHelp;  // outlives the calculator, which shows and hides it
     TfCalculator fCalculator(ReportError);
-    TfHelp fHelp;
-    fCalculator.setHelpWindow(&fHelp);
+    fCalculator.setHelpWindow([&fHelp] {
+        fHelp = std::make_unique<TfHelp>();
+        return fHelp.get();
+    });
     // Decoding the icon's six images takes longer than building the window: it comes once
     // the window has been painted.
     OnFirstExposure(&fCalculator, [&app] {
@@ -43,6 +46,6 @@ int RunProgram(int &argc, char **argv,
     });
     fCalculator.show();
     if (whenStarted)
-        QTimer::singleShot(0, &app, [&] { whenStarted(fCalculator, fHelp); });
+        QTimer::singleShot(0, &app, [&] { whenStarted(fCalculator); });
     return Application::exec();
 }

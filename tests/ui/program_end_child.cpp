@@ -19,7 +19,6 @@
 
 #include "app/program.h"
 #include "ui/calculator/calculator.h"
-#include "ui/help/help.h"
 
 namespace {
 
@@ -30,19 +29,25 @@ void choose(TfCalculator &fCalculator, const char *itemName)
     QCoreApplication::sendPostedEvents();
 }
 
-void closeWithHelpOpen(TfCalculator &fCalculator, TfHelp &fHelp)
+// The window of this title, if there is one, shown or hidden.
+void printWhetherShown(const char *what, const QString &title)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->windowTitle() == title)
+            std::printf("%s %s\n", what, window->isVisible() ? "shown" : "hidden");
+}
+
+void closeWithHelpOpen(TfCalculator &fCalculator)
 {
     choose(fCalculator, "mHelpHelp");
-    std::printf("help %s\n", fHelp.isVisible() ? "shown" : "hidden");
+    printWhetherShown("help", QStringLiteral("Ambrel Help"));
     choose(fCalculator, "mFileExit");
 }
 
 void closeWithTheTapeOpen(TfCalculator &fCalculator)
 {
     choose(fCalculator, "mViewTape");
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->windowTitle() == QLatin1String("Ambrel Tape"))
-            std::printf("tape %s\n", window->isVisible() ? "shown" : "hidden");
+    printWhetherShown("tape", QStringLiteral("Ambrel Tape"));
     choose(fCalculator, "mFileExit");
 }
 
@@ -71,9 +76,9 @@ int main(int argc, char **argv)
 {
     const std::string_view mode = argc > 1 ? argv[1] : "";
     int programArgc = 1;
-    const int status = RunProgram(programArgc, argv, [mode](TfCalculator &calc, TfHelp &help) {
+    const int status = RunProgram(programArgc, argv, [mode](TfCalculator &calc) {
         if (mode == "close")
-            closeWithHelpOpen(calc, help);
+            closeWithHelpOpen(calc);
         else if (mode == "close-tape")
             closeWithTheTapeOpen(calc);
         else

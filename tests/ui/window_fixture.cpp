@@ -19,7 +19,7 @@ void WindowFixture::init()
     boxes_ = std::make_unique<ModalBoxes>();
     calculator_ = std::make_unique<TfCalculator>(ReportError);
     help_ = std::make_unique<TfHelp>();
-    calculator_->setHelpWindow(help_.get());
+    calculator_->setHelpWindow([this] { return help_.get(); });
     calculator_->show();
     QVERIFY(QTest::qWaitForWindowExposed(calculator_.get()));
     QApplication::setActiveWindow(calculator_.get());

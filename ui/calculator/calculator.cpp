@@ -342,6 +342,8 @@ void TfCalculator::takeResultFromTheTape(const QString &result)
 // A minimised help window is not on the screen: the menu restores it.
 void TfCalculator::mHelpHelpClick()
 {
+    if (!help_ && helpWindow_)
+        help_ = helpWindow_();
     if (!help_)
         return;
     if (help_->isVisible() && !help_->isMinimized()) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QMainWindow>
 
@@ -53,8 +54,12 @@ public:
     explicit TfCalculator(ErrorHandler reportError);
     ~TfCalculator() override;
 
-    // Help > Help shows and hides this window.
-    void setHelpWindow(QWidget *help) { help_ = help; }
+    // Help > Help shows and hides the window this gives; it is asked for on the first
+    // Help > Help, so that nothing of the help window is made before it is needed.
+    void setHelpWindow(std::function<QWidget *()> helpWindow)
+    {
+        helpWindow_ = std::move(helpWindow);
+    }
 
     std::string GetEntry() const override;
     void SetEntry(const std::string &text) override;
@@ -91,6 +96,7 @@ private:
     HistoryLine *edCalc_ = nullptr;
     EntryLine *edResult_ = nullptr;
     TypedText *typed_ = nullptr;
+    std::function<QWidget *()> helpWindow_;
     QWidget *help_ = nullptr;
     Announcer *announcer_ = nullptr;
     std::array<KeypadButton *, kKeyCount> buttons_{};  // by Key
