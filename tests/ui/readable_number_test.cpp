@@ -32,18 +32,26 @@ const std::string kSquare = kRe + "+" + kIm;
 // The same after <-, which takes the "i" away.
 const std::string kSquareWithoutI = kRe + "+" + kIm.substr(0, kIm.size() - 1);
 
-}  // namespace
-
-void ReadableNumberTest::shortensTheText_data()
+// A table of texts shortened to a number of characters.
+void addShorteningColumns()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("characters");
     QTest::addColumn<QString>("readable");
-    const auto row = [](const char *name, const std::string &text, int characters,
-                        const char *readable) {
-        QTest::newRow(name) << QString::fromStdString(text) << characters
-                            << QString::fromUtf8(readable);
-    };
+}
+
+void shorteningRow(const char *name, const std::string &text, int characters, const char *readable)
+{
+    QTest::newRow(name) << QString::fromStdString(text) << characters
+                        << QString::fromUtf8(readable);
+}
+
+}  // namespace
+
+void ReadableNumberTest::shortensTheText_data()
+{
+    addShorteningColumns();
+    const auto row = shorteningRow;
     row("a text that fits stays", "3+4i", 4, "3+4i");
     row("a long square in 60", kSquare, 60, "9.9000000000000007e59 + 1.9999999999999999e59i");
     row("a long square in 30", kSquare, 30, "9.9000000\u2026e59 + 1.9999999\u2026e59i");
@@ -69,14 +77,8 @@ void ReadableNumberTest::shortensTheText()
 
 void ReadableNumberTest::typedNumbersKeepBothEnds_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("characters");
-    QTest::addColumn<QString>("readable");
-    const auto row = [](const char *name, const std::string &text, int characters,
-                        const char *readable) {
-        QTest::newRow(name) << QString::fromStdString(text) << characters
-                            << QString::fromUtf8(readable);
-    };
+    addShorteningColumns();
+    const auto row = shorteningRow;
     row("a text that fits stays", "12345", 5, "12345");
     row("20 sevens in 10", std::string(20, '7'), 10, "7777\u202677777");
     row("each part keeps its ends", "12345678+1234567i", 12, "12\u202678+12\u202667i");
