@@ -299,14 +299,24 @@ Tape fullTape()
 const std::string kChain = "3.25+4.5i x 12.5-0.75i + ";
 const std::string kOperand = "2";
 
+// A calculator whose tape is full, and a second full tape for the one more line.
+struct FullTapes {
+    ScriptDisplay display;
+    Calculator calculator{display};
+    Tape second = fullTape();
+
+    FullTapes()
+    {
+        calculator.Init();
+        fillTheTape(calculator, display);
+    }
+};
+
 template <bool kSecondLine>
 void BM_TapeSquare(benchmark::State &state)
 {
-    ScriptDisplay display;
-    Calculator calculator(display);
-    calculator.Init();
-    fillTheTape(calculator, display);
-    Tape second = fullTape();
+    FullTapes tapes;
+    auto &[display, calculator, second] = tapes;
     for (auto _ : state) {
         display.TypeEntry("3.25+4.5i");
         calculator.Press(Key::Square);
@@ -319,11 +329,8 @@ void BM_TapeSquare(benchmark::State &state)
 template <bool kSecondLine>
 void BM_TapeResult(benchmark::State &state)
 {
-    ScriptDisplay display;
-    Calculator calculator(display);
-    calculator.Init();
-    fillTheTape(calculator, display);
-    Tape second = fullTape();
+    FullTapes tapes;
+    auto &[display, calculator, second] = tapes;
     for (auto _ : state) {
         display.TypeEntry(kOperand);
         display.TypeHistory(kChain);

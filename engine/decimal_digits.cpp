@@ -61,15 +61,7 @@ Binary binaryOf(double magnitude)
 
 constexpr int kLargestPowerOfTen = 22;
 
-constexpr std::array<Uint128, kLargestPowerOfTen + 1> kPowersOfTen = [] {
-    std::array<Uint128, kLargestPowerOfTen + 1> powers{};
-    Uint128 power = 1;
-    for (Uint128 &p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr auto kPowersOfTen = PowersOfTen<Uint128, kLargestPowerOfTen>();
 
 // The usual calculator values, from about 1e-6 to 1e17: 10^k * mantissa / 2^n fits in 128
 // bits, so the 17 digits and the rest are one multiplication and one shift.

@@ -5,6 +5,19 @@
 
 #include <array>
 
+// 10^0 to 10^largest, each as the exact product of tens in T.
+template <typename T, int largest>
+constexpr std::array<T, largest + 1> PowersOfTen()
+{
+    std::array<T, largest + 1> powers{};
+    T power = 1;
+    for (T &p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}
+
 // The first 17 significant decimal digits of a positive finite double, taken from its exact
 // binary value and rounded at the 17th digit, a tie going to the even digit.
 //

@@ -191,15 +191,7 @@ bool scanDecimal(std::string_view s, DecimalText &number)
 
 constexpr int kLargestExactPowerOfTen = 22;
 
-constexpr std::array<double, kLargestExactPowerOfTen + 1> kPowersOfTen = [] {
-    std::array<double, kLargestExactPowerOfTen + 1> powers{};
-    double power = 1.0;
-    for (double &p : powers) {
-        p = power;
-        power *= 10.0;
-    }
-    return powers;
-}();
+constexpr auto kPowersOfTen = PowersOfTen<double, kLargestExactPowerOfTen>();
 
 // A significand up to 2^53 and a power of ten up to 10^22 are doubles exactly, so their
 // product or quotient, one rounded operation, is the double nearest to the number.
