@@ -19,9 +19,10 @@ packages=(cmake ninja-build)
 native=(g++ qt6-base-dev)
 case "$mode" in
     run) packages+=("${native[@]}") ;;
-    # The end-to-end tests: a desktop of their own and a screen reader's view of the program.
-    test) packages+=("${native[@]}" libgtest-dev libbenchmark-dev locales xvfb openbox dbus
-                     at-spi2-core xdotool python3-gi gir1.2-atspi-2.0) ;;
+    # groff for the manual's table against ambrel-keys; the end-to-end tests: a desktop of
+    # their own and a screen reader's view of the program.
+    test) packages+=("${native[@]}" libgtest-dev libbenchmark-dev locales groff-base xvfb openbox
+                     dbus at-spi2-core xdotool python3-gi gir1.2-atspi-2.0) ;;
     package) packages+=("${native[@]}" libgtest-dev dpkg-dev file) ;;
     # GoogleTest as sources, built for Windows with the rest.
     windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;

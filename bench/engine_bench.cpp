@@ -322,7 +322,8 @@ void BM_TapeSquare(benchmark::State &state)
         calculator.Press(Key::Square);
         if (kSecondLine)
             second.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}}, std::nullopt);
-        benchmark::DoNotOptimize(display.Entry());
+        // The line's characters, through the pointer and the barrier's memory clobber.
+        benchmark::DoNotOptimize(display.Entry().data());
     }
 }
 
@@ -337,7 +338,8 @@ void BM_TapeResult(benchmark::State &state)
         calculator.Press(Key::Result);
         if (kSecondLine)
             second.Record(Key::Result, kChain, {{2, 0}, {42.625, 53.25}}, std::nullopt);
-        benchmark::DoNotOptimize(display.Entry());
+        // The line's characters, through the pointer and the barrier's memory clobber.
+        benchmark::DoNotOptimize(display.Entry().data());
     }
 }
 

@@ -22,7 +22,8 @@ void WindowFixture::init()
     calculator_->setHelpWindow([this] { return help_.get(); });
     calculator_->show();
     QVERIFY(QTest::qWaitForWindowExposed(calculator_.get()));
-    QApplication::setActiveWindow(calculator_.get());
+    calculator_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calculator_.get()));
 }
 
 void WindowFixture::cleanup()
