@@ -9,7 +9,7 @@
 #   bash .ci/debian13.sh [DIR]
 #
 # DIR (default: a new directory under /var/tmp) must be new or empty. The chroot stays there
-# afterwards, with Debian 13's AppStream validator installed for the package check
+# afterwards, with Debian 13's AppStream validator and man installed for the package check
 # (AMBREL_DEBIAN13_ROOT=DIR bash tests/package/check_package.sh). CI=true,
 # CMAKE_BUILD_PARALLEL_LEVEL and OMP_NUM_THREADS (which limits nproc, and so ctest -j) pass
 # into the chroot.
@@ -93,8 +93,8 @@ run_tests() {
 
     echo "debian13: bash build.sh test in $root"
     in_chroot bash -c 'cd /ambrel && bash build.sh test'
-    # Debian 13's AppStream validator, for the package check.
-    in_chroot apt-get install -y -qq --no-install-recommends appstream >/dev/null
+    # Debian 13's AppStream validator and man, for the package check.
+    in_chroot apt-get install -y -qq --no-install-recommends appstream man-db >/dev/null
     unmount_all
 }
 
