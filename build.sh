@@ -82,7 +82,9 @@ package)
     # The digits must come out exact with these flags too.
     ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --label-exclude e2e
     rm -f "$build_dir"/ambrel_*.deb
-    (cd "$build_dir" && cpack -G DEB)
+    # CPack writes the members of the .deb (its control and data archives) with the modes
+    # that the umask gives new files; the same package under any umask.
+    (cd "$build_dir" && umask 022 && cpack -G DEB)
     ;;
 windows)
     configure -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \

@@ -89,7 +89,9 @@ run_tests() {
     mount_in /dev --bind /dev
     mount_in /dev/pts --bind /dev/pts
     mount_in /dev/shm -t tmpfs shm -o mode=1777
-    mount_in /tmp -t tmpfs tmp -o mode=1777
+    # This system's /tmp: an X server's lock files there are what keep the display numbers,
+    # and with them the X servers' abstract sockets, which a chroot shares, apart.
+    mount_in /tmp --bind /tmp
 
     echo "debian13: bash build.sh test in $root"
     in_chroot bash -c 'cd /ambrel && bash build.sh test'
