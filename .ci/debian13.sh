@@ -43,7 +43,7 @@ mounted=()
 unmount_all() {
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount "${mounted[i]}" || umount --lazy "${mounted[i]}" || true
+        umount --recursive "${mounted[i]}" || umount --recursive --lazy "${mounted[i]}" || true
     done
     mounted=()
 }
@@ -86,12 +86,12 @@ run_tests() {
 
     mount_in /proc -t proc proc
     mount_in /sys -t sysfs sysfs
-    mount_in /dev --bind /dev
-    mount_in /dev/pts --bind /dev/pts
-    mount_in /dev/shm -t tmpfs shm -o mode=1777
-    # This system's /tmp: an X server's lock files there are what keep the display numbers,
-    # and with them the X servers' abstract sockets, which a chroot shares, apart.
-    mount_in /tmp --bind /tmp
+    # This system's /dev with /dev/pts and /dev/shm, and its /tmp: an X server's lock files
+    # there are what keep the display numbers, and with them the X servers' abstract
+    # sockets, which a chroot shares, apart. As slaves, so that no mount made or undone
+    # inside reaches this system.
+    mount_in /dev --rbind --make-rslave /dev
+    mount_in /tmp --rbind --make-rslave /tmp
 
     echo "debian13: bash build.sh test in $root"
     in_chroot bash -c 'cd /ambrel && bash build.sh test'
