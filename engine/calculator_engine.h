@@ -82,6 +82,9 @@ public:
     void Cube();
     void Inverse();
     void Conjugate();
+    void Sqrt();
+    void Abs();
+    void Arg();
     void MS();
     void MPlus();
     void MMinus();

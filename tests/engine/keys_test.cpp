@@ -331,7 +331,8 @@ TEST(KeyClasses, WhichKeysBuildTheEntry)
         {Key::CA, false}, {Key::Plus, false}, {Key::Minus, false}, {Key::Mult, false},
         {Key::Div, false}, {Key::Result, false}, {Key::Square, false}, {Key::Cube, false},
         {Key::Inverse, false}, {Key::Conjugate, false}, {Key::MS, false}, {Key::MPlus, false},
-        {Key::MMinus, false}, {Key::MR, false}, {Key::MC, false},
+        {Key::MMinus, false}, {Key::MR, false}, {Key::MC, false}, {Key::Sqrt, false},
+        {Key::Abs, false}, {Key::Arg, false},
     };
     // clang-format on
     static_assert(std::size(cases) == kKeyCount);
