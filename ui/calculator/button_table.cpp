@@ -5,7 +5,7 @@
 
 // Columns at x = 16, 112, 208, 304, 400; rows at y = 88, 152, 224, 288, 352, 416, 480.
 // clang-format off
-const std::array<ButtonRow, kKeyCount> kButtonTable{{
+const std::array<ButtonRow, kButtonCount> kButtonTable{{
     {Key::MC, "btMC", 16, 88, 26},
     {Key::MR, "btMR", 112, 88, 29},
     {Key::MMinus, "btMMinus", 208, 88, 30},

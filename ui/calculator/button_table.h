@@ -18,4 +18,7 @@ struct ButtonRow {
     int tabOrder;
 };
 
-extern const std::array<ButtonRow, kKeyCount> kButtonTable;
+// The keys without a button (the functions of the Functions menu) come after these.
+inline constexpr std::size_t kButtonCount = 31;
+
+extern const std::array<ButtonRow, kButtonCount> kButtonTable;

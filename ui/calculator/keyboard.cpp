@@ -101,8 +101,10 @@ QList<KeyboardListRow> KeyboardList()
     QList<KeyboardListRow> rows;
     if (digitsOnTheirKeys)
         rows.append({QStringLiteral("0 to 9"), QStringLiteral("0 to 9")});
-    for (const KeyInfo &info : kKeys)
-        if (!digitsOnTheirKeys || !IsDigit(info.key))
-            rows.append({caption(info), KeyboardKeysOf(info.key)});
+    for (const KeyInfo &info : kKeys) {
+        const QString keys = KeyboardKeysOf(info.key);
+        if ((!digitsOnTheirKeys || !IsDigit(info.key)) && !keys.isEmpty())
+            rows.append({caption(info), keys});
+    }
     return rows;
 }
