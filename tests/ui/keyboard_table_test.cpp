@@ -52,14 +52,20 @@ void KeyboardTableTest::routes_data()
     row("Return presses =", {}, Qt::Key_Return, false, {Action::Press, Key::Result});
     row("Alt+1 does nothing", Qt::AltModifier, Qt::Key_1, false, {});
     row("Ctrl+7 does nothing", ctrl, Qt::Key_7, false, {});
-    row("Ctrl+C copies", ctrl, Qt::Key_C, false, {Action::Copy});
-    row("Ctrl+V pastes", ctrl, Qt::Key_V, false, {Action::Paste});
-    row("keypad Ctrl+V pastes", ctrl | Qt::KeypadModifier, Qt::Key_V, false, {Action::Paste});
-    row("Ctrl+Z undoes", ctrl, Qt::Key_Z, false, {Action::Undo});
-    row("Ctrl+Shift+Z redoes", ctrlShift, Qt::Key_Z, false, {Action::Redo});
-    row("Ctrl+Y redoes", ctrl, Qt::Key_Y, false, {Action::Redo});
+    const auto run = [](Command command) {
+        return KeyboardRoute{Action::Run, Key::Result, command};
+    };
+    row("Ctrl+C copies", ctrl, Qt::Key_C, false, run(Command::Copy));
+    row("Ctrl+Insert copies, as the platform does", ctrl, Qt::Key_Insert, false,
+        run(Command::Copy));
+    row("Ctrl+V pastes", ctrl, Qt::Key_V, false, run(Command::Paste));
+    row("keypad Ctrl+V pastes", ctrl | Qt::KeypadModifier, Qt::Key_V, false,
+        run(Command::Paste));
+    row("Ctrl+Z undoes", ctrl, Qt::Key_Z, false, run(Command::Undo));
+    row("Ctrl+Shift+Z redoes", ctrlShift, Qt::Key_Z, false, run(Command::Redo));
+    row("Ctrl+Y redoes", ctrl, Qt::Key_Y, false, run(Command::Redo));
     row("Ctrl+Shift+Y does nothing", ctrlShift, Qt::Key_Y, false, {});
-    row("Ctrl+T opens or closes the tape", ctrl, Qt::Key_T, false, {Action::Tape});
+    row("Ctrl+T opens or closes the tape", ctrl, Qt::Key_T, false, run(Command::Tape));
     row("T does nothing", {}, Qt::Key_T, false, {});
     row("Ctrl+Shift+T does nothing", ctrlShift, Qt::Key_T, false, {});
     row("F1 does nothing", {}, Qt::Key_F1, false, {});
@@ -82,6 +88,8 @@ void KeyboardTableTest::routes()
     QCOMPARE(routed.action, route.action);
     if (route.action == KeyboardRoute::Action::Press)
         QCOMPARE(Describe(routed.key).name, Describe(route.key).name);
+    if (route.action == KeyboardRoute::Action::Run)
+        QCOMPARE(CommandRowOf(routed.command).name, CommandRowOf(route.command).name);
 }
 
 namespace {
