@@ -59,8 +59,7 @@ void KeyboardTableTest::routes_data()
     row("Ctrl+Insert copies, as the platform does", ctrl, Qt::Key_Insert, false,
         run(Command::Copy));
     row("Ctrl+V pastes", ctrl, Qt::Key_V, false, run(Command::Paste));
-    row("keypad Ctrl+V pastes", ctrl | Qt::KeypadModifier, Qt::Key_V, false,
-        run(Command::Paste));
+    row("keypad Ctrl+V pastes", ctrl | Qt::KeypadModifier, Qt::Key_V, false, run(Command::Paste));
     row("Ctrl+Z undoes", ctrl, Qt::Key_Z, false, run(Command::Undo));
     row("Ctrl+Shift+Z redoes", ctrlShift, Qt::Key_Z, false, run(Command::Redo));
     row("Ctrl+Y redoes", ctrl, Qt::Key_Y, false, run(Command::Redo));

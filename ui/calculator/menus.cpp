@@ -39,9 +39,8 @@ void CreateMenus(QMenuBar *bar, QObject *context, const std::function<void(Comma
 {
     bar->setObjectName(QStringLiteral("mMenu"));
     for (const MenuRow &menuRow : kMenus) {
-        const bool holdsAKey = std::ranges::any_of(kKeypad, [](const KeypadRow &row) {
-            return !row.button;
-        });
+        const bool holdsAKey =
+            std::ranges::any_of(kKeypad, [](const KeypadRow &row) { return !row.button; });
         const bool holdsACommand = std::ranges::any_of(
             kCommands, [&](const CommandRow &row) { return row.menu == menuRow.menu; });
         if (!holdsACommand && !(menuRow.menu == Menu::Functions && holdsAKey))
