@@ -20,10 +20,9 @@
 
 #include "engine/calculator.h"
 #include "engine/calculator_engine.h"
+#include "engine/memory_display.h"
 #include "engine/number_text.h"
-#include "engine/script_display.h"
 #include "engine/tape.h"
-#include "engine/text_display.h"
 #include "engine/undo_history.h"
 
 namespace {
@@ -141,13 +140,13 @@ void BM_FromCharsBothParts(benchmark::State &state)
 // the key changes what the next press would do, the engine is reset.
 void BM_KeyDigit(benchmark::State &state)
 {
-    TextDisplay display;
+    MemoryDisplay display;
     CalculatorEngine engine(display);
     engine.Init();
     for (auto _ : state) {
-        display.entry = "12.5";
+        display.TypeEntry("12.5");
         engine.Digit('7');
-        benchmark::DoNotOptimize(display.entry);
+        benchmark::DoNotOptimize(display.Entry());
     }
 }
 
@@ -162,14 +161,14 @@ void BM_KeyDigitConversions(benchmark::State &state)
 
 void BM_KeyPlus(benchmark::State &state)
 {
-    TextDisplay display;
+    MemoryDisplay display;
     CalculatorEngine engine(display);
     for (auto _ : state) {
-        display.entry = "3.25+4.5i";
-        display.history.clear();
+        display.TypeEntry("3.25+4.5i");
+        display.TypeHistory("");
         engine.Init();
         engine.Plus();
-        benchmark::DoNotOptimize(display.history);
+        benchmark::DoNotOptimize(display.History());
     }
 }
 
@@ -186,13 +185,13 @@ void BM_KeyPlusConversions(benchmark::State &state)
 
 void BM_KeySquare(benchmark::State &state)
 {
-    TextDisplay display;
+    MemoryDisplay display;
     CalculatorEngine engine(display);
     engine.Init();
     for (auto _ : state) {
-        display.entry = "3.25+4.5i";
+        display.TypeEntry("3.25+4.5i");
         engine.Square();
-        benchmark::DoNotOptimize(display.entry);
+        benchmark::DoNotOptimize(display.Entry());
     }
 }
 
@@ -210,7 +209,7 @@ void BM_KeySquareConversions(benchmark::State &state)
 // history line is (it grows by 4 bytes a pair, and drops its oldest half at the limit).
 void keysOnAChain(benchmark::State &state, int chainedKeys)
 {
-    ScriptDisplay display;
+    MemoryDisplay display;
     Calculator calculator(display);
     calculator.Init();
     for (int i = 0; i < chainedKeys / 2; ++i) {
@@ -278,7 +277,7 @@ void printRatio(const MedianReporter &reporter, const char *what, const std::str
 // Both tapes are full, so each line also drops the oldest.
 namespace {
 
-void fillTheTape(Calculator &calculator, ScriptDisplay &display)
+void fillTheTape(Calculator &calculator, MemoryDisplay &display)
 {
     for (std::size_t i = 0; i < Tape::kLength; ++i) {
         display.TypeEntry("3.25+4.5i");
@@ -301,7 +300,7 @@ const std::string kOperand = "2";
 
 // A calculator whose tape is full, and a second full tape for the one more line.
 struct FullTapes {
-    ScriptDisplay display;
+    MemoryDisplay display;
     Calculator calculator{display};
     Tape second = fullTape();
 

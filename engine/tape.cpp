@@ -10,18 +10,6 @@
 
 namespace {
 
-// "sqr", "cube", "1/" or "conj", for a function key.
-std::string_view functionName(Key key)
-{
-    switch (key) {
-    case Key::Square: return "sqr";
-    case Key::Cube: return "cube";
-    case Key::Inverse: return "1/";
-    case Key::Conjugate: return "conj";
-    default: return {};
-    }
-}
-
 // A number with a real and an imaginary part reads as two operands in a chain unless it is
 // in parentheses: "3+4i x 2-i" becomes "(3+4i) x (2-i)". A sign after the first character
 // starts the imaginary part; display texts have no sign in their exponents.
@@ -98,12 +86,11 @@ std::string Tape::Text(std::size_t position) const
     const Line &l = at(position);
     const std::string operand = ComplexToText(l.calculation.operand);
     std::string text;
-    const std::string_view function = functionName(l.key);
-    if (function.empty()) {
+    if (KindOf(l.key) != KeyKind::Function) {
         appendChain(text, l.chain);
         appendOperand(text, operand);
     } else {
-        text.append(function).append("(").append(operand).append(")");
+        text.append(Describe(l.key).tapeName).append("(").append(operand).append(")");
     }
     text += " = ";
     if (l.failure)

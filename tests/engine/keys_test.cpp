@@ -21,8 +21,8 @@ void expectLines(const KeysCase &c)
 {
     KeySequence calc;
     calc.press(c.keys);
-    EXPECT_EQ(calc.display.entry, c.entry) << c.keys;
-    EXPECT_EQ(calc.display.history, c.history) << c.keys;
+    EXPECT_EQ(calc.display.Entry(), c.entry) << c.keys;
+    EXPECT_EQ(calc.display.History(), c.history) << c.keys;
 }
 
 TEST(OperatorKeys, ChainLeftToRight)
@@ -158,7 +158,7 @@ TEST(EntryKeys, EntryPartFollowsTheImaginarySign)
     calc.press("CA -i");
     EXPECT_EQ(calc.state().EntryPart, Part::Im);
     calc.press("<- <-");
-    EXPECT_EQ(calc.display.entry, "0");
+    EXPECT_EQ(calc.display.Entry(), "0");
     EXPECT_EQ(calc.state().EntryPart, Part::Re);
 }
 
@@ -225,7 +225,7 @@ TEST(FunctionKeys, InverseOfZeroKeepsLastKey)
     EXPECT_EQ(calc.state().LastKey, "");
     EXPECT_EQ(calc.state().Accumulator, (Complex{0, 0}));
     calc.press("5 =");
-    EXPECT_EQ(calc.display.entry, "5");
+    EXPECT_EQ(calc.display.Entry(), "5");
 }
 
 TEST(MemoryKeys, KeepOneNumber)
@@ -256,10 +256,10 @@ TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
 {
     KeySequence calc;
     calc.press("1 0 a2 a2 a2 a2 a2 a2 a2");
-    const std::string seventhSquare = calc.display.entry;
+    const std::string seventhSquare = calc.display.Entry();
     const std::string lastKey = calc.state().LastKey;
     EXPECT_THROW(calc.press("a3"), FloatingPointError);
-    EXPECT_EQ(calc.display.entry, seventhSquare);
+    EXPECT_EQ(calc.display.Entry(), seventhSquare);
     EXPECT_EQ(calc.state().LastKey, lastKey);
 
     // An operator key has already moved the pending operator: the next one only replaces it.
@@ -268,7 +268,7 @@ TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
     EXPECT_EQ(calc.state().LastKey, "x");
     EXPECT_EQ(calc.state().PendingOp, "+");
     calc.press("-");
-    EXPECT_EQ(calc.display.history, ComplexToText({1e200, 0}) + " - ");
+    EXPECT_EQ(calc.display.History(), ComplexToText({1e200, 0}) + " - ");
 
     // Result leaves history, accumulator and pending operator; LastKey holds the operator.
     calc.press("CA entry:1e200 x 1");
@@ -284,7 +284,7 @@ TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
 
     calc.press("CA entry:1e-200");
     EXPECT_THROW(calc.press("1/a"), FloatingPointError);
-    EXPECT_EQ(calc.display.entry, "1e-200");
+    EXPECT_EQ(calc.display.Entry(), "1e-200");
 }
 
 TEST(BadInput, EveryKeyCompletesOnAnyText)
@@ -302,14 +302,14 @@ TEST(BadInput, EveryKeyCompletesOnAnyText)
                 for (const char *part : {"", "+i"}) {  // an entry being built in either part
                     KeySequence calc;
                     calc.press(part);
-                    calc.display.entry = entry;
-                    calc.display.history = history;
+                    calc.display.TypeEntry(entry);
+                    calc.display.TypeHistory(history);
                     try {
                         calc.press(key);
                     } catch (const FloatingPointError &) {
                     }
                     calc.press("CA 2 + 3 =");
-                    ASSERT_EQ(calc.display.entry, "5") << key << " on " << entry;
+                    ASSERT_EQ(calc.display.Entry(), "5") << key << " on " << entry;
                 }
             }
         }
@@ -331,7 +331,8 @@ TEST(KeyClasses, WhichKeysBuildTheEntry)
         {Key::CA, false}, {Key::Plus, false}, {Key::Minus, false}, {Key::Mult, false},
         {Key::Div, false}, {Key::Result, false}, {Key::Square, false}, {Key::Cube, false},
         {Key::Inverse, false}, {Key::Conjugate, false}, {Key::MS, false}, {Key::MPlus, false},
-        {Key::MMinus, false}, {Key::MR, false}, {Key::MC, false},
+        {Key::MMinus, false}, {Key::MR, false}, {Key::MC, false}, {Key::Sqrt, false},
+        {Key::Abs, false}, {Key::Arg, false},
     };
     // clang-format on
     static_assert(std::size(cases) == kKeyCount);

@@ -20,7 +20,7 @@
 
 #include "engine/calculator.h"
 #include "engine/keys.h"
-#include "engine/text_display.h"
+#include "engine/memory_display.h"
 #include "ui/tape/tape_window.h"
 #include "ui/window_placement.h"
 #include "ui/windows.h"
@@ -63,14 +63,14 @@ private:
     QString row(int r) const { return list()->model()->index(r, 0).data().toString(); }
     void showTape();
 
-    std::unique_ptr<TextDisplay> display_;
+    std::unique_ptr<MemoryDisplay> display_;
     std::unique_ptr<Calculator> calculator_;
     std::unique_ptr<TapeWindow> tape_;
 };
 
 void TapeWindowTest::init()
 {
-    display_ = std::make_unique<TextDisplay>();
+    display_ = std::make_unique<MemoryDisplay>();
     calculator_ = std::make_unique<Calculator>(*display_);
     calculator_->Init();
     tape_ =
@@ -161,7 +161,7 @@ void TapeWindowTest::copiesTheSelectionOneLinePerLine()
 void TapeWindowTest::longLinesShowTheirEndsButCopyInFull()
 {
     const QString number = QStringLiteral("1") + QString(80, QLatin1Char('0'));  // 1e80
-    display_->entry = "1e80";
+    display_->TypeEntry("1e80");
     press("conj");
     showTape();
     const QString line = QStringLiteral("conj(%1) = %1").arg(number);

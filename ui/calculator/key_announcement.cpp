@@ -11,9 +11,27 @@
 
 namespace {
 
-bool changesTheMemoryOnly(Key key)
+// What a key pressed on the keypad is announced with.
+enum class Announced {
+    Nothing,  // a screen reader's echo of the key says it all
+    Entry,    // the entry line
+    Memory,   // the memory
+};
+
+Announced announcedFor(KeyKind kind)
 {
-    return key == Key::MS || key == Key::MPlus || key == Key::MMinus || key == Key::MC;
+    switch (kind) {
+    case KeyKind::Digit:
+    case KeyKind::Point: return Announced::Nothing;
+    case KeyKind::Memory: return Announced::Memory;
+    case KeyKind::Entry:
+    case KeyKind::Clear:
+    case KeyKind::Operator:
+    case KeyKind::Result:
+    case KeyKind::Function:
+    case KeyKind::Recall: return Announced::Entry;
+    }
+    return Announced::Entry;
 }
 
 // The shortest digits that read back as exactly x: "1e-08", "3".
@@ -40,9 +58,11 @@ QString memoryWords(Complex memory)
 QString KeyAnnouncement(std::optional<Key> key, const CalculatorView &before,
                         const CalculatorView &after)
 {
-    if (before == after || (key && (IsDigit(*key) || *key == Key::DS)))
+    const std::optional<Announced> announced =
+        key ? std::optional(announcedFor(KindOf(*key))) : std::nullopt;
+    if (before == after || announced == Announced::Nothing)
         return {};
-    if (key && changesTheMemoryOnly(*key))
+    if (announced == Announced::Memory)
         return before.memory == after.memory ? QString() : memoryWords(after.memory);
     QString words = SpokenForm(after.entry);
     if (!key && before.memory != after.memory)

@@ -70,6 +70,9 @@ inline constexpr std::array<KeypadRow, kKeyCount> kKeypad{{
     {Key::MMinus, "btMMinus", ButtonPlace{208, 88, 30}, "M-", "memory subtract", "Subtract the number from the memory", "Ctrl+Q"},
     {Key::MR, "btMR", ButtonPlace{112, 88, 29}, "MR", "memory recall", "Recall the memory", "Ctrl+R"},
     {Key::MC, "btMC", ButtonPlace{16, 88, 26}, "MC", "memory clear", "Clear the memory", "Ctrl+L"},
+    {Key::Sqrt, "mFunctionsSqrt", std::nullopt, "\u221aa", "square root", "Square root", "@", "the root whose real part is 0 or more: \u221a(-4) = 2i, \u221a(3+4i) = 2+i"},
+    {Key::Abs, "mFunctionsAbs", std::nullopt, "|a|", "modulus", "Modulus", "|", "\u221a(x\u00b2 + y\u00b2) for a = x+yi, the distance from 0"},
+    {Key::Arg, "mFunctionsArg", std::nullopt, "arg a", "argument", "Argument", "A", "the angle of a from the positive real axis, in degrees above -180 up to 180: arg(-1) = 180, arg(-i) = -90, arg 0 = 0"},
 }};
 // clang-format on
 
