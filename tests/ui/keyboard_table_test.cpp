@@ -8,11 +8,13 @@
 #include <QStringList>
 #include <QTest>
 
+#include <optional>
 #include <utility>
 
 #include "offscreen_default.h"
 #include "ui/calculator/keyboard.h"
 #include "ui/calculator/keyboard_route.h"
+#include "ui/calculator/keypad_table.h"
 
 Q_DECLARE_METATYPE(KeyboardRoute)
 
@@ -25,6 +27,7 @@ public:
 private slots:
     void routes_data();
     void routes();
+    void captionsAreTheOnesAmbrelKeysReads();
     void documentsNameEveryButtonsKeys_data();
     void documentsNameEveryButtonsKeys();
 };
@@ -50,6 +53,13 @@ void KeyboardTableTest::routes_data()
     row("Ctrl+Shift+R presses MR too", ctrlShift, Qt::Key_R, false, {Action::Press, Key::MR});
     row("keypad 7 presses 7", Qt::KeypadModifier, Qt::Key_7, false, {Action::Press, Key::Digit7});
     row("Return presses =", {}, Qt::Key_Return, false, {Action::Press, Key::Result});
+    row("@ presses \u221aa", Qt::ShiftModifier, Qt::Key_At, false, {Action::Press, Key::Sqrt});
+    row("| presses |a|", Qt::ShiftModifier, Qt::Key_Bar, false, {Action::Press, Key::Abs});
+    row("A presses arg a", {}, Qt::Key_A, false, {Action::Press, Key::Arg});
+    row("Shift+A presses arg a too", Qt::ShiftModifier, Qt::Key_A, false,
+        {Action::Press, Key::Arg});
+    row("Ctrl+A does nothing", ctrl, Qt::Key_A, false, {});
+    row("A in a line is the line's", {}, Qt::Key_A, true, {});
     row("Alt+1 does nothing", Qt::AltModifier, Qt::Key_1, false, {});
     row("Ctrl+7 does nothing", ctrl, Qt::Key_7, false, {});
     const auto run = [](Command command) {
@@ -89,6 +99,15 @@ void KeyboardTableTest::routes()
         QCOMPARE(Describe(routed.key).name, Describe(route.key).name);
     if (route.action == KeyboardRoute::Action::Run)
         QCOMPARE(CommandRowOf(routed.command).name, CommandRowOf(route.command).name);
+}
+
+// What a button or menu item shows, ambrel-keys takes for the same key.
+void KeyboardTableTest::captionsAreTheOnesAmbrelKeysReads()
+{
+    for (const KeypadRow &row : kKeypad) {
+        const std::optional<Key> found = FindKey(row.caption);
+        QVERIFY2(found && *found == row.key, row.caption);
+    }
 }
 
 namespace {

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The calculator's menu: its items and the keys they show, File > Exit, the Edit items,
-// View > Tape and Help > About, also as a screen reader chooses them.
+// View > Tape, the Functions and Help > About, also as a screen reader chooses them.
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,6 +30,9 @@ private slots:
     void shownKeysTypedIntoALineStayTheLines();
     void exitClosesTheWindow();
     void editItemsWorkTheEntry();
+    void functionItemsPressTheirKeys_data();
+    void functionItemsPressTheirKeys();
+    void screenReaderChoosesAFunction();
     void tapeOpensAndClosesTheTapeWindow();
     void aboutBox();
     void screenReaderAboutReturnsBeforeTheBoxOpens();
@@ -48,16 +52,21 @@ void MenuTest::menusHoldTheirItems()
     QVERIFY(bar);
     QCOMPARE(bar->actions(),
              (QList<QAction *>{menu("mFile")->menuAction(), menu("mEdit")->menuAction(),
-                               menu("mView")->menuAction(), menu("mHelp")->menuAction()}));
+                               menu("mView")->menuAction(), menu("mFunctions")->menuAction(),
+                               menu("mHelp")->menuAction()}));
     QCOMPARE(menu("mFile")->title(), QStringLiteral("File"));
     QCOMPARE(menu("mEdit")->title(), QStringLiteral("Edit"));
     QCOMPARE(menu("mView")->title(), QStringLiteral("View"));
+    QCOMPARE(menu("mFunctions")->title(), QStringLiteral("Functions"));
     QCOMPARE(menu("mHelp")->title(), QStringLiteral("Help"));
     QCOMPARE(menu("mFile")->actions(), QList<QAction *>{action("mFileExit")});
     QCOMPARE(menu("mEdit")->actions(),
              (QList<QAction *>{action("mEditUndo"), action("mEditRedo"), action("mEditCopy"),
                                action("mEditPaste")}));
     QCOMPARE(menu("mView")->actions(), QList<QAction *>{action("mViewTape")});
+    QCOMPARE(menu("mFunctions")->actions(),
+             (QList<QAction *>{action("mFunctionsSqrt"), action("mFunctionsAbs"),
+                               action("mFunctionsArg")}));
     QCOMPARE(menu("mHelp")->actions(),
              (QList<QAction *>{action("mHelpHelp"), action("mHelpAbout")}));
 }
@@ -75,6 +84,9 @@ void MenuTest::itemHasItsCaptionAndShowsItsKeys_data()
     row("mEditCopy", "Copy", "Ctrl+C");
     row("mEditPaste", "Paste", "Ctrl+V");
     row("mViewTape", "Tape", "Ctrl+T");
+    row("mFunctionsSqrt", "\u221aa", "@");
+    row("mFunctionsAbs", "|a|", "|");
+    row("mFunctionsArg", "arg a", "A");
     row("mHelpHelp", "Help", "");
     row("mHelpAbout", "About", "");
 }
@@ -126,6 +138,55 @@ void MenuTest::editItemsWorkTheEntry()
     QGuiApplication::clipboard()->setText(QStringLiteral("3 + 4j"));
     choose("mEditPaste");
     QCOMPARE(entry(), QStringLiteral("3+4i"));
+}
+
+void MenuTest::functionItemsPressTheirKeys_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("tapeLine");
+    const auto row = [](const char *item, const char *typed, const char *result,
+                        const char *tapeLine) {
+        QTest::addRow("%s of %s", item, typed)
+            << QByteArray(item) << QString::fromLatin1(typed) << QString::fromLatin1(result)
+            << QString::fromLatin1(tapeLine);
+    };
+    row("mFunctionsSqrt", "-4", "2i", "sqrt(-4) = 2i");
+    row("mFunctionsSqrt", "3+4i", "2+i", "sqrt(3+4i) = 2+i");
+    row("mFunctionsAbs", "3+4i", "5", "abs(3+4i) = 5");
+    row("mFunctionsArg", "-1", "180", "arg(-1) = 180");
+}
+
+// As a² does: the result replaces the entry, the next digit starts a new number, and undo
+// brings the entry back.
+void MenuTest::functionItemsPressTheirKeys()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(QString, tapeLine);
+    click(QStringLiteral("bt2 btPlus"));
+    type("edResult", typed);
+    choose(item.constData());
+    QCOMPARE(entry(), result);
+    QCOMPARE(history(), QStringLiteral("2 + "));
+    choose("mViewTape");
+    QVERIFY(tapeWindow());
+    QCOMPARE(tapeWindow()->findChild<QListView *>()->model()->index(0, 0).data().toString(),
+             tapeLine);
+    choose("mEditUndo");
+    QCOMPARE(entry(), typed);
+    choose(item.constData());
+    click(QStringLiteral("bt7"));
+    QCOMPARE(entry(), QStringLiteral("7"));
+}
+
+void MenuTest::screenReaderChoosesAFunction()
+{
+    type("edResult", QStringLiteral("-4"));
+    screenReaderChoose("mFunctionsSqrt");
+    QTRY_COMPARE(entry(), QStringLiteral("2i"));
 }
 
 // Nothing of the tape window exists until it is first opened; then it opens beside the

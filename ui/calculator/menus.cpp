@@ -53,9 +53,12 @@ void CreateMenus(QMenuBar *bar, QObject *context, const std::function<void(Comma
                            [run, command = row.command] { run(command); });
         if (menuRow.menu != Menu::Functions)
             continue;
+        menu->setToolTipsVisible(true);
         for (const KeypadRow &row : kKeypad)
-            if (!row.button)
-                OnMenuItem(addItem(menu, row.name, row.caption, row.keyboard), context,
-                           [press, key = row.key] { press(key); });
+            if (!row.button) {
+                QAction *item = addItem(menu, row.name, row.caption, row.keyboard);
+                item->setToolTip(QString::fromUtf8(row.purpose));
+                OnMenuItem(item, context, [press, key = row.key] { press(key); });
+            }
     }
 }

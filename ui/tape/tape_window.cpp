@@ -19,6 +19,8 @@
 #include <utility>
 
 #include "engine/tape.h"
+#include "ui/calculator/command_table.h"
+#include "ui/calculator/keyboard_route.h"
 #include "ui/first_exposure.h"
 #include "ui/tape/tape_model.h"
 #include "ui/window_placement.h"
@@ -33,11 +35,11 @@ bool isEnter(const QKeyEvent &event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
-// Escape, and Ctrl+T, which opens the window from the calculator.
+// Escape, and the keys of View > Tape, which open the window from the calculator.
 bool closesTheWindow(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Escape ||
-           event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_T);
+           AreTheKeysOf(CommandRowOf(Command::Tape), event.keyCombination());
 }
 
 }  // namespace
