@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard without a window: where a keyboard event goes, and the documents that list
-// the keyboard keys of every button.
+// The keyboard without a window: where a keyboard event goes, the captions that ambrel-keys
+// reads, and the documents that list the keyboard keys of every key and command.
 
 #include <QFile>
 #include <QStringList>
@@ -30,6 +30,8 @@ private slots:
     void captionsAreTheOnesAmbrelKeysReads();
     void documentsNameEveryButtonsKeys_data();
     void documentsNameEveryButtonsKeys();
+    void documentsNameEveryCommandsKeys_data();
+    void documentsNameEveryCommandsKeys();
 };
 
 void KeyboardTableTest::routes_data()
@@ -129,14 +131,20 @@ void addPairs(const QStringList &cells, Listing &listing)
         listing.append({cells[i].trimmed(), cells[i + 1].trimmed()});
 }
 
-// README.md's keyboard table, "| x | `*` or `X` | a² | `Q` |", without the code marks.
+// README.md's tables, "| x | `*` or `X` | a² | `Q` |" and "| Edit > Undo | Ctrl+Z | ... |",
+// without the code marks; "\|" is a | in a cell.
 Listing readmeListing()
 {
+    const QChar bar(0xfffc);  // stands for an escaped | while the line is split
     Listing listing;
     for (QString line : linesOf("README.md")) {
-        line = line.trimmed().remove(QLatin1Char('`'));
-        if (line.startsWith(QLatin1Char('|')) && line.endsWith(QLatin1Char('|')))
-            addPairs(line.mid(1, line.size() - 2).split(QLatin1Char('|')), listing);
+        line = line.trimmed().remove(QLatin1Char('`')).replace(QStringLiteral("\\|"), bar);
+        if (!line.startsWith(QLatin1Char('|')) || !line.endsWith(QLatin1Char('|')))
+            continue;
+        QStringList cells = line.mid(1, line.size() - 2).split(QLatin1Char('|'));
+        for (QString &cell : cells)
+            cell.replace(bar, QLatin1Char('|'));
+        addPairs(cells, listing);
     }
     return listing;
 }
@@ -150,7 +158,8 @@ Listing manPageListing()
             .replace(QStringLiteral("\\&"), QString())
             .replace(QStringLiteral("\\(S2"), QStringLiteral("\u00b2"))
             .replace(QStringLiteral("\\(S3"), QStringLiteral("\u00b3"))
-            .replace(QStringLiteral("\\[u0101]"), QStringLiteral("\u0101"));
+            .replace(QStringLiteral("\\[u0101]"), QStringLiteral("\u0101"))
+            .replace(QStringLiteral("\\[u221A]"), QStringLiteral("\u221a"));
         if (line.contains(QLatin1Char('\t')))
             addPairs(line.split(QLatin1Char('\t')), listing);
     }
@@ -183,6 +192,33 @@ void KeyboardTableTest::documentsNameEveryButtonsKeys()
     QFETCH(QString, keys);
     QVERIFY2(listing.contains(std::pair(buttons, keys)),
              qPrintable(QStringLiteral("no \"%1\" beside \"%2\"").arg(keys, buttons)));
+}
+
+// A row for each command and document: "Edit > Undo" beside "Ctrl+Z", "Help > About" beside
+// nothing; a key dropped from the command table, or added to it, fails its row.
+void KeyboardTableTest::documentsNameEveryCommandsKeys_data()
+{
+    QTest::addColumn<Listing>("listing");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("keys");
+    const Listing readme = readmeListing();
+    const Listing manPage = manPageListing();
+    for (const CommandRow &row : kCommands) {
+        const QString item = QStringLiteral("%1 > %2").arg(
+            QString::fromLatin1(MenuRowOf(row.menu).caption), QString::fromLatin1(row.caption));
+        const QString keys = KeysInWords(KeyboardKeys(row.keys));
+        QTest::addRow("README.md lists %s", qPrintable(item)) << readme << item << keys;
+        QTest::addRow("ambrel(1) lists %s", qPrintable(item)) << manPage << item << keys;
+    }
+}
+
+void KeyboardTableTest::documentsNameEveryCommandsKeys()
+{
+    QFETCH(Listing, listing);
+    QFETCH(QString, item);
+    QFETCH(QString, keys);
+    QVERIFY2(listing.contains(std::pair(item, keys)),
+             qPrintable(QStringLiteral("no \"%1\" beside \"%2\"").arg(keys, item)));
 }
 
 QTEST_MAIN(KeyboardTableTest)
