@@ -46,7 +46,8 @@ class Calculator(unittest.TestCase):
         items = [name for role, name in map(role_and_name, descendants(menu_bar))
                  if role == "menu item"]
         self.assertEqual(items, ["File", "Exit", "Edit", "Undo", "Redo", "Copy", "Paste",
-                                 "View", "Tape", "Help", "Help", "About"])
+                                 "View", "Tape", "Functions", "\u221aa", "|a|", "arg a",
+                                 "Help", "Help", "About"])
 
     def test_keys_through_the_press_action(self):
         self.run_sequence(PRESSED, self.ambrel.press)
