@@ -149,7 +149,7 @@ Listing readmeListing()
     return listing;
 }
 
-// ambrel(1)'s keyboard table, "a\(S2<tab>Q<tab>a\(S3<tab>#", as it prints: "a²", "Q", "a³", "#".
+// ambrel(1)'s tables, "a\(S2<tab>Q<tab>a\(S3<tab>#", as they print: "a²", "Q", "a³", "#".
 Listing manPageListing()
 {
     Listing listing;
@@ -168,7 +168,7 @@ Listing manPageListing()
 
 }  // namespace
 
-// A row for each button and document; a binding dropped from the keyboard table, or added to
+// A row for each button and document; a binding dropped from the keypad table, or added to
 // it, fails the row of its button until both documents list it.
 void KeyboardTableTest::documentsNameEveryButtonsKeys_data()
 {
