@@ -140,7 +140,10 @@ double argumentInDegrees(Complex z)
     if (z.re == 0.0)
         return z.im < 0.0 ? -90.0 : 90.0;
     constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
-    return times(std::atan2(z.im, z.re), kDegreesPerRadian);
+    const double degrees = times(std::atan2(z.im, z.re), kDegreesPerRadian);
+    // Just below the negative reals the angle rounds to -180, which lies outside the range;
+    // the nearest double inside it is as close to the true angle.
+    return degrees == -180.0 ? std::nextafter(-180.0, 0.0) : degrees;
 }
 
 bool isExactZero(Complex z) { return z.re == 0.0 && z.im == 0.0; }

@@ -48,8 +48,9 @@ Complex squareRoot(Complex z);
 double modulus(Complex z);
 
 // The angle of z in degrees, above -180 and up to 180: std::atan2 in radians, then one
-// multiplication by 180 / pi. The axes are exact: 0 for (0, 0) and the positive reals, 180
-// for the negative ones, 90 and -90 for the imaginary ones.
+// multiplication by 180 / pi, the double nearest to it. The axes are exact: 0 for (0, 0) and
+// the positive reals, 180 for the negative ones, 90 and -90 for the imaginary ones. An angle
+// that rounds to -180 (just below the negative reals) gives the next double above it.
 double argumentInDegrees(Complex z);
 
 // Both parts compare equal to 0.0 (so -0.0 counts as zero); no tolerance.

@@ -11,11 +11,10 @@
 namespace {
 
 // A number with a real and an imaginary part reads as two operands in a chain unless it is
-// in parentheses: "3+4i x 2-i" becomes "(3+4i) x (2-i)". A sign after the first character
-// starts the imaginary part; display texts have no sign in their exponents.
+// in parentheses: "3+4i x 2-i" becomes "(3+4i) x (2-i)".
 void appendOperand(std::string &line, std::string_view word)
 {
-    const bool twoParts = word.find_first_of("+-", 1) != std::string_view::npos;
+    const bool twoParts = ReadNumberText(word).count == 2;
     if (twoParts)
         line += '(';
     line += word;

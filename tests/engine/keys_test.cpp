@@ -212,6 +212,34 @@ TEST(FunctionKeys, ReplaceTheShownNumber)
         {"2 a2 a2 a3", "4096", ""},
         {"6 : 0 = a2", "0", ""},
         {"1 0 a2 a2 a2 a2 a2 a2 a2", "10000000000000003" + std::string(112, '0'), ""},
+        {"entry:3+4i sqrt", "2+i", ""},
+        {"4 +/- Sqrt", "2i", ""},
+        {"entry:-3-4i sqrt", "1-2i", ""},
+        {"2 sqrt", "1.4142136", ""},
+        {"+i 1 sqrt", "0.7071068+0.7071068i", ""},
+        {"entry:1e308+1e308i sqrt", ComplexToText({1.09868411346781e+154, 4.5508986056222734e+153}), ""},
+        {"entry:3+4i abs", "5", ""},
+        {"entry:-5-12i Abs", "13", ""},
+        {"entry:1e308+1e308i abs", ComplexToText({1.4142135623730951e+308, 0}), ""},
+        {"entry:3+4i arg", "53.1301024", ""},
+        {"entry:-1-i Arg", "-135", ""},
+        // The axes exactly.
+        {"0 arg", "0", ""},
+        {"1 arg", "0", ""},
+        {"1 +/- arg", "180", ""},
+        {"+i 1 arg", "90", ""},
+        {"-i 1 arg", "-90", ""},
+        // The operand is the shown text: the -0 that ā leaves in the imaginary part of -4 does
+        // not show, and a typed -0i counts as 0i.
+        {"4 +/- conj sqrt", "2i", ""},
+        {"entry:-4-0i sqrt", "2i", ""},
+        {"entry:-1-0i arg", "180", ""},
+        // As a², the result is the chain's next operand, and a digit starts a new number.
+        {"3 + 4 sqrt =", "5", ""},
+        {"3 + entry:3+4i abs", "5", "3 + "},
+        {"entry:-4 sqrt 5", "5", ""},
+        {"entry:-1 arg 5", "5", ""},
+        {"6 : 0 = sqrt", "0", ""},
     };
     // clang-format on
     for (const KeysCase &c : cases)
@@ -285,6 +313,12 @@ TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
     calc.press("CA entry:1e-200");
     EXPECT_THROW(calc.press("1/a"), FloatingPointError);
     EXPECT_EQ(calc.display.Entry(), "1e-200");
+
+    // A modulus beyond the double range; the entry and LastKey stay.
+    calc.press("CA entry:1.7e308+1.7e308i");
+    EXPECT_THROW(calc.press("abs"), FloatingPointError);
+    EXPECT_EQ(calc.display.Entry(), "1.7e308+1.7e308i");
+    EXPECT_EQ(calc.state().LastKey, "");
 }
 
 TEST(BadInput, EveryKeyCompletesOnAnyText)
@@ -294,7 +328,7 @@ TEST(BadInput, EveryKeyCompletesOnAnyText)
                                  "++i", "-", "-i-i", "e", ".i", "+", "1e308+1e308i"};
     const char *keys[] = {"0", "7", ".", "+/-", "+i", "-i", "<-", "CE", "CA", "+", "-",
                           "x", ":", "=", "a2", "a3", "1/a", "conj", "MS", "M+", "M-",
-                          "MR", "MC"};
+                          "MR", "MC", "sqrt", "abs", "arg"};
     // clang-format on
     for (const std::string &entry : texts) {
         for (const std::string &history : texts) {

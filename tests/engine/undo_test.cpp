@@ -67,6 +67,11 @@ TEST(Undo, TakesBackTheLastKeyWhateverItWas)
         {"6 : 0 = Undo", "0", "6 : "},
         {"6 : 0 = Undo 2 =", "3", ""},
         {"entry:2+3i a2 Undo", "2+3i", ""},
+        {"entry:3+4i sqrt Undo", "3+4i", ""},
+        {"entry:3+4i abs Undo", "3+4i", ""},
+        {"1 +/- arg Undo", "-1", ""},
+        {"1 +/- arg Undo Redo", "180", ""},
+        {"entry:3+4i sqrt 5 Undo Undo Redo", "2+i", ""},
         {"3 Undo Undo Undo", "0", ""},   // past the start: nothing more happens
         {"3 + 4 Undo Undo Redo Redo", "4", "3 + "},
         {"3 + 4 Undo Redo Redo", "4", "3 + "},

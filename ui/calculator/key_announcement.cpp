@@ -46,11 +46,14 @@ QString memoryWords(Complex memory)
 {
     if (isExactZero(memory))
         return QStringLiteral("memory cleared");
-    std::string text = ComplexToText(memory);
-    if (text == "0")
-        text = shortest(memory.re) + (std::signbit(memory.im) ? "-" : "+") +
-               shortest(std::fabs(memory.im)) + "i";
-    return QStringLiteral("memory ") + SpokenForm(text);
+    const std::string text = ComplexToText(memory);
+    if (text != "0")
+        return QStringLiteral("memory ") + SpokenForm(text);
+    // Each part on its own: before an "i", the sign of an exponent would start the imaginary
+    // part.
+    return QStringLiteral("memory ") + SpokenForm(shortest(memory.re)) +
+           (std::signbit(memory.im) ? QStringLiteral(" minus ") : QStringLiteral(" plus ")) +
+           SpokenForm(shortest(std::fabs(memory.im))) + QStringLiteral(" i");
 }
 
 }  // namespace
