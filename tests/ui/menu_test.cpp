@@ -28,6 +28,7 @@ private slots:
     void itemHasItsCaptionAndShowsItsKeys_data();
     void itemHasItsCaptionAndShowsItsKeys();
     void shownKeysTypedIntoALineStayTheLines();
+    void shownKeysWorkOnTheMenuBar();
     void exitClosesTheWindow();
     void editItemsWorkTheEntry();
     void functionItemsPressTheirKeys_data();
@@ -117,6 +118,20 @@ void MenuTest::shownKeysTypedIntoALineStayTheLines()
     QVERIFY(!tapeWindow());
     QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entry(), QStringLiteral("4"));
+}
+
+// With the focus on the menu bar, as after Alt, the keys do what its items do, once.
+void MenuTest::shownKeysWorkOnTheMenuBar()
+{
+    type("edResult", QStringLiteral("-4"));
+    auto *bar = calculator_->findChild<QMenuBar *>(QStringLiteral("mMenu"));
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_At, Qt::ShiftModifier);
+    QTRY_COMPARE(entry(), QStringLiteral("2i"));
+    QTest::keyClick(bar, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(entry(), QStringLiteral("-4"));
+    QTest::qWait(20);
+    QCOMPARE(entry(), QStringLiteral("-4"));
 }
 
 void MenuTest::exitClosesTheWindow()
