@@ -150,6 +150,20 @@ void BM_KeyDigit(benchmark::State &state)
     }
 }
 
+// A digit in the imaginary part, which finds that part's digits by reading the number text.
+void BM_KeyImaginaryDigit(benchmark::State &state)
+{
+    MemoryDisplay display;
+    CalculatorEngine engine(display);
+    engine.Init();
+    engine.ImPlus();
+    for (auto _ : state) {
+        display.TypeEntry("3.25+4.5i");
+        engine.Digit('7');
+        benchmark::DoNotOptimize(display.Entry());
+    }
+}
+
 void BM_KeyDigitConversions(benchmark::State &state)
 {
     std::string entry;
@@ -195,6 +209,19 @@ void BM_KeySquare(benchmark::State &state)
     }
 }
 
+// The square root, from correctly rounded steps on the scaled number.
+void BM_KeySqrt(benchmark::State &state)
+{
+    MemoryDisplay display;
+    CalculatorEngine engine(display);
+    engine.Init();
+    for (auto _ : state) {
+        display.TypeEntry("3.25+4.5i");
+        engine.Sqrt();
+        benchmark::DoNotOptimize(display.Entry());
+    }
+}
+
 void BM_KeySquareConversions(benchmark::State &state)
 {
     std::string entry;
@@ -236,10 +263,12 @@ AMBREL_BENCHMARK(BM_TextToComplex);
 AMBREL_BENCHMARK(BM_FromChars);
 AMBREL_BENCHMARK(BM_FromCharsBothParts);
 AMBREL_BENCHMARK(BM_KeyDigit);
+AMBREL_BENCHMARK(BM_KeyImaginaryDigit);
 AMBREL_BENCHMARK(BM_KeyDigitConversions);
 AMBREL_BENCHMARK(BM_KeyPlus);
 AMBREL_BENCHMARK(BM_KeyPlusConversions);
 AMBREL_BENCHMARK(BM_KeySquare);
+AMBREL_BENCHMARK(BM_KeySqrt);
 AMBREL_BENCHMARK(BM_KeySquareConversions);
 AMBREL_BENCHMARK(BM_KeysOnAShortChain);
 AMBREL_BENCHMARK(BM_KeysOnALongChain);

@@ -14,19 +14,16 @@ constexpr bool tableFollowsTheEnum()
 }
 static_assert(tableFollowsTheEnum(), "kKeys must list the keys in the order of enum Key");
 
-// Each key but the digits has its engine operation; the function keys, and only they, have a
-// name on the tape.
-constexpr bool everyRowIsComplete()
+// The function keys, and only they, have a name on the tape. (That every key but the digits
+// has its operation, keys_test checks: a sanitizer build cannot compare member pointers here.)
+constexpr bool functionsAndOnlyThemHaveTapeNames()
 {
-    for (const KeyInfo &info : kKeys) {
-        const bool digit = info.kind == KeyKind::Digit;
-        const bool function = info.kind == KeyKind::Function;
-        if ((info.press == nullptr) != digit || info.tapeName.empty() == function)
+    for (const KeyInfo &info : kKeys)
+        if (info.tapeName.empty() == (info.kind == KeyKind::Function))
             return false;
-    }
     return true;
 }
-static_assert(everyRowIsComplete(), "a row of kKeys lacks its operation or its tape name");
+static_assert(functionsAndOnlyThemHaveTapeNames(), "a row of kKeys has a wrong tape name");
 
 }  // namespace
 

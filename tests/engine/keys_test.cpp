@@ -350,6 +350,13 @@ TEST(BadInput, EveryKeyCompletesOnAnyText)
     }
 }
 
+// Every key but the digits, which share Digit, names its own operation of the engine.
+TEST(KeyTable, EveryKeyButTheDigitsHasItsOperation)
+{
+    for (const KeyInfo &info : kKeys)
+        EXPECT_EQ(info.press == nullptr, info.kind == KeyKind::Digit) << info.name;
+}
+
 // The keys after which a line too narrow for the entry keeps its end in view.
 TEST(KeyClasses, WhichKeysBuildTheEntry)
 {

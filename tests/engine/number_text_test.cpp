@@ -244,7 +244,8 @@ TEST(TextToReal, ReadsAtMost255Characters)
 {
     EXPECT_EQ(TextToReal(std::string(254, ' ') + "7"), 7);
     EXPECT_EQ(TextToReal(std::string(255, ' ') + "7"), 0);
-    EXPECT_EQ(TextToReal("1" + std::string(254, '0')), 1e254);
+    // Appended, not added: GCC 12 warns wrongly (-Wrestrict) about "1" + a string.
+    EXPECT_EQ(TextToReal(std::string("1").append(254, '0')), 1e254);
     EXPECT_EQ(TextToReal("0." + std::string(252, '0') + "5"), 5e-253);
 }
 
@@ -405,7 +406,8 @@ std::string partsOf(std::string_view text)
     for (const NumberPart &part : ReadNumberText(text)) {
         if (!parts.empty())
             parts += " | ";
-        parts += '"' + std::string(part.text) + '"';
+        // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about '"' + a string.
+        parts.append(1, '"').append(part.text).append(1, '"');
         if (part.imaginary)
             parts += " i";
         if (!part.number)
