@@ -23,6 +23,7 @@
 #include "engine/memory_display.h"
 #include "ui/tape/tape_window.h"
 #include "ui/window_placement.h"
+#include "ui/windows.h"
 
 class TapeWindowTest : public QObject {
     Q_OBJECT
@@ -94,7 +95,7 @@ void TapeWindowTest::press(const std::string &keys)
 
 void TapeWindowTest::showTape()
 {
-    tape_->toggle();
+    ToggleWindow(tape_.get());
     QVERIFY(QTest::qWaitForWindowExposed(tape_.get()));
 }
 
@@ -131,7 +132,7 @@ void TapeWindowTest::followsTheTapeAsLinesComeAndGo()
     QCOMPARE(list()->model()->rowCount(), 10000);
     QCOMPARE(row(9999), QStringLiteral("sqr(7) = 49"));
 
-    tape_->toggle();  // hidden, it catches up when shown again
+    ToggleWindow(tape_.get());  // hidden, it catches up when shown again
     press("8 a2");
     calculator_->ClearTape();
     press("9 a2");
@@ -267,10 +268,10 @@ void TapeWindowTest::comesBackWhenMinimised()
     showTape();
     tape_->showMinimized();
     QTRY_VERIFY(tape_->isMinimized());
-    tape_->toggle();
+    ToggleWindow(tape_.get());
     QVERIFY(tape_->isVisible());
     QVERIFY(!tape_->isMinimized());
-    tape_->toggle();  // on the screen now: it hides
+    ToggleWindow(tape_.get());  // on the screen now: it hides
     QVERIFY(!tape_->isVisible());
 }
 
