@@ -10,9 +10,9 @@
 #
 # DIR (default: a new directory under /var/tmp) must be new or empty. The chroot stays there
 # afterwards, with Debian 13's AppStream validator and man installed for the package check
-# (AMBREL_DEBIAN13_ROOT=DIR bash tests/package/check_package.sh). CI=true,
-# CMAKE_BUILD_PARALLEL_LEVEL and OMP_NUM_THREADS (which limits nproc, and so ctest -j) pass
-# into the chroot.
+# (AMBREL_DEBIAN13_ROOT=DIR bash tests/package/check_package.sh). CI, CMAKE_ARGS (CI's
+# -DAMBREL_WERROR=ON: no warning on Debian 13 either), CMAKE_BUILD_PARALLEL_LEVEL and
+# OMP_NUM_THREADS (which limits nproc, and so ctest -j) pass into the chroot.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -20,7 +20,8 @@ mirror=http://deb.debian.org/debian
 suite=trixie
 
 if [ "$(id -u)" != 0 ]; then
-    exec sudo --preserve-env=CI,CMAKE_BUILD_PARALLEL_LEVEL,OMP_NUM_THREADS bash "$0" "$@"
+    exec sudo --preserve-env=CI,CMAKE_ARGS,CMAKE_BUILD_PARALLEL_LEVEL,OMP_NUM_THREADS \
+        bash "$0" "$@"
 fi
 
 [ $# -le 1 ] || {
@@ -35,7 +36,7 @@ in_chroot() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         DEBIAN_FRONTEND=noninteractive CI="${CI:-}" \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL"} \
-        ${OMP_NUM_THREADS:+OMP_NUM_THREADS="$OMP_NUM_THREADS"} "$@"
+        ${OMP_NUM_THREADS:+OMP_NUM_THREADS="$OMP_NUM_THREADS"} CMAKE_ARGS="${CMAKE_ARGS:-}" "$@"
 }
 
 mounted=()
