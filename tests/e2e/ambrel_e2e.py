@@ -100,9 +100,14 @@ def has_state(accessible, state):
     return accessible.get_state_set().contains(state)
 
 
+# The name of an accessible's action: at-spi2-core 2.56 deprecates get_action_name for
+# get_name, which 2.46 does not have.
+action_name = getattr(Atspi.Action, "get_name", None) or Atspi.Action.get_action_name
+
+
 def press_action(accessible, action="Press"):
     for i in range(Atspi.Action.get_n_actions(accessible)):
-        if Atspi.Action.get_action_name(accessible, i) == action:
+        if action_name(accessible, i) == action:
             return Atspi.Action.do_action(accessible, i)
     raise AssertionError(f"{accessible.get_name()!r} has no action {action}")
 
