@@ -8,6 +8,7 @@ import os
 import select
 import subprocess
 import time
+import warnings
 
 import gi
 
@@ -100,14 +101,16 @@ def has_state(accessible, state):
     return accessible.get_state_set().contains(state)
 
 
-# The name of an accessible's action: at-spi2-core 2.56 deprecates get_action_name for
-# get_name, which 2.46 does not have.
-action_name = getattr(Atspi.Action, "get_name", None) or Atspi.Action.get_action_name
+# Atspi's typelib binds get_action_name (an action's untranslated name) to the C function
+# atspi_action_get_name, which at-spi2-core deprecates for atspi_action_get_action_name, which
+# Python cannot reach; PyGObject 3.50 (Debian 13) warns of every call.
+warnings.filterwarnings("ignore", "Atspi.Action.get_action_name is deprecated",
+                        DeprecationWarning)
 
 
 def press_action(accessible, action="Press"):
     for i in range(Atspi.Action.get_n_actions(accessible)):
-        if action_name(accessible, i) == action:
+        if Atspi.Action.get_action_name(accessible, i) == action:
             return Atspi.Action.do_action(accessible, i)
     raise AssertionError(f"{accessible.get_name()!r} has no action {action}")
 
