@@ -82,7 +82,7 @@ void AnnouncementTest::aKeySaysWhatItDid_data()
     row("+i", "bt3", "btImPlus", {"3 plus 0 i"});
     row("an operator", "bt3 btImPlus bt4", "btPlus", {"3 plus 4 i"});
     row("a function", "bt2 btImPlus bt3", "btSquare", {"minus 5 plus 12 i"});
-    row("5 : 0 =", "bt5 btDiv bt0", "btResult", {"Error: can't divide by 0"});
+    row("5 : 0 =", "bt5 btDiv bt0", "btResult", {"Error, can't divide by 0"});
     row("MS", "bt5 btImPlus bt4", "btMS", {"memory 5 plus 4 i"});
     row("MC", "bt5 btMS", "btMC", {"memory cleared"});
     row("MR", "bt5 btMS btCA", "btMR", {"5"});
@@ -144,15 +144,15 @@ void AnnouncementTest::typingIntoTheLineIsNotRepeated()
 void AnnouncementTest::theWarningMarkIsSaidOnce()
 {
     type("edResult", QStringLiteral("1,5"));
-    QCOMPARE(announced, QStringList{"not a number: reads as 0"});
+    QCOMPARE(announced, QStringList{"not a number, reads as 0"});
     QTest::keyClicks(line("edResult"), QStringLiteral("55"));  // the mark stays
     QCOMPARE(announced.size(), 1);
     type("edResult", QStringLiteral("-2+4"));  // marked on the way, but no mistake yet
     QCOMPARE(announced.size(), 1);
     QTest::keyClick(line("edResult"), Qt::Key_J);
-    QCOMPARE(announced.last(), QStringLiteral("not a number: reads as 0"));
+    QCOMPARE(announced.last(), QStringLiteral("not a number, reads as 0"));
     type("edResult", QStringLiteral("1e-200i"));
-    QCOMPARE(announced.last(), QStringLiteral("not a number: reads as minus 200 i"));
+    QCOMPARE(announced.last(), QStringLiteral("not a number, reads as minus 200 i"));
     QCOMPARE(announced.size(), 3);
 }
 

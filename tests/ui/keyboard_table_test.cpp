@@ -59,7 +59,7 @@ void KeyboardTableTest::routes_data()
     row("Ctrl+Shift+Z redoes", ctrlShift, Qt::Key_Z, false, {Action::Redo});
     row("Ctrl+Y redoes", ctrl, Qt::Key_Y, false, {Action::Redo});
     row("Ctrl+Shift+Y does nothing", ctrlShift, Qt::Key_Y, false, {});
-    row("Ctrl+T opens or closes the tape", ctrl, Qt::Key_T, false, {Action::Tape});
+    row("Ctrl+T is the menu's", ctrl, Qt::Key_T, false, {});
     row("T does nothing", {}, Qt::Key_T, false, {});
     row("Ctrl+Shift+T does nothing", ctrlShift, Qt::Key_T, false, {});
     row("F1 does nothing", {}, Qt::Key_F1, false, {});

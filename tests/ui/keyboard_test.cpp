@@ -79,6 +79,10 @@ const Binding kBindings[] = {
 class KeyboardTest : public WindowFixture {
     Q_OBJECT
 
+public:
+    // Wide enough for the tape window beside the calculator.
+    static void initMain() { UseAnOffscreenScreen({1920, 1080}, "1"); }
+
 private slots:
     void keyPressesItsButton_data();
     void keyPressesItsButton();
@@ -95,7 +99,8 @@ private slots:
     void undoAndRedoEveryKey();
     void ctrlTOpensAndClosesTheTape_data();
     void ctrlTOpensAndClosesTheTape();
-    void ctrlTInALineOpensNothing();
+    void ctrlTInALineOpensTheTape_data();
+    void ctrlTInALineOpensTheTape();
     void keysOnALineEditIt_data();
     void keysOnALineEditIt();
     void undoInALineIsTheLinesOwn();
@@ -279,23 +284,36 @@ void KeyboardTest::ctrlTOpensAndClosesTheTape_data()
 void KeyboardTest::ctrlTOpensAndClosesTheTape()
 {
     QFETCH(bool, secondFromTheTape);
-    QTest::keyClick(focusedButton(), Qt::Key_T, Qt::ControlModifier);
+    QWidget *first = focusedButton();
+    QTest::keyClick(first, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(tapeWindow());
     TapeWindow *tape = tapeWindow();
-    QVERIFY(tape);
     QVERIFY(QTest::qWaitForWindowExposed(tape));
     QCOMPARE(entry(), QStringLiteral("0"));
-    QWidget *second = secondFromTheTape ? tape->focusWidget() : focusedButton();
+    QWidget *second = secondFromTheTape ? tape->focusWidget() : first;
     QVERIFY(second);
+    QApplication::setActiveWindow(second->window());
     QTest::keyClick(second, Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(!tape->isVisible());
+    QTRY_VERIFY(!tape->isVisible());
 }
 
-void KeyboardTest::ctrlTInALineOpensNothing()
+// Ctrl+T edits no text, so it opens the tape from either line too, and leaves the text alone.
+void KeyboardTest::ctrlTInALineOpensTheTape_data()
 {
-    QLineEdit *edResult = line("edResult");
-    edResult->setFocus();
-    QTest::keyClick(edResult, Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(!tapeWindow());
+    QTest::addColumn<QString>("line");
+    QTest::newRow("entry line") << QStringLiteral("edResult");
+    QTest::newRow("history line") << QStringLiteral("edCalc");
+}
+
+void KeyboardTest::ctrlTInALineOpensTheTape()
+{
+    QFETCH(QString, line);
+    QLineEdit *edit = this->line(line.toLatin1().constData());
+    edit->setFocus();
+    const QString before = edit->text();
+    QTest::keyClick(edit, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(tapeWindow() && tapeWindow()->isVisible());
+    QCOMPARE(edit->text(), before);
     QCOMPARE(entry(), QStringLiteral("0"));
 }
 

@@ -19,10 +19,14 @@
 class MenuTest : public WindowFixture {
     Q_OBJECT
 
+public:
+    // Wide enough for the tape window beside the calculator.
+    static void initMain() { UseAnOffscreenScreen({1920, 1080}, "1"); }
+
 private slots:
     void menusHoldTheirItems();
-    void itemHasItsCaptionAndNoShortcut_data();
-    void itemHasItsCaptionAndNoShortcut();
+    void itemHasItsCaptionAndShortcut_data();
+    void itemHasItsCaptionAndShortcut();
     void exitClosesTheWindow();
     void tapeOpensAndClosesTheTapeWindow();
     void aboutBox();
@@ -44,31 +48,34 @@ void MenuTest::menusHoldTheirItems()
     QCOMPARE(bar->actions(),
              (QList<QAction *>{menu("mFile")->menuAction(), menu("mView")->menuAction(),
                                menu("mHelp")->menuAction()}));
-    QCOMPARE(menu("mFile")->title(), QStringLiteral("File"));
-    QCOMPARE(menu("mView")->title(), QStringLiteral("View"));
-    QCOMPARE(menu("mHelp")->title(), QStringLiteral("Help"));
+    QCOMPARE(menu("mFile")->title(), QStringLiteral("&File"));
+    QCOMPARE(menu("mView")->title(), QStringLiteral("&View"));
+    QCOMPARE(menu("mHelp")->title(), QStringLiteral("&Help"));
     QCOMPARE(menu("mFile")->actions(), QList<QAction *>{action("mFileExit")});
     QCOMPARE(menu("mView")->actions(), QList<QAction *>{action("mViewTape")});
     QCOMPARE(menu("mHelp")->actions(),
              (QList<QAction *>{action("mHelpHelp"), action("mHelpAbout")}));
 }
 
-void MenuTest::itemHasItsCaptionAndNoShortcut_data()
+// Each item has its access letter, and the window's commands their keys.
+void MenuTest::itemHasItsCaptionAndShortcut_data()
 {
     QTest::addColumn<QString>("caption");
-    QTest::newRow("mFileExit") << QStringLiteral("Exit");
-    QTest::newRow("mViewTape") << QStringLiteral("Tape");
-    QTest::newRow("mHelpHelp") << QStringLiteral("Help");
-    QTest::newRow("mHelpAbout") << QStringLiteral("About");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("mFileExit") << QStringLiteral("E&xit") << QKeySequence();
+    QTest::newRow("mViewTape") << QStringLiteral("&Tape") << QKeySequence(QStringLiteral("Ctrl+T"));
+    QTest::newRow("mHelpHelp") << QStringLiteral("&Help") << QKeySequence(Qt::Key_F1);
+    QTest::newRow("mHelpAbout") << QStringLiteral("&About") << QKeySequence();
 }
 
-void MenuTest::itemHasItsCaptionAndNoShortcut()
+void MenuTest::itemHasItsCaptionAndShortcut()
 {
     QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
     QAction *item = action(QTest::currentDataTag());
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
-    QVERIFY(item->shortcut().isEmpty());
+    QCOMPARE(item->shortcut(), shortcut);
 }
 
 void MenuTest::exitClosesTheWindow()

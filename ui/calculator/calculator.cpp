@@ -35,7 +35,9 @@
 #include "ui/calculator/keyboard_route.h"
 #include "ui/calculator/keypad_button.h"
 #include "ui/calculator/refusal.h"
+#include "ui/calculator/spoken_number.h"
 #include "ui/calculator/typed_text.h"
+#include "ui/menu_keys.h"
 #include "ui/modal_guard.h"
 #include "ui/refuse_maximise.h"
 #include "ui/tape/tape_window.h"
@@ -138,6 +140,8 @@ void TfCalculator::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange)
         followThePalette();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        announceFromTheTape();
     QMainWindow::changeEvent(event);
 }
 
@@ -207,16 +211,22 @@ void TfCalculator::createMenu()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    QMenu *file = bar->addMenu(QStringLiteral("File"));
+    // Each menu and item has its access letter: Alt with it, or F10 and the letter, chooses it.
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mFile"));
-    OnMenuItem(item(file, "mFileExit", "Exit"), this, [this] { close(); });
-    QMenu *view = bar->addMenu(QStringLiteral("View"));
+    OnMenuItem(item(file, "mFileExit", "E&xit"), this, [this] { close(); });
+    QMenu *view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mView"));
-    OnMenuItem(item(view, "mViewTape", "Tape"), this, [this] { mViewTapeClick(); });
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
+    QAction *tape = item(view, "mViewTape", "&Tape");
+    tape->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_T));
+    OnMenuItem(tape, this, [this] { mViewTapeClick(); });
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mHelp"));
-    OnMenuItem(item(help, "mHelpHelp", "Help"), this, [this] { mHelpHelpClick(); });
-    OnMenuItem(item(help, "mHelpAbout", "About"), this, [this] { mHelpAboutClick(); });
+    QAction *helpHelp = item(help, "mHelpHelp", "&Help");
+    helpHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    OnMenuItem(helpHelp, this, [this] { mHelpHelpClick(); });
+    OnMenuItem(item(help, "mHelpAbout", "&About"), this, [this] { mHelpAboutClick(); });
+    OpenTheMenuBarByF10(this, bar);
 }
 
 void TfCalculator::runKey(Key key)
@@ -311,7 +321,6 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
         edResult_->setFocus();
         edResult_->selectAll();
         break;
-    case KeyboardRoute::Action::Tape: mViewTapeClick(); break;
     case KeyboardRoute::Action::Nothing: QMainWindow::keyPressEvent(event); break;
     }
 }
@@ -325,18 +334,40 @@ void TfCalculator::mViewTapeClick()
         tape_->placeBeside(*this);
         connect(tape_.get(), &TapeWindow::resultChosen, this, &TfCalculator::takeResultFromTheTape);
     }
-    tape_->toggle();
+    // Ctrl+T goes to the tape where the calculator stands over it, and closes only a tape in
+    // view: after a result taken from it, the calculator came to the front.
+    const bool inView = tape_->isVisible() && !tape_->isMinimized() && !tapeBehind_ &&
+                        !frameGeometry().intersects(tape_->frameGeometry());
+    tapeBehind_ = false;
+    if (inView)
+        tape_->hide();
+    else
+        tape_->bringForward();
 }
 
 // As pasted text, the result changes nothing until a key reads it; the window comes to the
 // front, restored from minimised, with the keypad's focus where it is when the window opens.
+// A screen reader hears the number once the window is in front: its own words for the window
+// coming forward would cut the announcement short.
 void TfCalculator::takeResultFromTheTape(const QString &result)
 {
     edResult_->replaceWithPasted(result);
+    tapeBehind_ = true;
+    fromTheTape_ = SpokenForm(result.toStdString()) + QStringLiteral(" from the tape");
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
     buttons_[static_cast<std::size_t>(Key::Result)]->setFocus();
+    if (isActiveWindow())
+        announceFromTheTape();
+}
+
+void TfCalculator::announceFromTheTape()
+{
+    if (fromTheTape_.isEmpty())
+        return;
+    announcer_->announce(fromTheTape_);
+    fromTheTape_.clear();
 }
 
 // A minimised help window is not on the screen: the menu restores it.

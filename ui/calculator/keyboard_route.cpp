@@ -49,8 +49,6 @@ KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus)
         return {Action::Undo};
     if (isRedo(keys))
         return {Action::Redo};
-    if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_T))
-        return {Action::Tape};
     if (const std::optional<Key> key = KeyForKeyboard(keys.key(), keys.keyboardModifiers()))
         return {Action::Press, *key};
     return {};

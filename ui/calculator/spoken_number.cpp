@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
+#include "ui/calculator/speech_words.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::string_view withoutLeadingZeros(std::string_view digits)
 
 std::string timesTenToThe(std::string_view mantissa, std::string_view exponent)
 {
-    std::string words(mantissa);
+    std::string words = SpokenDecimal(mantissa);
     words += " times 10 to the ";
     if (exponent.starts_with('-')) {
         words += "minus ";
@@ -48,7 +49,7 @@ std::string timesTenToThe(std::string_view mantissa, std::string_view exponent)
 }
 
 // A long integer part as its significant digits times a power of ten:
-// "1234500000000000.25" -> "1.23450000000000025 times 10 to the 15".
+// "1234500000000000.25" -> "1 point 2 3 4 5 times 10 to the 15".
 std::string scientific(std::string_view integer, std::string_view decimals)
 {
     std::string digits(integer);
@@ -79,14 +80,12 @@ std::string spokenNumber(std::string_view number)
             return timesTenToThe(mantissa, exponent);
         return std::string(number);
     }
-    if (number.size() > 1 && number.ends_with('.'))
-        return std::string(number.substr(0, number.size() - 1)) + " point";
     const std::size_t point = number.find('.');
     const std::string_view integer = number.substr(0, point);
     if (integer.size() > kLongestSpokenInteger && integer.front() != '0')
         return scientific(integer, point == std::string_view::npos ? std::string_view{}
                                                                    : number.substr(point + 1));
-    return std::string(number);
+    return SpokenDecimal(number);
 }
 
 void appendWord(std::string &words, std::string_view word)
@@ -101,7 +100,7 @@ void appendWord(std::string &words, std::string_view word)
 QString SpokenForm(std::string_view text)
 {
     if (text == kDivideByZeroMessage)
-        return QStringLiteral("Error: can't divide by 0");
+        return QStringLiteral("Error, can't divide by 0");
     if (!readsAsNumberText(text))
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     std::string words;

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "engine/tape.h"
+#include "ui/announcer.h"
 #include "ui/first_exposure.h"
 #include "ui/tape/tape_model.h"
 #include "ui/window_placement.h"
@@ -92,6 +93,8 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
+    announcer_ = new Announcer(this);
+
     resize(kSize);
     list_->setFocus();
 }
@@ -117,10 +120,14 @@ void TapeWindow::placeBeside(const QWidget &window)
 // A minimised window is not on the screen: toggling restores it.
 void TapeWindow::toggle()
 {
-    if (isVisible() && !isMinimized()) {
+    if (isVisible() && !isMinimized())
         hide();
-        return;
-    }
+    else
+        bringForward();
+}
+
+void TapeWindow::bringForward()
+{
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -134,11 +141,15 @@ void TapeWindow::refresh()
         showNewest();
 }
 
+// Opening, the window says its newest line, or that it has none.
 void TapeWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     model_->catchUp();
     showNewest();
+    const int rows = model_->rowCount();
+    announcer_->announce(rows > 0 ? model_->index(rows - 1).data(Qt::AccessibleTextRole).toString()
+                                  : QStringLiteral("The tape is empty"));
 }
 
 // The newest line becomes the current one, the selection kept, so that Enter takes the last
@@ -200,4 +211,6 @@ void TapeWindow::choose(const QModelIndex &index)
     if (const std::optional<std::string> result =
             tape_.Result(static_cast<std::size_t>(index.row())))
         emit resultChosen(QString::fromStdString(*result));
+    else
+        announcer_->announce(QStringLiteral("This line has no result"));
 }
