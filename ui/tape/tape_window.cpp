@@ -141,12 +141,30 @@ void TapeWindow::refresh()
         showNewest();
 }
 
-// Opening, the window says its newest line, or that it has none.
+// Opening, the window says its newest line, or that it has none, once it is in front: a
+// screen reader's words for the window coming forward would cut the announcement short.
 void TapeWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     model_->catchUp();
     showNewest();
+    newestToSay_ = true;
+    if (isActiveWindow())
+        sayTheNewest();
+}
+
+void TapeWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        sayTheNewest();
+}
+
+void TapeWindow::sayTheNewest()
+{
+    if (!newestToSay_)
+        return;
+    newestToSay_ = false;
     const int rows = model_->rowCount();
     announcer_->announce(rows > 0 ? model_->index(rows - 1).data(Qt::AccessibleTextRole).toString()
                                   : QStringLiteral("The tape is empty"));

@@ -46,11 +46,13 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showNewest();
+    void sayTheNewest();
     void copySelection() const;
     void choose(const QModelIndex &index);
 
@@ -60,4 +62,5 @@ private:
     QListView *list_;
     QPushButton *btClear_;
     Announcer *announcer_;
+    bool newestToSay_ = false;  // said once the window is in front
 };
