@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -238,13 +239,22 @@ void KeyboardTest::tooltipNamesTheKeys()
     QCOMPARE(button(QTest::currentDataTag())->toolTip(), tooltip);
 }
 
-// Hovering and a screen reader get the same text.
+// A screen reader gets the tooltip in words, without brackets or signs its symbol settings
+// would spell out.
 void KeyboardTest::everyTooltipIsAlsoTheDescription()
 {
     for (QPushButton *b : calculator_->findChildren<QPushButton *>()) {
         QVERIFY2(b->toolTip().endsWith(QLatin1Char(')')), qPrintable(b->objectName()));
-        QCOMPARE(b->accessibleDescription(), b->toolTip());
+        const QString tip = b->toolTip();
+        const QString purpose = tip.left(tip.lastIndexOf(QStringLiteral(" (")));
+        QVERIFY2(b->accessibleDescription().startsWith(purpose + QStringLiteral(". Keys ")),
+                 qPrintable(b->accessibleDescription()));
+        static const QRegularExpression signs(QStringLiteral("[()=:*/+#~]"));
+        QVERIFY2(!b->accessibleDescription().contains(signs),
+                 qPrintable(b->accessibleDescription()));
     }
+    QCOMPARE(button("btResult")->accessibleDescription(),
+             QStringLiteral("Result. Keys Return, Enter or equals"));
 }
 
 void KeyboardTest::copyTakesTheEntry()

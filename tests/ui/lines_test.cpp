@@ -461,20 +461,22 @@ void LinesTest::memoryMarkShowsTheMemory_data()
     QTest::addColumn<QString>("buttons");
     QTest::addColumn<QString>("memory");  // empty: no mark
     QTest::addColumn<QString>("mrTooltip");
+    QTest::addColumn<QString>("spokenMemory");  // the history line's description
     const auto row = [](const char *name, const char *buttons, const char *memory,
-                        const char *mrTooltip) {
+                        const char *mrTooltip, const char *spokenMemory) {
         QTest::newRow(name) << QString::fromLatin1(buttons) << QString::fromLatin1(memory)
-                            << QString::fromLatin1(mrTooltip);
+                            << QString::fromLatin1(mrTooltip) << QString::fromLatin1(spokenMemory);
     };
-    row("no mark at first", "", "", "Recall the memory (Ctrl+R)");
+    row("no mark at first", "", "", "Recall the memory (Ctrl+R)", "");
     row("MS stores 3+4i", "bt3 btImPlus bt4 btMS", "Memory: 3+4i",
-        "Recall the memory (Ctrl+R)\nMemory: 3+4i");
+        "Recall the memory (Ctrl+R)\nMemory: 3+4i", "memory 3 plus 4 i");
     row("M- of the same number leaves 0", "bt3 btImPlus bt4 btMS btCA bt3 btImPlus bt4 btMMinus",
-        "", "Recall the memory (Ctrl+R)");
-    row("M+ adds to 0", "bt2 btMPlus", "Memory: 2", "Recall the memory (Ctrl+R)\nMemory: 2");
+        "", "Recall the memory (Ctrl+R)", "");
+    row("M+ adds to 0", "bt2 btMPlus", "Memory: 2", "Recall the memory (Ctrl+R)\nMemory: 2",
+        "memory 2");
     row("M- subtracts", "bt2 btMPlus btCA bt5 btMMinus", "Memory: -3",
-        "Recall the memory (Ctrl+R)\nMemory: -3");
-    row("MC clears", "bt2 btMS btMC", "", "Recall the memory (Ctrl+R)");
+        "Recall the memory (Ctrl+R)\nMemory: -3", "memory minus 3");
+    row("MC clears", "bt2 btMS btMC", "", "Recall the memory (Ctrl+R)", "");
 }
 
 void LinesTest::memoryMarkShowsTheMemory()
@@ -482,10 +484,11 @@ void LinesTest::memoryMarkShowsTheMemory()
     QFETCH(QString, buttons);
     QFETCH(QString, memory);
     QFETCH(QString, mrTooltip);
+    QFETCH(QString, spokenMemory);
     click(buttons);
     QCOMPARE(memoryMark()->isVisible(), !memory.isEmpty());
     QCOMPARE(memoryMark()->toolTip(), memory);
-    QCOMPARE(line("edCalc")->accessibleDescription(), memory);
+    QCOMPARE(line("edCalc")->accessibleDescription(), spokenMemory);
     QCOMPARE(button("btMR")->toolTip(), mrTooltip);
 }
 

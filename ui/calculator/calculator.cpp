@@ -28,6 +28,7 @@
 #include "ui/announcer.h"
 #include "ui/calculator/button_table.h"
 #include "ui/calculator/entry_line.h"
+#include "ui/calculator/entry_speech.h"
 #include "ui/calculator/filled_area.h"
 #include "ui/calculator/history_line.h"
 #include "ui/calculator/key_announcement.h"
@@ -71,11 +72,14 @@ QString buttonTip(Key key)
     return QStringLiteral("%1 (%2)").arg(toQString(Describe(key).purpose), KeyboardKeysOf(key));
 }
 
-// Hovering and a screen reader get the same text.
-void setTip(QWidget *widget, const QString &tip)
+// Hovering gets the tip, a screen reader the same in words, after it the description.
+void setTip(QWidget *widget, Key key, const QString &description = {})
 {
-    widget->setToolTip(tip);
-    widget->setAccessibleDescription(tip);
+    const QString purpose = toQString(Describe(key).purpose);
+    const QString tip = buttonTip(key);
+    const QString spoken = SpokenButtonDescription(purpose, KeyboardKeysOf(key));
+    widget->setToolTip(description.isEmpty() ? tip : tip + QLatin1Char('\n') + description);
+    widget->setAccessibleDescription(spoken);
 }
 
 QFont pixelFont(int pixels, bool bold)
@@ -184,7 +188,7 @@ void TfCalculator::createButtons()
         button->setFont(captionFont);
         button->setAutoDefault(false);
         button->setAccessibleName(toQString(key.spokenName));
-        setTip(button, buttonTip(row.key));
+        setTip(button, row.key);
         connect(button, &QPushButton::clicked, this, [this, &row] { runKey(row.key); });
         buttons_[static_cast<std::size_t>(row.key)] = button;
         tabOrder.emplace_back(row.tabOrder, button);
@@ -288,10 +292,11 @@ void TfCalculator::showMemory()
 {
     if (!edCalc_->showMemory(calculator_.State().Memory))
         return;
-    const QString description = edCalc_->memoryDescription();
-    const QString mrTip = buttonTip(Key::MR);
-    setTip(buttons_[static_cast<std::size_t>(Key::MR)],
-           description.isEmpty() ? mrTip : mrTip + QLatin1Char('\n') + description);
+    KeypadButton *mr = buttons_[static_cast<std::size_t>(Key::MR)];
+    setTip(mr, Key::MR, edCalc_->memoryTip());
+    const QString spoken = edCalc_->memoryDescription();
+    if (!spoken.isEmpty())
+        mr->setAccessibleDescription(mr->accessibleDescription() + QStringLiteral(". ") + spoken);
 }
 
 void TfCalculator::keyPressEvent(QKeyEvent *event)

@@ -44,3 +44,16 @@ QString SpokenEntryDescription(std::string_view text)
     return QStringLiteral("modulus %1, argument %2 degrees")
         .arg(spokenFourDigits(std::hypot(z.re, z.im)), spokenFourDigits(degrees));
 }
+
+QString SpokenMemoryDescription(Complex memory)
+{
+    // "Memory: 3+4i", as the tooltip has it.
+    const QString tip = DescribeMemory(memory);
+    return QStringLiteral("memory ") +
+           SpokenForm(tip.section(QStringLiteral(": "), 1).toStdString());
+}
+
+QString SpokenButtonDescription(const QString &purpose, const QString &keys)
+{
+    return purpose + QStringLiteral(". Keys ") + SpokenKeys(keys);
+}
