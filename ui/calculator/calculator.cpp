@@ -250,7 +250,7 @@ void TfCalculator::undoOrRedo(bool redo)
 void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key> key,
                            bool showTheEntryStart)
 {
-    if (AModalBoxIsOpen())
+    if (RefusedBehindAModalBox())
         return;
     const bool announcing =
         AssistiveTechnologyIsActive() && !qobject_cast<QLineEdit *>(focusWidget());
@@ -313,7 +313,10 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
         QGuiApplication::clipboard()->setText(edResult_->text());
         break;
     case KeyboardRoute::Action::Paste:
+        // A text that is no number says so through the warning mark.
         edResult_->replaceWithPasted(QGuiApplication::clipboard()->text());
+        if (!edResult_->showsWarning())
+            announcer_->announce(SpokenForm(GetEntry()));
         break;
     case KeyboardRoute::Action::ResultFromALine:
         // = would read a text that is no number as 0, and the text would be lost.

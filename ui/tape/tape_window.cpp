@@ -22,6 +22,7 @@
 #include "engine/tape.h"
 #include "ui/announcer.h"
 #include "ui/first_exposure.h"
+#include "ui/modal_guard.h"
 #include "ui/tape/tape_model.h"
 #include "ui/window_placement.h"
 
@@ -81,7 +82,10 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     btClear_ = new QPushButton(QStringLiteral("Clear"), this);
     btClear_->setObjectName(QStringLiteral("btClear"));
     btClear_->setAutoDefault(false);
+    // A screen reader's Press reaches Clear behind a modal box too, and Clear cannot be undone.
     connect(btClear_, &QPushButton::clicked, this, [this] {
+        if (RefusedBehindAModalBox())
+            return;
         clearTape_();
         refresh();
     });
