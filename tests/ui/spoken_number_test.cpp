@@ -7,6 +7,7 @@
 
 #include "ui/calculator/speech_words.h"
 #include "ui/calculator/spoken_number.h"
+#include "ui/tape/spoken_tape_line.h"
 
 class SpokenNumberTest : public QObject {
     Q_OBJECT
@@ -18,6 +19,8 @@ private slots:
     void speaksNoSign();
     void speaksTheKeys_data();
     void speaksTheKeys();
+    void speaksATapeLine_data();
+    void speaksATapeLine();
 };
 
 void SpokenNumberTest::speaksTheText_data()
@@ -128,6 +131,34 @@ void SpokenNumberTest::speaksTheKeys()
     QFETCH(QString, keys);
     QFETCH(QString, spoken);
     QCOMPARE(SpokenKeys(keys), spoken);
+}
+
+void SpokenNumberTest::speaksATapeLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("spoken");
+    const auto row = [](const char *line, const char *spoken) {
+        QTest::newRow(line) << QString::fromUtf8(line) << QString::fromUtf8(spoken);
+    };
+    row("(3+4i) x (2-i) = 10+5i", "3 plus 4 i times 2 minus i equals 10 plus 5 i");
+    row("15 : 4 = 3.75", "15 divided by 4 equals 3 point 7 5");
+    row("3 + 4 x 5 = 35", "3 plus 4 times 5 equals 35");
+    row("-3 - -2 = -1", "minus 3 minus minus 2 equals minus 1");
+    row("sqr(3+4i) = -7+24i", "square of 3 plus 4 i equals minus 7 plus 24 i");
+    row("cube(2) = 8", "cube of 2 equals 8");
+    row("1/(3) = 0.3333333", "inverse of 3 equals 0 point 3 3 3 3 3 3 3");
+    row("conj(3+4i) = 3-4i", "conjugate of 3 plus 4 i equals 3 minus 4 i");
+    row("6 : 0 = Error: Can't divide by 0", "6 divided by 0 equals Error, can't divide by 0");
+    row("sqr(1e256) = Error: Floating point overflow",
+        "square of 1 times 10 to the 256 equals Error, Floating point overflow");
+    row("1 : 3 = 0.33333333333333331", "1 divided by 3 equals 0 point 3 3 3 3 3 3 3");
+}
+
+void SpokenNumberTest::speaksATapeLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, spoken);
+    QCOMPARE(SpokenTapeLine(line.toStdString()), spoken);
 }
 
 QTEST_APPLESS_MAIN(SpokenNumberTest)

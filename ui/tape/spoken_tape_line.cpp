@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "engine/calculator_engine.h"
 #include "ui/calculator/speech_words.h"
 #include "ui/calculator/spoken_number.h"
 
@@ -62,7 +63,7 @@ QString SpokenTapeLine(std::string_view line)
     if (equals != std::string_view::npos) {
         const std::string_view result = line.substr(equals + kEquals.size());
         words << QStringLiteral("equals");
-        if (result.starts_with("Error: "))
+        if (result.starts_with("Error: ") && result != kDivideByZeroMessage)
             words << SpokenSentence(
                 QString::fromUtf8(result.data(), static_cast<qsizetype>(result.size())));
         else
