@@ -8,6 +8,6 @@ class QWidget;
 
 // The menu bar by keyboard. Alt alone, as the platform does, and F10 open its first menu, where
 // the arrow keys move and the access letters choose; Escape closes the menu and nothing else.
-
-// F10 anywhere in the window opens the bar's first menu.
-void OpenTheMenuBarByF10(QWidget *window, QMenuBar *bar);
+// The access letters are underlined only while the keyboard is at the menus: Alt held down,
+// or the bar or one of its menus reached by Alt or F10.
+void ReachTheMenuBarByKeyboard(QWidget *window, QMenuBar *bar);

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include "ui/tape/tape_window.h"
@@ -30,6 +31,7 @@ private slots:
     void f1OpensAndClosesTheHelp();
     void f10ThenEscapeLeavesTheEntry_data();
     void f10ThenEscapeLeavesTheEntry();
+    void accessLettersShowOnlyForTheKeyboard();
     void accessLettersOpenTheirMenus_data();
     void accessLettersOpenTheirMenus();
     void arrowsMoveAmongTheButtons_data();
@@ -94,6 +96,22 @@ void MenuKeysTest::f10ThenEscapeLeavesTheEntry()
     QCOMPARE(entry(), QStringLiteral("4+2i"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // leaves the bar
     QCOMPARE(entry(), QStringLiteral("4+2i"));
+}
+
+void MenuKeysTest::accessLettersShowOnlyForTheKeyboard()
+{
+    const auto underlined = [this] {
+        return bar()->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, bar()) != 0;
+    };
+    QVERIFY(!underlined());
+    QPushButton *equals = button("btResult");
+    QTest::keyClick(equals, Qt::Key_F10);
+    QTRY_VERIFY(openMenu());
+    QVERIFY(underlined());
+    QCOMPARE(openMenu()->style(), bar()->style());
+    QTest::keyClick(openMenu(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!underlined());
 }
 
 void MenuKeysTest::accessLettersOpenTheirMenus_data()

@@ -230,7 +230,7 @@ void TfCalculator::createMenu()
     helpHelp->setShortcut(QKeySequence(Qt::Key_F1));
     OnMenuItem(helpHelp, this, [this] { mHelpHelpClick(); });
     OnMenuItem(item(help, "mHelpAbout", "&About"), this, [this] { mHelpAboutClick(); });
-    OpenTheMenuBarByF10(this, bar);
+    ReachTheMenuBarByKeyboard(this, bar);
 }
 
 void TfCalculator::runKey(Key key)
