@@ -42,6 +42,8 @@ private slots:
     void textHasItsSections();
     void keyboardSectionListsTheKeyboardTable();
     void reopensAtTheTop();
+    void functionsAndCommandsHaveTheirLines_data();
+    void functionsAndCommandsHaveTheirLines();
 
 private:
     void showHelp();
@@ -286,14 +288,14 @@ void HelpWindowTest::textHasItsSections()
     for (QTextBlock block = memo()->document()->begin(); block.isValid(); block = block.next())
         if (block.blockFormat().headingLevel() > 0)
             headings << block.text();
-    QCOMPARE(
-        headings,
-        (QStringList{QStringLiteral("How to enter a complex number a = x+yi"),
-                     QStringLiteral("Digits, decimal separator and sign buttons."),
-                     QStringLiteral("Arithmetic operations buttons:"),
-                     QStringLiteral("\"Imaginary\" buttons:"), QStringLiteral("Function buttons:"),
-                     QStringLiteral("Memory buttons:"), QStringLiteral("\"Clear\" buttons:"),
-                     QStringLiteral("Keyboard"), QStringLiteral("Licence")}));
+    QCOMPARE(headings,
+             (QStringList{QStringLiteral("How to enter a complex number a = x+yi"),
+                          QStringLiteral("Digits, decimal separator and sign buttons."),
+                          QStringLiteral("Arithmetic operations buttons:"),
+                          QStringLiteral("\"Imaginary\" buttons:"),
+                          QStringLiteral("Function buttons:"), QStringLiteral("Functions menu:"),
+                          QStringLiteral("Memory buttons:"), QStringLiteral("\"Clear\" buttons:"),
+                          QStringLiteral("Keyboard"), QStringLiteral("Licence")}));
 }
 
 // Two columns, a button a row, so that a screen reader reads one button and its keys a line.
@@ -329,7 +331,10 @@ void HelpWindowTest::keyboardSectionListsTheKeyboardTable()
         "  M+        Ctrl+P\n"
         "  M-        Ctrl+Q\n"
         "  MR        Ctrl+R\n"
-        "  MC        Ctrl+L\n"));
+        "  MC        Ctrl+L\n"
+        "  \u221aa        @\n"
+        "  |a|       |\n"
+        "  arg a     A\n"));
     // clang-format on
 }
 
@@ -343,6 +348,42 @@ void HelpWindowTest::reopensAtTheTop()
     showHelp();
     QCOMPARE(memo()->textCursor().position(), 0);
     QCOMPARE(memo()->verticalScrollBar()->value(), 0);
+}
+
+void HelpWindowTest::functionsAndCommandsHaveTheirLines_data()
+{
+    QTest::addColumn<QString>("line");
+    const auto row = [](const char *name, const char *line) {
+        QTest::newRow(name) << QString::fromUtf8(line);
+    };
+    row("a\u00b2", "  a\u00b2 (square): a x a\n");
+    row("\u0101", "  \u0101 (conjugate): x-yi for a = x+yi, so the sign of Im(a) changes\n");
+    row("\u221aa", "  \u221aa (square root, key @): the root whose real part is 0 or more: "
+                   "\u221a(-4) = 2i, \u221a(3+4i) = 2+i\n");
+    row("|a|",
+        "  |a| (modulus, key |): \u221a(x\u00b2 + y\u00b2) for a = x+yi, the distance from 0\n");
+    row("arg a",
+        "  arg a (argument, key A): the angle of a from the positive real axis, in degrees "
+        "above -180 up to 180: arg(-1) = 180, arg(-i) = -90, arg 0 = 0\n");
+    row("the operand is the shown text",
+        "Each reads the number as the entry line shows it, so \u221a of the shown -4 is 2i, "
+        "whatever the sign of a zero imaginary part was before");
+    row("Undo", "  Edit > Undo (Ctrl+Z): takes back the last key");
+    row("Redo", "  Edit > Redo (Ctrl+Shift+Z or Ctrl+Y): presses the key taken back again\n");
+    row("Copy", "  Edit > Copy (Ctrl+C): copies the entry line\n");
+    row("Paste", "  Edit > Paste (Ctrl+V): replaces the entry line");
+    row("Tape", "  View > Tape (Ctrl+T): opens the tape window, brings it forward when it is "
+                "behind the calculator, and closes it when it is in front\n");
+    row("Help", "  Help > Help (F1): shows and hides this window\n");
+    row("About", "  Help > About: shows the version\n");
+    row("Exit", "  File > Exit: ends the program\n");
+}
+
+void HelpWindowTest::functionsAndCommandsHaveTheirLines()
+{
+    QFETCH(QString, line);
+    showHelp();
+    QVERIFY2(memo()->toPlainText().contains(line), qPrintable(line));
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -86,6 +86,9 @@ void LinesTest::entryDescribesItsNumber_data()
         "1e128+0i\nModulus 1e128, argument 0\u00b0 (0 rad)");
     row("-1e-300", "modulus 1 times 10 to the minus 300, argument 180 degrees",
         "-1e-300+0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
+    // A real part's exponent may have a sign (1e-8i, below, is no number).
+    row("1e-8", "modulus 1 times 10 to the minus 8, argument 0 degrees",
+        "0.00000001+0i\nModulus 1e-8, argument 0\u00b0 (0 rad)");
     row("2.5i", "modulus 2 point 5, argument 90 degrees",
         "0+2.5i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
     row("0.00000001+0.00000002i",
@@ -118,6 +121,8 @@ void LinesTest::entryDescribesItsNumber_data()
     noNumberRow("1,5", noNumber + QStringLiteral(" The decimal separator is the point, not the "
                                                  "comma.\nIt reads as 0."));
     noNumberRow("1e-200i", noNumber + QStringLiteral("\nIt reads as -200i."));
+    // Before an "i" the sign after the "e" starts the imaginary part: the real part is "1e".
+    noNumberRow("1e-8i", noNumber + QStringLiteral("\nIt reads as -8i."));
     noNumberRow("1e400", QStringLiteral("Not a number: a part beyond the range of the calculator "
                                         "(about 1.8e308) counts as 0.\nIt reads as 0."));
     noNumberRow("Error: Can't divide by 0",

@@ -70,7 +70,14 @@ void SpokenNumberTest::speaksTheText_data()
     row("-1.2345678901234567e300", "minus 1 point 2 3 4 5 6 8 times 10 to the 300");
     row("9.9999968000004817e255", "9 point 9 9 9 9 9 7 times 10 to the 255");
     row("9.99999999e9", "10 times 10 to the 9");
-    row("1e-200i", "1 times 10 to the minus 200 i");
+    // The parts as the calculator reads them: before an "i", the sign after the "e" starts
+    // the imaginary part, so that 1e-8i is no number ("1e") and an imaginary -8.
+    row("1e-8", "1 times 10 to the minus 8");
+    row("1e-8i", "1e minus 8 i");
+    row("-1e-8i", "minus 1e minus 8 i");
+    row("2+1e-8i", "2 plus 1 times 10 to the minus 8 i");
+    row("+1e-200i", "plus 1 times 10 to the minus 200 i");
+    row("1e-200i", "1e minus 200 i");
     row("1e+05", "1 times 10 to the 5");
     row("Error: Can't divide by 0", "Error, can't divide by 0");
     row("", "");
