@@ -296,7 +296,7 @@ void KeyboardTest::everyTooltipIsAlsoTheDescription()
         const QString purpose = tip.left(tip.lastIndexOf(QStringLiteral(" (")));
         QVERIFY2(b->accessibleDescription().startsWith(purpose + QStringLiteral(". Keys ")),
                  qPrintable(b->accessibleDescription()));
-        static const QRegularExpression signs(QStringLiteral("[()=:*/+#~]"));
+        static const QRegularExpression signs(QStringLiteral("[()=:*/+#~@|]"));
         QVERIFY2(!b->accessibleDescription().contains(signs),
                  qPrintable(b->accessibleDescription()));
     }

@@ -130,6 +130,8 @@ void SpokenNumberTest::speaksTheKeys_data()
     row("Esc", "Escape");
     row("#", "number sign");
     row("I or J", "I or J");
+    row("@", "at sign");
+    row("|", "vertical bar");
     row("Shift+I or Shift+J", "Shift I or Shift J");
 }
 
@@ -159,6 +161,9 @@ void SpokenNumberTest::speaksATapeLine_data()
     row("sqr(1e256) = Error: Floating point overflow",
         "square of 1 times 10 to the 256 equals Error, Floating point overflow");
     row("1 : 3 = 0.33333333333333331", "1 divided by 3 equals 0 point 3 3 3 3 3 3 3");
+    row("sqrt(3+4i) = 2+i", "square root of 3 plus 4 i equals 2 plus i");
+    row("abs(3+4i) = 5", "modulus of 3 plus 4 i equals 5");
+    row("arg(-1) = 180", "argument of minus 1 equals 180");
 }
 
 void SpokenNumberTest::speaksATapeLine()

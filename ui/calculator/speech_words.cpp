@@ -41,13 +41,10 @@ struct KeyWord {
 
 // Qt's names of the keys whose text is a sign.
 constexpr KeyWord kKeyWords[] = {
-    {"=", "equals"},      {"+", "plus"},
-    {"-", "minus"},       {"*", "asterisk"},
-    {"/", "slash"},       {":", "colon"},
-    {".", "period"},      {",", "comma"},
-    {"#", "number sign"}, {"~", "tilde"},
-    {"Ctrl", "Control"},  {"Esc", "Escape"},
-    {"Del", "Delete"},    {"Backspace", "Backspace"},
+    {"=", "equals"},      {"+", "plus"},    {"-", "minus"},        {"*", "asterisk"},
+    {"/", "slash"},       {":", "colon"},   {".", "period"},       {",", "comma"},
+    {"#", "number sign"}, {"~", "tilde"},   {"Ctrl", "Control"},   {"Esc", "Escape"},
+    {"Del", "Delete"},    {"@", "at sign"}, {"|", "vertical bar"},
 };
 
 // One key with its modifiers, "Ctrl+M" or "+", in words.
