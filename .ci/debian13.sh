@@ -31,8 +31,11 @@ fi
 root=${1:-$(mktemp -d /var/tmp/ambrel-debian13.XXXXXX)}
 root=$(realpath "$root")
 
+# A command in the chroot, in a PID namespace of its own with its own /proc: what runs inside
+# sees only its own processes (Orca refuses to start beside another Orca of the same user).
 in_chroot() {
-    chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    unshare --pid --fork --kill-child --mount-proc="$root/proc" \
+        chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         DEBIAN_FRONTEND=noninteractive CI="${CI:-}" \
         ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL="$CMAKE_BUILD_PARALLEL_LEVEL"} \
@@ -85,7 +88,6 @@ run_tests() {
         tar --create --null --files-from=- --ignore-failed-read |
         tar --extract --directory="$root/ambrel"
 
-    mount_in /proc -t proc proc
     mount_in /sys -t sysfs sysfs
     # This system's /dev with /dev/pts and /dev/shm, and its /tmp: an X server's lock files
     # there are what keep the display numbers, and with them the X servers' abstract
