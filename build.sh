@@ -30,7 +30,7 @@ case "$mode" in
     # desktop of the end-to-end test; NSIS for the installer.
     windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest qt6-base-dev dpkg-dev
                         xz-utils fonts-wine fonts-dejavu-core xvfb openbox xdotool xclip
-                        imagemagick nsis groff-base) ;;
+                        imagemagick nsis groff-base zip) ;;
     *) echo "usage: bash build.sh run|test|package|windows" >&2; exit 2 ;;
 esac
 

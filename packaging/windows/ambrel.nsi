@@ -5,14 +5,14 @@
 ; It installs for all users into Program Files\Ambrel, with a Start-menu entry, an
 ; uninstaller and its entry in Windows' list of programs; /S installs and uninstalls silently.
 
-Unicode true
+; A 64-bit installer, like the program: it runs where the program runs (and in wine64).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ; No time stamp of the build machine's files: two builds give the same bytes.
 SetDateSave off
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Ambrel"
 
@@ -42,16 +42,10 @@ VIAddVersionKey "LegalCopyright" "2026 The Ambrel developers, GPL-3.0-or-later"
 !insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_ICONSTOP "Ambrel needs 64-bit Windows." /SD IDOK
-    Abort
-  ${EndIf}
-  SetRegView 64
   SetShellVarContext all
 FunctionEnd
 
 Function un.onInit
-  SetRegView 64
   SetShellVarContext all
 FunctionEnd
 

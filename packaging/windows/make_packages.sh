@@ -8,7 +8,8 @@
 # are dated SOURCE_DATE_EPOCH (default: the release date), so two builds give the same bytes.
 set -euo pipefail
 out=$1 version=$2 release_date=$3 source_dir=$4 ambrel_exe=$5 keys_exe=$6 keys_man_page=$7
-epoch=${SOURCE_DATE_EPOCH:-$(date -u -d "$release_date" +%s)}
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -u -d "$release_date" +%s)}
+epoch=$SOURCE_DATE_EPOCH
 name=ambrel-$version
 stage=$out/windows-package
 files=$stage/$name
@@ -43,11 +44,12 @@ fi
 awk -v version="$version" -v table="$keyboard_table" \
     '{ gsub(/@PROJECT_VERSION@/, version); if ($0 == "@AMBREL_KEYBOARD_TABLE@") print table; else print }' \
     "$source_dir/packaging/windows/README.txt.in" | crlf >"$files/README.txt"
-groff -man -Tascii -P-cbou -rLL=78n -Wall "$keys_man_page" | crlf >"$files/ambrel-keys.txt"
+groff -t -man -Tutf8 -P-cbou -rLL=78n -Wall "$keys_man_page" | crlf >"$files/ambrel-keys.txt"
 find "$stage" -exec touch -h -d "@$epoch" {} +
 
 rm -f "$out/$name-windows-x86_64.zip" "$out/$name-setup.exe"
-(cd "$stage" && TZ=UTC cmake -E tar cf "$out/$name-windows-x86_64.zip" --format=zip \
-    --mtime="@$epoch" -- "$name")
+# In the order of their names, not of the disk; -X: no owner, no access or change time.
+mapfile -t entries < <(cd "$stage" && find "$name" -type f | LC_ALL=C sort)
+(cd "$stage" && TZ=UTC zip -q -X -9 "$out/$name-windows-x86_64.zip" "${entries[@]}")
 makensis -V2 -DVERSION="$version" -DFILES="$files" -DOUTFILE="$out/$name-setup.exe" \
     -DICON="$source_dir/app/icons/ambrel.ico" "$source_dir/packaging/windows/ambrel.nsi"
