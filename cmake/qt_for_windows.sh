@@ -16,8 +16,15 @@ cache=${AMBREL_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ambrel}
 jobs=${AMBREL_QT_JOBS:-8}
 triplet=x86_64-w64-mingw32
 
-# The host's Qt runs moc, rcc and uic for the cross build: the same version is fetched.
+# The host's Qt runs moc, rcc and uic for the cross build: the same version is fetched, from
+# the host's release.
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+host_multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+# shellcheck source=/dev/null
+release=$(. /etc/os-release && [ "$ID" = debian ] && echo "$VERSION_CODENAME") || {
+    echo "qt_for_windows.sh: Qt's source comes from Debian's archive: this needs Debian" >&2
+    exit 1
+}
 qt_version=${host_version%%+*}
 mingw_version=$("$triplet-g++-posix" -dumpfullversion)
 
@@ -27,7 +34,7 @@ mingw_version=$("$triplet-g++-posix" -dumpfullversion)
 # font engine. Tablet events would need the wintab headers, which Debian's tarball lacks.
 configure_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$host_multiarch/cmake"
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_tabletevent=OFF
     -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
@@ -48,8 +55,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 "
-key=$(printf '%s\n' "$host_version" "$mingw_version" "${configure_options[@]}" "$toolchain" |
-    sha256sum | cut -c1-12)
+# Qt's programs record no path of this machine: Qt is configured for a prefix of no machine,
+# installed to a staging directory and moved into the cache (its install is relocatable),
+# and its sources' paths are mapped in what __FILE__ gives.
+neutral=/ambrel-qt
+key=$(printf '%s\n' "$host_version" "$mingw_version" "${configure_options[@]}" "$toolchain" \
+    "prefix $neutral, paths mapped" | sha256sum | cut -c1-12)
 prefix=$cache/qt-$qt_version-mingw-$mingw_version-$key
 if [ -e "$prefix/.complete" ]; then
     echo "$prefix"
@@ -60,8 +71,8 @@ work=$cache/work-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work/apt/lists/partial" "$work/apt/archives/partial" "$work/apt/sources.list.d"
 cat >"$work/apt/sources.list" <<EOF
-deb-src http://deb.debian.org/debian bookworm main
-deb-src http://deb.debian.org/debian-security bookworm-security main
+deb-src http://deb.debian.org/debian $release main
+deb-src http://deb.debian.org/debian-security $release-security main
 EOF
 apt_options=(
     -o Dir::Etc::SourceList="$work/apt/sources.list"
@@ -81,19 +92,21 @@ apt_options=(
         patch -d "$work/src" -p1 --forward --quiet <"$work/src/debian/patches/$patch"
         echo "$patch" >>"$work/applied-patches"
     done
-    # Qt's own toolchain file names this one: it stays with the install.
-    mkdir -p "$prefix/share/ambrel"
-    printf '%s' "$toolchain" >"$prefix/share/ambrel/mingw-w64-x86_64.cmake"
+    # Qt's own toolchain file names this one, but it is used only with
+    # QT_CHAINLOAD_TOOLCHAIN_FILE, which names the project's.
+    printf '%s' "$toolchain" >"$work/toolchain.cmake"
+    path_maps="-ffile-prefix-map=$work/src=$neutral-src -ffile-prefix-map=$work/build=$neutral-build"
     logged() {
         local log=$1
         shift
         "$@" >"$log" 2>&1 || { tail -n 40 "$log"; echo "failed: see $log"; exit 1; }
     }
     logged "$work/configure.log" cmake -S "$work/src" -B "$work/build" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$prefix/share/ambrel/mingw-w64-x86_64.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${configure_options[@]}"
+        -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$neutral" \
+        -DCMAKE_C_FLAGS="$path_maps" -DCMAKE_CXX_FLAGS="$path_maps" "${configure_options[@]}"
     logged "$work/build.log" cmake --build "$work/build" -j "$jobs"
-    logged "$work/install.log" cmake --install "$work/build"
+    DESTDIR=$work/staging logged "$work/install.log" cmake --install "$work/build"
+    mv "$work/staging$neutral" "$prefix"
     cp "$work/applied-patches" "$prefix/debian-patches-applied.txt"
     echo "qt6-base $host_version" >"$prefix/debian-source-version.txt"
     touch "$prefix/.complete"
