@@ -80,12 +80,16 @@ apt_options=(
     -o Dir::State::Lists="$work/apt/lists"
     -o Dir::Cache="$work/apt"
     -o Debug::NoLocking=1
+    # Downloads into the cache as the user who runs this (root need not hand them to _apt).
+    -o APT::Sandbox::User="$(id -un)"
 )
 {
     echo "Building Qt $qt_version for Windows into $prefix"
     start=$SECONDS
     apt-get -qq "${apt_options[@]}" update
     (cd "$work" && apt-get -qq "${apt_options[@]}" --download-only source "qt6-base=$host_version")
+    # apt-get has checked the files against the archive's signed index; dpkg-source's check
+    # of the uploader's signature (a warning here) would need the debian-keyring package.
     # Debian's own patches are for its Linux build; the security ones are for every build.
     dpkg-source --skip-patches -x "$work"/qt6-base_*.dsc "$work/src"
     grep -E '^cve-' "$work/src/debian/patches/series" | while read -r patch; do
