@@ -21,28 +21,51 @@ crlf() { sed 's/$/\r/'; }
 x86_64-w64-mingw32-strip -o "$files/ambrel.exe" "$ambrel_exe"
 x86_64-w64-mingw32-strip -o "$files/ambrel-keys.exe" "$keys_exe"
 crlf <"$source_dir/LICENSE" >"$files/LICENSE.txt"
-# The keyboard table of README.md (the one table in its list of features, indented), as plain
-# text in aligned columns: button, keys, button, keys ...
-keyboard_table=$(sed -n 's/^  |\(.*\)|$/\1/p' "$source_dir/README.md" | grep -v -- '---' |
-    tr -d '`' | LC_ALL=C awk -F'|' '{
-        line = "    "
-        for (i = 1; i <= NF; i++) {
-            cell = $i
-            gsub(/^ +| +$/, "", cell)
-            # Bytes 0x80 to 0xbf continue a UTF-8 character: they take no column.
-            shown = cell
-            width = length(cell) - gsub(/[\200-\277]/, "", shown)
-            line = line cell sprintf("%*s", (i % 2 ? 7 : 23) - width, "")
+# README.md's section on the keyboard as plain text: the code marks dropped, each table in
+# aligned columns (a cell's width counted in characters, not in UTF-8 bytes).
+keyboard=$(LC_ALL=C awk '
+    function width(text,    copy) { copy = text; return length(text) - gsub(/[\200-\277]/, "", copy) }
+    function flush(    r, c, line) {
+        for (r = 1; r <= rows; r++) {
+            line = "    "
+            for (c = 1; c <= columns[r]; c++) {
+                line = line cell[r, c]
+                if (c < columns[r]) line = line sprintf("%*s", widest[c] + 2 - width(cell[r, c]), "")
+            }
+            sub(/ +$/, "", line)
+            print line
         }
-        sub(/ +$/, "", line)
-        print line
-    }')
-if [ -z "$keyboard_table" ]; then
-    echo "make_packages.sh: no keyboard table in README.md" >&2
+        rows = 0
+        split("", widest)
+    }
+    /^## / { if (inside) exit; inside = ($0 == "## Keyboard"); next }
+    !inside { next }
+    /^\| ---/ { next }
+    /^\|/ {
+        line = $0
+        gsub(/\\\|/, "\001", line)
+        gsub(/`/, "", line)
+        line = substr(line, 2, length(line) - 2)
+        rows++
+        columns[rows] = split(line, parts, "|")
+        for (c = 1; c <= columns[rows]; c++) {
+            text = parts[c]
+            gsub(/^ +| +$/, "", text)
+            gsub(/\001/, "|", text)
+            cell[rows, c] = text
+            if (width(text) > widest[c]) widest[c] = width(text)
+        }
+        next
+    }
+    { if (rows) flush(); gsub(/`/, ""); print }
+    END { if (rows) flush() }
+' "$source_dir/README.md")
+if [ -z "$keyboard" ]; then
+    echo "make_packages.sh: no section on the keyboard in README.md" >&2
     exit 1
 fi
-awk -v version="$version" -v table="$keyboard_table" \
-    '{ gsub(/@PROJECT_VERSION@/, version); if ($0 == "@AMBREL_KEYBOARD_TABLE@") print table; else print }' \
+awk -v version="$version" -v keyboard="$keyboard" \
+    '{ gsub(/@PROJECT_VERSION@/, version); if ($0 == "@AMBREL_KEYBOARD@") print keyboard; else print }' \
     "$source_dir/packaging/windows/README.txt.in" | crlf >"$files/README.txt"
 groff -t -man -Tutf8 -P-cbou -rLL=78n -Wall "$keys_man_page" | crlf >"$files/ambrel-keys.txt"
 find "$stage" -exec touch -h -d "@$epoch" {} +

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,10 +80,17 @@ const Binding kBindings[] = {
 class KeyboardTest : public WindowFixture {
     Q_OBJECT
 
+public:
+    // Wide enough for the tape window beside the calculator.
+    static void initMain() { UseAnOffscreenScreen({1920, 1080}, "1"); }
+
 private slots:
     void keyPressesItsButton_data();
     void keyPressesItsButton();
     void bindingsReachEveryButton();
+    void keyWithoutAButtonRunsItsKey_data();
+    void keyWithoutAButtonRunsItsKey();
+    void theShownTextIsTheOperand();
     void keysWithAltOrCtrlPressNothing_data();
     void keysWithAltOrCtrlPressNothing();
     void typedKeysCalculate_data();
@@ -95,7 +103,8 @@ private slots:
     void undoAndRedoEveryKey();
     void ctrlTOpensAndClosesTheTape_data();
     void ctrlTOpensAndClosesTheTape();
-    void ctrlTInALineOpensNothing();
+    void ctrlTInALineOpensTheTape_data();
+    void ctrlTInALineOpensTheTape();
     void keysOnALineEditIt_data();
     void keysOnALineEditIt();
     void undoInALineIsTheLinesOwn();
@@ -142,6 +151,50 @@ void KeyboardTest::bindingsReachEveryButton()
     for (const Binding &b : kBindings)
         reached << QString::fromLatin1(b.button);
     QCOMPARE(reached.size(), 31);
+}
+
+void KeyboardTest::keyWithoutAButtonRunsItsKey_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("result");
+    const auto row = [](const char *name, const char *shown, Qt::Key key,
+                        Qt::KeyboardModifiers modifiers, const char *result) {
+        QTest::newRow(name) << QString::fromLatin1(shown) << int(key) << modifiers
+                            << QString::fromLatin1(result);
+    };
+    row("@ takes the square root", "-4", Qt::Key_At, Qt::ShiftModifier, "2i");
+    row("| takes the modulus", "3+4i", Qt::Key_Bar, Qt::ShiftModifier, "5");
+    row("A takes the argument", "-1", Qt::Key_A, {}, "180");
+    row("Shift+A takes the argument", "-i", Qt::Key_A, Qt::ShiftModifier, "-90");
+    row("Ctrl+A takes nothing", "-1", Qt::Key_A, Qt::ControlModifier, "-1");
+}
+
+// The result replaces the typed entry, and the next digit starts a new number.
+void KeyboardTest::keyWithoutAButtonRunsItsKey()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, result);
+    type("edResult", shown);
+    QTest::keyClick(focusedButton(), Qt::Key(key), modifiers);
+    QCOMPARE(entry(), result);
+    if (result != shown) {
+        QTest::keyClick(focusedButton(), Qt::Key_7);
+        QCOMPARE(entry(), QStringLiteral("7"));
+    }
+}
+
+// The entry line's text is the operand: -4 made by ā of -4 (an imaginary part of -0) has
+// the root 2i, as a typed -4 has.
+void KeyboardTest::theShownTextIsTheOperand()
+{
+    click(QStringLiteral("bt4 btSgn btConjugate"));
+    QCOMPARE(entry(), QStringLiteral("-4"));
+    QTest::keyClick(focusedButton(), Qt::Key_At, Qt::ShiftModifier);
+    QCOMPARE(entry(), QStringLiteral("2i"));
 }
 
 void KeyboardTest::keysWithAltOrCtrlPressNothing_data()
@@ -233,13 +286,22 @@ void KeyboardTest::tooltipNamesTheKeys()
     QCOMPARE(button(QTest::currentDataTag())->toolTip(), tooltip);
 }
 
-// Hovering and a screen reader get the same text.
+// A screen reader gets the tooltip in words, without brackets or signs its symbol settings
+// would spell out.
 void KeyboardTest::everyTooltipIsAlsoTheDescription()
 {
     for (QPushButton *b : calculator_->findChildren<QPushButton *>()) {
         QVERIFY2(b->toolTip().endsWith(QLatin1Char(')')), qPrintable(b->objectName()));
-        QCOMPARE(b->accessibleDescription(), b->toolTip());
+        const QString tip = b->toolTip();
+        const QString purpose = tip.left(tip.lastIndexOf(QStringLiteral(" (")));
+        QVERIFY2(b->accessibleDescription().startsWith(purpose + QStringLiteral(". Keys ")),
+                 qPrintable(b->accessibleDescription()));
+        static const QRegularExpression signs(QStringLiteral("[()=:*/+#~@|]"));
+        QVERIFY2(!b->accessibleDescription().contains(signs),
+                 qPrintable(b->accessibleDescription()));
     }
+    QCOMPARE(button("btResult")->accessibleDescription(),
+             QStringLiteral("Result. Keys Return, Enter or equals"));
 }
 
 void KeyboardTest::copyTakesTheEntry()
@@ -279,23 +341,36 @@ void KeyboardTest::ctrlTOpensAndClosesTheTape_data()
 void KeyboardTest::ctrlTOpensAndClosesTheTape()
 {
     QFETCH(bool, secondFromTheTape);
-    QTest::keyClick(focusedButton(), Qt::Key_T, Qt::ControlModifier);
+    QWidget *first = focusedButton();
+    QTest::keyClick(first, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(tapeWindow());
     TapeWindow *tape = tapeWindow();
-    QVERIFY(tape);
     QVERIFY(QTest::qWaitForWindowExposed(tape));
     QCOMPARE(entry(), QStringLiteral("0"));
-    QWidget *second = secondFromTheTape ? tape->focusWidget() : focusedButton();
+    QWidget *second = secondFromTheTape ? tape->focusWidget() : first;
     QVERIFY(second);
+    QApplication::setActiveWindow(second->window());
     QTest::keyClick(second, Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(!tape->isVisible());
+    QTRY_VERIFY(!tape->isVisible());
 }
 
-void KeyboardTest::ctrlTInALineOpensNothing()
+// Ctrl+T edits no text, so it opens the tape from either line too, and leaves the text alone.
+void KeyboardTest::ctrlTInALineOpensTheTape_data()
 {
-    QLineEdit *edResult = line("edResult");
-    edResult->setFocus();
-    QTest::keyClick(edResult, Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(!tapeWindow());
+    QTest::addColumn<QString>("line");
+    QTest::newRow("entry line") << QStringLiteral("edResult");
+    QTest::newRow("history line") << QStringLiteral("edCalc");
+}
+
+void KeyboardTest::ctrlTInALineOpensTheTape()
+{
+    QFETCH(QString, line);
+    QLineEdit *edit = this->line(line.toLatin1().constData());
+    edit->setFocus();
+    const QString before = edit->text();
+    QTest::keyClick(edit, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(tapeWindow() && tapeWindow()->isVisible());
+    QCOMPARE(edit->text(), before);
     QCOMPARE(entry(), QStringLiteral("0"));
 }
 

@@ -8,7 +8,9 @@
 #include <QTimer>
 
 #include "ui/calculator/keyboard.h"
+#include "ui/calculator/keypad_arrows.h"
 #include "ui/modal_guard.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -57,29 +59,40 @@ private:
     KeypadButton *button() const { return static_cast<KeypadButton *>(widget()); }
 };
 
-QAccessibleInterface *keypadButtonAccessibility(const QString &className, QObject *object)
+QAccessibleInterface *accessibleKeypadButton(QObject *object)
 {
-    if (className == QLatin1String(KeypadButton::staticMetaObject.className()))
-        return new AccessibleKeypadButton(static_cast<KeypadButton *>(object));
-    return nullptr;
+    return new AccessibleKeypadButton(static_cast<KeypadButton *>(object));
 }
 
 }  // namespace
 
 KeypadButton::KeypadButton(Key key, QWidget *parent) : QPushButton(parent), key_(key)
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(keypadButtonAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
+    UseAccessibleInterface(staticMetaObject, accessibleKeypadButton);
 }
 
-// A button shown pressed would take Escape for itself, to cancel the press: Escape is CA.
+// A button shown pressed would take Escape for itself, to cancel the press: Escape is CA. The
+// arrow keys move among the keypad's buttons (keypad_arrows.h), never into a line.
 void KeypadButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
         event->ignore();
-    else
+        return;
+    }
+    if ((key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) ||
+        (event->modifiers() & ~Qt::KeypadModifier)) {
         QPushButton::keyPressEvent(event);
+        return;
+    }
+    const QList<KeypadButton *> keypad =
+        parentWidget()->findChildren<KeypadButton *>(Qt::FindDirectChildrenOnly);
+    QList<QRect> places;
+    for (const KeypadButton *button : keypad)
+        places.append(button->geometry());
+    const qsizetype next = NeighbourOnTheKeypad(places, keypad.indexOf(this), key);
+    if (next >= 0)
+        keypad[next]->setFocus(Qt::TabFocusReason);
 }
 
 void KeypadButton::pressBriefly()

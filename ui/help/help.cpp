@@ -3,17 +3,19 @@
 
 #include "ui/help/help.h"
 
-#include <QAccessibleWidget>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
+#include "ui/help/help_document.h"
 #include "ui/help/help_text.h"
 #include "ui/help/help_text_view.h"
 #include "ui/refuse_maximise.h"
 #include "ui/window_placement.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -24,27 +26,13 @@ constexpr QRect kClose{1007, 464, 94, 31};
 // Close and a few lines of the text.
 constexpr QSize kMinimumSize{240, 160};
 
-// A screen reader sees the help window as a frame, as it sees the calculator, not as a pane.
-QAccessibleInterface *helpWindowAccessibility(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(TfHelp::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
 }  // namespace
 
 TfHelp::TfHelp()
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(helpWindowAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
-
     setWindowTitle(QStringLiteral("Ambrel Help"));
-    // A title bar without any button, and no system menu.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // Only the calculator's closing ends the program.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    SetTitleBarButtons(this, TitleBarButtons::None);
+    MakeASecondaryWindow(this);
 
     memo_ = new HelpTextView(this);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -72,13 +60,16 @@ void TfHelp::fillTheText()
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(15);
     memo_->setFont(font);
-    memo_->setPlainText(HelpText());
+    WriteHelpDocument(*memo_->document(), HelpText());
 }
 
 void TfHelp::showEvent(QShowEvent *event)
 {
     if (memo_->document()->isEmpty())
         fillTheText();
+    // Each opening starts at the top.
+    memo_->moveCursor(QTextCursor::Start);
+    memo_->verticalScrollBar()->setValue(0);
     QWidget::showEvent(event);
     // As if the user had tabbed to the text: the style draws the focus frame only after a
     // keyboard focus change, and showing a window forgets the one before.
@@ -106,7 +97,8 @@ void TfHelp::resizeEvent(QResizeEvent *event)
 void TfHelp::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape: close(); break;
+    case Qt::Key_Escape:
+    case Qt::Key_F1: close(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter: btClose_->click(); break;
     default: QWidget::keyPressEvent(event);

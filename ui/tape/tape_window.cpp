@@ -3,7 +3,6 @@
 
 #include "ui/tape/tape_window.h"
 
-#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,32 +19,29 @@
 #include <utility>
 
 #include "engine/tape.h"
+#include "ui/announcer.h"
+#include "ui/calculator/command_table.h"
+#include "ui/calculator/keyboard_route.h"
 #include "ui/first_exposure.h"
+#include "ui/modal_guard.h"
 #include "ui/tape/tape_model.h"
 #include "ui/window_placement.h"
+#include "ui/windows.h"
 
 namespace {
 
 constexpr QSize kSize{420, 576};
-
-// A screen reader sees the tape window as a frame, as it sees the calculator.
-QAccessibleInterface *tapeWindowAccessibility(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(TapeWindow::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
 
 bool isEnter(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
-// Escape, and Ctrl+T, which opens the window from the calculator.
+// Escape, and the keys of View > Tape, which open the window from the calculator.
 bool closesTheWindow(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Escape ||
-           event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_T);
+           AreTheKeysOf(CommandRowOf(Command::Tape), event.keyCombination());
 }
 
 }  // namespace
@@ -53,16 +49,9 @@ bool closesTheWindow(const QKeyEvent &event)
 TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     : tape_(tape), clearTape_(std::move(clearTape))
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(tapeWindowAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
-
     setWindowTitle(QStringLiteral("Ambrel Tape"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    // Only the calculator's closing ends the program.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    SetTitleBarButtons(this, TitleBarButtons::MinimiseAndClose);
+    MakeASecondaryWindow(this);
 
     model_ = new TapeModel(tape, this);
     list_ = new QListView(this);
@@ -80,7 +69,10 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     btClear_ = new QPushButton(QStringLiteral("Clear"), this);
     btClear_->setObjectName(QStringLiteral("btClear"));
     btClear_->setAutoDefault(false);
+    // A screen reader's Press reaches Clear behind a modal box too, and Clear cannot be undone.
     connect(btClear_, &QPushButton::clicked, this, [this] {
+        if (RefusedBehindAModalBox())
+            return;
         clearTape_();
         refresh();
     });
@@ -92,6 +84,8 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     layout->addWidget(list_);
     layout->addLayout(buttons);
 
+    announcer_ = new Announcer(this);
+
     resize(kSize);
     list_->setFocus();
 }
@@ -100,9 +94,7 @@ void TapeWindow::placeBeside(const QWidget &window)
 {
     const QRect beside = window.frameGeometry();
     const auto place = [this, beside] {
-        const QScreen *screen = QGuiApplication::screenAt(beside.center());
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
+        const QScreen *screen = ScreenNear(beside.center());
         if (!screen)
             return;
         const QSize frame = frameGeometry().size().expandedTo(size());
@@ -114,19 +106,6 @@ void TapeWindow::placeBeside(const QWidget &window)
     OnFirstExposure(this, place);
 }
 
-// A minimised window is not on the screen: toggling restores it.
-void TapeWindow::toggle()
-{
-    if (isVisible() && !isMinimized()) {
-        hide();
-        return;
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-}
-
 // A hidden window catches up when it is shown: a view lays out all its rows for each change.
 void TapeWindow::refresh()
 {
@@ -134,11 +113,33 @@ void TapeWindow::refresh()
         showNewest();
 }
 
+// Opening, the window says its newest line, or that it has none, once it is in front: a
+// screen reader's words for the window coming forward would cut the announcement short.
 void TapeWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     model_->catchUp();
     showNewest();
+    newestToSay_ = true;
+    if (isActiveWindow())
+        sayTheNewest();
+}
+
+void TapeWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        sayTheNewest();
+}
+
+void TapeWindow::sayTheNewest()
+{
+    if (!newestToSay_)
+        return;
+    newestToSay_ = false;
+    const int rows = model_->rowCount();
+    announcer_->announce(rows > 0 ? model_->index(rows - 1).data(Qt::AccessibleTextRole).toString()
+                                  : QStringLiteral("The tape is empty"));
 }
 
 // The newest line becomes the current one, the selection kept, so that Enter takes the last
@@ -200,4 +201,6 @@ void TapeWindow::choose(const QModelIndex &index)
     if (const std::optional<std::string> result =
             tape_.Result(static_cast<std::size_t>(index.row())))
         emit resultChosen(QString::fromStdString(*result));
+    else
+        announcer_->announce(QStringLiteral("This line has no result"));
 }

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include <QKeySequence>
+
+// The calculator window's menus, in the order of the menu bar; the function keys without a
+// button stand in Functions (keypad_table.h), the commands in the others.
+enum class Menu { File, Edit, View, Functions, Help };
+
+// Each menu and item has its access letter, a letter of its caption: Alt with a menu's opens
+// it, and an item's, in its open menu, chooses it.
+struct MenuRow {
+    Menu menu;
+    const char *name;  // the object name: "mEdit"
+    const char *caption;
+    char access;
+};
+
+inline constexpr std::array<MenuRow, 5> kMenus{{
+    {Menu::File, "mFile", "File", 'F'},
+    {Menu::Edit, "mEdit", "Edit", 'E'},
+    {Menu::View, "mView", "View", 'V'},
+    {Menu::Functions, "mFunctions", "Functions", 'u'},
+    {Menu::Help, "mHelp", "Help", 'H'},
+}};
+
+// What the window does that is no key of the calculator.
+enum class Command { Exit, Undo, Redo, Copy, Paste, Tape, Help, About };
+
+// A command, one row each: its menu item by object name, caption and access letter, what it
+// does in a few words for the help, and its keys while a button has the focus, as Qt writes
+// them ("Ctrl+Z", "Ctrl+Shift+Z; Ctrl+Y"). A command may also take the platform's own keys for it
+// (standard, as Ctrl+Insert copies on X11); its keys then name the first of them. The menus, the
+// keyboard route, the help and the documentation checks all read this table.
+struct CommandRow {
+    Command command;
+    Menu menu;
+    const char *name;
+    const char *caption;
+    char access;
+    const char *keys;
+    const char *does;
+    QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+};
+
+// clang-format off
+inline constexpr std::array<CommandRow, 8> kCommands{{
+    {Command::Exit, Menu::File, "mFileExit", "Exit", 'x', "", "ends the program"},
+    {Command::Undo, Menu::Edit, "mEditUndo", "Undo", 'U', "Ctrl+Z", "takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; the last 1000 keys can be taken back"},
+    {Command::Redo, Menu::Edit, "mEditRedo", "Redo", 'R', "Ctrl+Shift+Z; Ctrl+Y", "presses the key taken back again"},
+    {Command::Copy, Menu::Edit, "mEditCopy", "Copy", 'C', "Ctrl+C", "copies the entry line", QKeySequence::Copy},
+    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", 'P', "Ctrl+V", "replaces the entry line with the text copied, without blanks, with \"j\" read as \"i\"", QKeySequence::Paste},
+    {Command::Tape, Menu::View, "mViewTape", "Tape", 'T', "Ctrl+T", "opens the tape window, brings it forward when it is behind the calculator, and closes it when it is in front"},
+    {Command::Help, Menu::Help, "mHelpHelp", "Help", 'H', "F1", "shows and hides this window"},
+    {Command::About, Menu::Help, "mHelpAbout", "About", 'A', "", "shows the version"},
+}};
+// clang-format on
+
+constexpr const CommandRow &CommandRowOf(Command command)
+{
+    return kCommands[static_cast<std::size_t>(command)];
+}
+
+constexpr const MenuRow &MenuRowOf(Menu menu) { return kMenus[static_cast<std::size_t>(menu)]; }
+
+namespace command_table_detail {
+constexpr bool followTheEnums()
+{
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        if (static_cast<std::size_t>(kCommands[i].command) != i)
+            return false;
+    for (std::size_t i = 0; i < kMenus.size(); ++i)
+        if (static_cast<std::size_t>(kMenus[i].menu) != i)
+            return false;
+    return true;
+}
+}  // namespace command_table_detail
+static_assert(command_table_detail::followTheEnums(),
+              "kCommands and kMenus must list their rows in the order of their enums");
