@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # check_windows_installer.sh BUILD_DIR: the Windows packages that `bash build.sh windows`
-# made. The ZIP holds its five files, ambrel.exe a Windows GUI program with its icon; made
+# made. The ZIP holds its five files, ambrel.exe a Windows GUI program with its icon and
+# version that needs no DLL of MinGW's or Qt's (one C++ runtime, linked in); made
 # again elsewhere, both packages come out the same bytes. Under Wine, in a fresh prefix of its
 # own: a silent install (/S) puts the programs, the Start-menu entry and the uninstall entry
 # in place, the installed ambrel.exe answers --version, and a silent uninstall leaves nothing
@@ -41,6 +42,10 @@ grep -q '^Subsystem[[:space:]]*00000002' <<<"$headers" || fail "ambrel.exe is no
 # 16 RT_VERSION.
 resource_types=$(sed -n '/The .rsrc Resource Directory section/,$s/^0[0-9a-f][0-9a-f]   Entry: ID: //p' \
     <<<"$headers" | cut -d, -f1 | tr '\n' ' ')
+# One C++ runtime, linked in like Qt: no DLL but Windows' own.
+bundled_dlls=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" |
+    grep -i -E '^(lib|qt|Qt6)' || true)
+[ -z "$bundled_dlls" ] || fail "ambrel.exe needs DLLs beside it: $bundled_dlls"
 for type in 0x000003 0x00000e 0x000010; do
     [[ "$resource_types" == *$type* ]] || fail "ambrel.exe lacks resource type $type: $resource_types"
 done
@@ -76,7 +81,6 @@ in_wine() {
         timeout "$seconds" "$@" && timeout "$seconds" "$wineserver" -w || status=$?
         [ "$status" != 124 ] && return "$status"
         echo "Wine hung (attempt $attempt): $*"
-        "$wineserver" -k || true
     done
     return 1
 }
@@ -115,5 +119,5 @@ if timeout 60 "$wine" reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; then
 fi
 snapshot >"$work/after"
 diff "$work/before" "$work/after" >"$work/left" || fail "left behind: $(cat "$work/left")"
-"$wineserver" -w
+timeout 60 "$wineserver" -w || true
 exit $((failures > 0))
