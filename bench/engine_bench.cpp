@@ -290,7 +290,8 @@ Tape fullTape()
 {
     Tape tape;
     for (std::size_t i = 0; i < Tape::kLength; ++i)
-        tape.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}}, std::nullopt);
+        tape.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}, false, "3.25+4.5i"},
+                    std::nullopt);
     return tape;
 }
 
@@ -321,7 +322,8 @@ void BM_TapeSquare(benchmark::State &state)
         display.TypeEntry("3.25+4.5i");
         calculator.Press(Key::Square);
         if (kSecondLine)
-            second.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}}, std::nullopt);
+            second.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}, false, "3.25+4.5i"},
+                          std::nullopt);
         benchmark::DoNotOptimize(display.Entry());
     }
 }
@@ -336,7 +338,8 @@ void BM_TapeResult(benchmark::State &state)
         display.TypeHistory(kChain);
         calculator.Press(Key::Result);
         if (kSecondLine)
-            second.Record(Key::Result, kChain, {{2, 0}, {42.625, 53.25}}, std::nullopt);
+            second.Record(Key::Result, kChain, {{2, 0}, {42.625, 53.25}, false, kOperand},
+                          std::nullopt);
         benchmark::DoNotOptimize(display.Entry());
     }
 }

@@ -11,21 +11,10 @@
 #include "engine/calculator_display.h"
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
+#include "engine/put_entry.h"
 #include "engine/utf8.h"
 
 namespace {
-
-// The imaginary digits of an entry whose "i" is removed, found the way TextToComplex finds
-// the imaginary part: after a leading "-", the first "+" (else the first "-") starts them.
-std::string_view imaginaryDigits(std::string_view s)
-{
-    if (!s.empty() && s.front() == '-')
-        s.remove_prefix(1);
-    std::size_t sign = s.find('+');
-    if (sign == std::string_view::npos)
-        sign = s.find('-');
-    return sign == std::string_view::npos ? s : s.substr(sign + 1);
-}
 
 // Whether the part reads as zero. A part as the keys type it, digits with at most one point
 // after an optional "-", does when none of its digits is 1 to 9; any other text is converted.
@@ -44,11 +33,8 @@ bool readsAsZero(std::string_view part)
     return typed ? zero : TextToReal(part) == 0.0;
 }
 
-void removeLast(std::string &s)
-{
-    if (!s.empty())
-        s.pop_back();
-}
+// Removes the last character, however many bytes of UTF-8 it takes.
+void removeLast(std::string &s) { s.erase(s.size() - LastCharacterSize(s)); }
 
 }  // namespace
 
@@ -78,15 +64,16 @@ void CalculatorEngine::Digit(char digit)
     StartNewEntry();
     const std::string s = display_.GetEntry();
     const bool imaginary = state_.EntryPart == Part::Im;
-    // The digit goes before the final "i" of an imaginary part.
-    std::size_t replaced = imaginary && !s.empty() ? 1 : 0;
+    // The digit goes before the final "i" of an imaginary part. What it replaces is always
+    // whole characters, so a typed text never loses half of one.
+    std::size_t replaced = imaginary ? LastCharacterSize(s) : 0;
     const std::string_view kept = std::string_view(s).substr(0, s.size() - replaced);
-    const std::string_view part = imaginary ? imaginaryDigits(kept) : kept;
+    const std::string_view part = imaginary ? ImaginaryDigits(kept) : kept;
     const bool hasDigits = imaginary ? !part.empty() : !(part.empty() || part == "-");
     const bool pointSet = imaginary ? state_.ImPointSet : state_.RePointSet;
     // A part that reads as zero without a point ends in a placeholder 0 the digit replaces.
     if (hasDigits && readsAsZero(part) && !pointSet)
-        ++replaced;
+        replaced += LastCharacterSize(kept);
     const char typed[] = {digit, 'i'};
     display_.ReplaceEntryEnd(replaced, std::string_view(typed, imaginary ? 2 : 1));
 }

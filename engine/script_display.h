@@ -17,7 +17,11 @@ public:
     const std::string &Entry() const { return entry_; }
     const std::string &History() const { return history_; }
 
-    void TypeEntry(std::string_view text) { type(entry_, text); }
+    void TypeEntry(std::string_view text)
+    {
+        type(entry_, text);
+        ++entryTypings_;
+    }
     void TypeHistory(std::string_view text) { type(history_, text); }
 
     std::string GetEntry() const override { return entry_; }
@@ -33,6 +37,7 @@ public:
         history_.erase(history_.size() - std::min(count, history_.size())).append(text);
     }
     std::optional<std::uint64_t> TypingCount() const override { return typings_; }
+    std::optional<std::uint64_t> EntryTypingCount() const override { return entryTypings_; }
 
 private:
     void type(std::string &line, std::string_view text)
@@ -44,4 +49,5 @@ private:
     std::string entry_ = "0";
     std::string history_;
     std::uint64_t typings_ = 0;
+    std::uint64_t entryTypings_ = 0;
 };

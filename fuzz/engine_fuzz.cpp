@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const std::string text(reinterpret_cast<const char *>(data + i), available);
             i += available;
             (command == kTypeEntry ? display.entry : display.history) = text;
+            display.entryTypings += command == kTypeEntry;
             command == kTypeEntry ? counted.TypeEntry(text) : counted.TypeHistory(text);
         }
         require(counted.Entry() == display.entry && counted.History() == display.history,

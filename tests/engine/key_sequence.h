@@ -17,7 +17,11 @@
 // The lines of both in-memory displays, read and typed the same way.
 inline const std::string &entryOf(const TextDisplay &display) { return display.entry; }
 inline const std::string &historyOf(const TextDisplay &display) { return display.history; }
-inline void typeEntry(TextDisplay &display, std::string_view text) { display.entry = text; }
+inline void typeEntry(TextDisplay &display, std::string_view text)
+{
+    display.entry = text;
+    ++display.entryTypings;
+}
 inline void typeHistory(TextDisplay &display, std::string_view text) { display.history = text; }
 inline const std::string &entryOf(const ScriptDisplay &display) { return display.Entry(); }
 inline const std::string &historyOf(const ScriptDisplay &display) { return display.History(); }

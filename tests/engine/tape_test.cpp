@@ -42,10 +42,10 @@ TEST(Tape, HoldsEachFinishedCalculation)
         const char *tape;
     } cases[] = {
         {"3 + 4 x 5 =", "3 + 4 x 5 = 35\n"},
-        {"3 +i 4 x 2 -i 1 =", "(3+4i) x (2-i) = 10+5i\n"},
-        {"-i 1 x +i 2 - 1 =", "-i x 2i - 1 = 1\n"},       // one part only: no parentheses
+        {"3 +i 4 x 2 -i 1 =", "(3+4i) x (2-1i) = 10+5i\n"},  // as the entry showed it
+        {"-i 1 x +i 2 - 1 =", "-1i x 2i - 1 = 1\n"},       // one part only: no parentheses
         {"3 Sgn -i 4 + 1 =", "(-3-4i) + 1 = -2-4i\n"},
-        {"entry:3.50 + entry:2. =", "3.5 + 2 = 5.5\n"},   // the numbers as the history shows them
+        {"entry:3.50 + entry:2. =", "3.50 + 2. = 5.5\n"},  // the numbers as the entry showed them
         {"1 : 3 =", "1 : 3 = 0.3333333\n"},
         {"3 + =", "3 + 3 = 6\n"},                          // = right after an operator
         {"3 + x 4 =", "3 x 4 = 12\n"},                     // the operator replaced
@@ -58,7 +58,7 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"2 a3", "cube(2) = 8\n"},
         {"4 1/a", "1/(4) = 0.25\n"},
         {"3 +i 4 conj", "conj(3+4i) = 3-4i\n"},
-        {"entry:3.+4.i a2", "sqr(3+4i) = -7+24i\n"},
+        {"entry:3.+4.i a2", "sqr(3.+4.i) = -7+24i\n"},
         {"3 + 2 a2 =", "sqr(2) = 4\n3 + 4 = 7\n"},
         {"2 a2 a2", "sqr(2) = 4\nsqr(4) = 16\n"},
         {"6 : 0 =", "6 : 0 = Error: Can't divide by 0\n"},
@@ -67,7 +67,7 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"0 1/a", "1/(0) = Error: Can't divide by 0\n"},
         {"6 : 0 = a2", "6 : 0 = Error: Can't divide by 0\nsqr(0) = 0\n"},
         {"entry:1e256 a2", "sqr(1e256) = Error: Floating point overflow\n"},
-        {"entry:1e-200 1/a", "1/(0) = Error: Floating point division by zero\n"},  // shows as 0
+        {"entry:1e-200 1/a", "1/(1e-200) = Error: Floating point division by zero\n"},
         {"entry:1e256 x entry:1e256 =", "1e256 x 1e256 = Error: Floating point overflow\n"},
         {"entry:1e256 x 2 entry:1e256 x", "1e256 x 1e256 = Error: Floating point overflow\n"},
         {"entry:1e256 x entry:1e256 = 1 =", "1e256 x 1e256 = Error: Floating point overflow\n"
@@ -78,8 +78,8 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"3 + 4 = Undo Redo", "3 + 4 = 7\n3 + 4 = 7\n"},   // redo computes again
         {"2 a2 Undo Undo Redo Redo", "sqr(2) = 4\nsqr(2) = 4\n"},
         {"3 + 4 = Undo Redo Undo Redo", "3 + 4 = 7\n3 + 4 = 7\n3 + 4 = 7\n"},
-        {"3 + history:abc 4 =", "abc4 = 7\n"},             // the chain as the history line showed it
-        {"3 + history: 4 =", "4 = 7\n"},
+        {"3 + history:abc 4 =", "3 + 4 = 7\n"},           // what was computed, not the history line
+        {"3 + history: 4 =", "3 + 4 = 7\n"},
     };
     // clang-format on
     for (const auto &c : cases) {
@@ -92,7 +92,7 @@ TEST(Tape, HoldsEachFinishedCalculation)
 TEST(Tape, GivesTheResultOfEachLineAndNoneForAnError)
 {
     KeySequence calc;
-    pressAll(calc, "3 +i 4 x 2 -i 1 = 6 : 0 = entry:1e256 a2 4 1/a");
+    pressAll(calc, "3 +i 4 x 2 -i 1 = 6 : 0 = entry:1e256 a2 entry:4 1/a");
     const Tape &tape = calc.calculator.GetTape();
     ASSERT_EQ(tape.Size(), 4u);
     EXPECT_EQ(tape.Result(0), "10+5i");

@@ -91,7 +91,7 @@ void CalculatorTapeTest::chosenResultIsTheEntryUntilAKeyReadsIt()
     QVERIFY(tape);
     QApplication::setActiveWindow(tape);
     const QModelIndex product = list()->model()->index(0, 0);
-    QCOMPARE(product.data().toString(), QStringLiteral("(3+4i) x (2-i) = 10+5i"));
+    QCOMPARE(product.data().toString(), QStringLiteral("(3+4i) x (2-1i) = 10+5i"));
     list()->setCurrentIndex(product);
     if (doubleClick) {
         const QPoint centre = list()->visualRect(product).center();

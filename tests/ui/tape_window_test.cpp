@@ -104,7 +104,7 @@ void TapeWindowTest::showsTheLinesNewestInView()
     showTape();
     QCOMPARE(list()->model()->rowCount(), 4);
     QCOMPARE(row(0), QStringLiteral("3 + 4 x 5 = 35"));
-    QCOMPARE(row(1), QStringLiteral("(3+4i) x (2-i) = 10+5i"));
+    QCOMPARE(row(1), QStringLiteral("(3+4i) x (2-1i) = 10+5i"));
     QCOMPARE(row(2), QStringLiteral("sqr(2) = 4"));
     QCOMPARE(row(3), QStringLiteral("6 : 0 = Error: Can't divide by 0"));
     QVERIFY(list()->hasFocus());
@@ -160,7 +160,7 @@ void TapeWindowTest::copiesTheSelectionOneLinePerLine()
 void TapeWindowTest::longLinesShowTheirEndsButCopyInFull()
 {
     const QString number = QStringLiteral("1") + QString(80, QLatin1Char('0'));  // 1e80
-    display_->entry = "1e80";
+    display_->entry = number.toStdString();
     press("conj");
     showTape();
     const QString line = QStringLiteral("conj(%1) = %1").arg(number);
