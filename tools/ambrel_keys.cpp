@@ -22,6 +22,7 @@
 #include "engine/keys.h"
 #include "engine/line_limit.h"
 #include "engine/script_display.h"
+#include "tools/bounded_line.h"
 #include "tools/standard_streams.h"
 #include "version.h"
 
@@ -38,6 +39,9 @@ constexpr const char *kUsage =
     "See ambrel-keys(1).\n";
 
 constexpr std::size_t kLongestQuote = 80;
+// A command with the longest text a line takes, "history " and a carriage return: the rest of
+// a longer line would be cut off anyway.
+constexpr std::size_t kLongestLine = kLineLimit + 9;
 
 // The text after "command " (or empty for the bare command), if the line is that command.
 std::optional<std::string_view> typedText(std::string_view line, std::string_view command)
@@ -155,7 +159,7 @@ int main(int argc, char **argv)
     calculator.Init();
 
     std::string line;
-    for (long lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
+    for (long lineNumber = 1; ReadBoundedLine(std::cin, line, kLongestLine); ++lineNumber) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         try {

@@ -382,3 +382,4 @@ void TfCalculator::SetHistory(const std::string &text)
 }
 
 std::optional<std::uint64_t> TfCalculator::TypingCount() const { return typed_->count(); }
+std::optional<std::uint64_t> TfCalculator::EntryTypingCount() const { return typed_->entryCount(); }

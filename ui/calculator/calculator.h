@@ -66,6 +66,7 @@ public:
     std::string GetHistory() const override;
     void SetHistory(const std::string &text) override;
     std::optional<std::uint64_t> TypingCount() const override;
+    std::optional<std::uint64_t> EntryTypingCount() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
