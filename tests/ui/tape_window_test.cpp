@@ -41,7 +41,7 @@ private slots:
     void showsTheLinesNewestInView();
     void followsTheTapeAsLinesComeAndGo();
     void copiesTheSelectionOneLinePerLine();
-    void longLinesShowTheirEndsButCopyInFull();
+    void longLinesShowTheirResultButCopyInFull();
     void choosingALineSendsItsResult_data();
     void choosingALineSendsItsResult();
     void enterTakesTheNewestResult();
@@ -157,18 +157,14 @@ void TapeWindowTest::copiesTheSelectionOneLinePerLine()
              QStringLiteral("sqr(2) = 4\nsqr(3) = 9\nsqr(4) = 16"));
 }
 
-void TapeWindowTest::longLinesShowTheirEndsButCopyInFull()
+void TapeWindowTest::longLinesShowTheirResultButCopyInFull()
 {
     const QString number = QStringLiteral("1") + QString(80, QLatin1Char('0'));  // 1e80
     display_->entry = number.toStdString();
     press("conj");
     showTape();
     const QString line = QStringLiteral("conj(%1) = %1").arg(number);
-    const QString shown = row(0);
-    QVERIFY2(shown.size() < line.size(), qPrintable(shown));
-    const QStringList ends = shown.split(QChar(0x2026));
-    QCOMPARE(ends.size(), 2);
-    QVERIFY(line.startsWith(ends[0]) && line.endsWith(ends[1]));
+    QCOMPARE(row(0), QStringLiteral("conj(1e80) = 1e80"));  // the result kept, exactly
     QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), line);

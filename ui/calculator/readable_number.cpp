@@ -202,6 +202,10 @@ std::vector<DigitRun> digitRuns(const QString &text)
 // ReadableForm, a chain writes no blanks around a complex number's imaginary sign.
 QString chainForm(std::string_view number, qsizetype characters)
 {
+    // A complex operand of a tape line stands in parentheses.
+    if (number.size() > 2 && number.front() == '(' && number.back() == ')')
+        return QLatin1Char('(') + chainForm(number.substr(1, number.size() - 2), characters - 2) +
+               QLatin1Char(')');
     for (qsizetype blanks = 2; blanks >= 0; --blanks) {
         QString form = withoutBlanks(ReadableForm(number, characters + blanks));
         if (form.size() <= characters)
@@ -214,6 +218,8 @@ QString chainForm(std::string_view number, qsizetype characters)
 // exponent form with all its digits, any other word as it is.
 QString readableWord(std::string_view word)
 {
+    if (word.size() > 2 && word.front() == '(' && word.back() == ')')
+        return QLatin1Char('(') + readableWord(word.substr(1, word.size() - 2)) + QLatin1Char(')');
     const std::optional<std::vector<Part>> parts =
         word.size() > kLongNumber ? readParts(word) : std::nullopt;
     return parts ? withoutBlanks(QString::fromStdString(joined(*parts, fullForms(*parts))))
