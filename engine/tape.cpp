@@ -50,7 +50,7 @@ void Tape::Record(Key key, std::string_view chain, const Calculation &calculatio
             lines_.reserve(std::min(2 * lines_.size() + 16, kLength));  // never beyond the ring
         lines_.emplace_back();
     }
-    Line &line = lines_[(first_ + size_) % lines_.size()];
+    Line &line = lines_[wrapped(first_ + size_)];
     ++size_;
     line.key = key;
     line.chain.assign(chain);
@@ -73,7 +73,7 @@ void Tape::dropOldest()
         std::string().swap(oldest.chain);
     if (oldest.calculation.operandText.capacity() > 4096)
         std::string().swap(oldest.calculation.operandText);
-    first_ = (first_ + 1) % lines_.size();
+    first_ = wrapped(first_ + 1);
     --size_;
     ++dropped_;
 }
@@ -92,7 +92,7 @@ const Tape::Line &Tape::at(std::size_t position) const
 {
     if (position >= size_)
         throw std::out_of_range("no such line on the tape");
-    return lines_[(first_ + position) % lines_.size()];
+    return lines_[wrapped(first_ + position)];
 }
 
 std::string Tape::Text(std::size_t position) const

@@ -56,6 +56,11 @@ private:
 
     const Line &at(std::size_t position) const;
     void dropOldest();
+    // A place in the ring from one up to twice its size.
+    std::size_t wrapped(std::size_t index) const
+    {
+        return index < lines_.size() ? index : index - lines_.size();
+    }
 
     std::vector<Line> lines_;  // a ring of up to kLength lines
     std::size_t first_ = 0;    // where the oldest line is
