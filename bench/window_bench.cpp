@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/calculator.h"
-#include "engine/script_display.h"
+#include "engine/memory_display.h"
 #include "ui/calculator/readable_number.h"
 #include "ui/tape/tape_window.h"
 
@@ -49,7 +49,7 @@ void BM_HistoryOfAChainOf10000(benchmark::State &state) { shortenedChain(state, 
 // the window catching up and laying itself out and painting as the event loop would.
 void squareWithTheTapeOpen(benchmark::State &state, int lines)
 {
-    ScriptDisplay display;
+    MemoryDisplay display;
     Calculator calculator(display);
     calculator.Init();
     for (int i = 0; i < lines; ++i) {

@@ -19,16 +19,18 @@ class CalculatorDisplay;
 // window, ambrel-keys, the tests and the fuzzers all drive the engine through this object.
 //
 // Where the engine's parts live:
-//   keys.h               the 31 keys: names, captions, spoken names, and which kind each is
+//   keys.h               the key table: for each key its kind, its engine operation, its
+//                        names, caption, spoken name and tape name
 //   calculator_engine.h  the state, the calculate step, the operator keys and = (.cpp)
 //   entry_keys.cpp       digits, point, +/-, +i, -i, <- (a whole character, utf8.h), CE
-//   function_keys.cpp    a², a³, 1/a, ā and the memory keys
+//   function_keys.cpp    a², a³, 1/a, ā, √a, |a|, arg a and the memory keys
 //   undo_history.h       what undo restores
 //   shown_lines.h        the lines as the keys left them, the change each key made, and
 //                        the length limit of line_limit.h
 //   tape.h               the finished calculations of the session
 //   number_text.h        the display text of a number, written and read
 //   complex.h            the complex arithmetic
+//   memory_display.h     the lines held in memory, for running without a window
 //
 // Text put into a line other than by a key (typed, pasted, dropped, taken from the tape) is
 // held by the display until the next key, undo or redo; the calculator notices it then,

@@ -5,25 +5,6 @@
 
 #include "engine/number_text.h"
 
-namespace {
-
-// A sign after the first character that does not follow an exponent's "e" starts the
-// imaginary part.
-bool hasTwoParts(std::string_view operand)
-{
-    if (!operand.ends_with('i'))
-        return false;
-    for (std::size_t i = 1; i < operand.size(); ++i) {
-        const char c = operand[i];
-        const char before = operand[i - 1];
-        if ((c == '+' || c == '-') && before != 'e' && before != 'E')
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 std::string OperandAsShown(std::string_view entry, Complex value)
 {
     if (!entry.empty() && FindTextProblem(entry) == TextProblem::None)
@@ -33,7 +14,7 @@ std::string OperandAsShown(std::string_view entry, Complex value)
 
 void AppendOperand(std::string &chain, std::string_view operand)
 {
-    const bool twoParts = hasTwoParts(operand);
+    const bool twoParts = ReadNumberText(operand).count == 2;
     if (twoParts)
         chain += '(';
     chain += operand;

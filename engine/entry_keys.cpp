@@ -11,10 +11,19 @@
 #include "engine/calculator_display.h"
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
-#include "engine/put_entry.h"
 #include "engine/utf8.h"
 
 namespace {
+
+// The digits of the imaginary part of an entry ending in "i", after its sign, as
+// TextToComplex reads them: empty for "3+i", "-i" and a text without an imaginary part.
+std::string_view imaginaryDigits(std::string_view entry)
+{
+    for (const NumberPart &part : ReadNumberText(entry))
+        if (part.imaginary)
+            return part.text.substr(part.sign == '\0' ? 0 : 1);
+    return {};
+}
 
 // Whether the part reads as zero. A part as the keys type it, digits with at most one point
 // after an optional "-", does when none of its digits is 1 to 9; any other text is converted.
@@ -68,7 +77,7 @@ void CalculatorEngine::Digit(char digit)
     // whole characters, so a typed text never loses half of one.
     std::size_t replaced = imaginary ? LastCharacterSize(s) : 0;
     const std::string_view kept = std::string_view(s).substr(0, s.size() - replaced);
-    const std::string_view part = imaginary ? ImaginaryDigits(kept) : kept;
+    const std::string_view part = imaginary ? imaginaryDigits(s) : kept;
     const bool hasDigits = imaginary ? !part.empty() : !(part.empty() || part == "-");
     const bool pointSet = imaginary ? state_.ImPointSet : state_.RePointSet;
     // A part that reads as zero without a point ends in a placeholder 0 the digit replaces.

@@ -3,25 +3,20 @@
 
 #include "engine/put_entry.h"
 
-std::string_view ImaginaryDigits(std::string_view s)
-{
-    if (!s.empty() && s.front() == '-')
-        s.remove_prefix(1);
-    std::size_t sign = s.find('+');
-    if (sign == std::string_view::npos)
-        sign = s.find('-');
-    return sign == std::string_view::npos ? s : s.substr(sign + 1);
-}
+#include "engine/number_text.h"
 
+// The parts are those TextToComplex reads (ReadNumberText), as the digit key finds them.
 EntryBuilding EntryBuildingOf(std::string_view text)
 {
+    const auto hasPoint = [](std::string_view part) {
+        return part.find('.') != std::string_view::npos;
+    };
     if (!text.ends_with('i'))
-        return {Part::Re, text.find('.') != std::string_view::npos, false};
-    const std::string_view withoutI = text.substr(0, text.size() - 1);
-    const std::string_view imaginary = ImaginaryDigits(withoutI);
-    const std::string_view real = withoutI.substr(0, withoutI.size() - imaginary.size());
-    return {Part::Im, real.find('.') != std::string_view::npos,
-            imaginary.find('.') != std::string_view::npos};
+        return {Part::Re, hasPoint(text), false};
+    EntryBuilding building{Part::Im, false, false};
+    for (const NumberPart &part : ReadNumberText(text))
+        (part.imaginary ? building.imPointSet : building.rePointSet) = hasPoint(part.text);
+    return building;
 }
 
 void CalculatorEngine::EntryPut(std::string_view text)

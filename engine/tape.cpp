@@ -11,18 +11,6 @@
 
 namespace {
 
-// "sqr", "cube", "1/" or "conj", for a function key.
-std::string_view functionName(Key key)
-{
-    switch (key) {
-    case Key::Square: return "sqr";
-    case Key::Cube: return "cube";
-    case Key::Inverse: return "1/";
-    case Key::Conjugate: return "conj";
-    default: return {};
-    }
-}
-
 // What a string holds in memory: a short one lives inside the object.
 std::size_t heldBytes(const std::string &text)
 {
@@ -100,12 +88,11 @@ std::string Tape::Text(std::size_t position) const
     const Line &l = at(position);
     const std::string &operand = l.calculation.operandText;
     std::string text;
-    const std::string_view function = functionName(l.key);
-    if (function.empty()) {
+    if (KindOf(l.key) != KeyKind::Function) {
         text = l.chain;
         AppendOperand(text, operand);
     } else {
-        text.append(function).append("(").append(operand).append(")");
+        text.append(Describe(l.key).tapeName).append("(").append(operand).append(")");
     }
     text += " = ";
     if (l.failure)

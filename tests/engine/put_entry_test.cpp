@@ -59,9 +59,8 @@ std::string tapeText(const Tape &tape)
     return text;
 }
 
-// Each kind of key after a text put into the entry, on both in-memory displays.
-template <typename Display>
-void checkKeysAfterPutText()
+// Each kind of key after a text put into the entry, on a display compared and one counted.
+void checkKeysAfterPutText(MemoryDisplay::Typing typing)
 {
     // clang-format off
     const struct {
@@ -100,7 +99,7 @@ void checkKeysAfterPutText()
     };
     // clang-format on
     for (const auto &c : cases) {
-        KeySequenceOn<Display> calc;
+        KeySequence calc(typing);
         calc.press(c.keys);
         EXPECT_EQ(calc.entry(), c.entry) << c.keys;
         EXPECT_EQ(calc.history(), c.history) << c.keys;
@@ -108,8 +107,14 @@ void checkKeysAfterPutText()
     }
 }
 
-TEST(PutEntry, KeysGoOnFromItOnADisplayThatIsCompared) { checkKeysAfterPutText<TextDisplay>(); }
-TEST(PutEntry, KeysGoOnFromItOnADisplayThatCounts) { checkKeysAfterPutText<ScriptDisplay>(); }
+TEST(PutEntry, KeysGoOnFromItOnADisplayThatIsCompared)
+{
+    checkKeysAfterPutText(MemoryDisplay::Typing::Compared);
+}
+TEST(PutEntry, KeysGoOnFromItOnADisplayThatCounts)
+{
+    checkKeysAfterPutText(MemoryDisplay::Typing::Counted);
+}
 
 TEST(PutEntry, IsAnUndoStepOfItsOwn)
 {
@@ -174,7 +179,7 @@ TEST(PutEntry, AtTheLimitADigitFitsWhereACharacterWasCut)
 {
     KeySequence calc;
     const std::string digits(kLineLimit - 1, '1');
-    typeEntry(calc.display, FitToLine(digits + "\xf0\x9f\x98\x80"));
+    calc.display.TypeEntry(FitToLine(digits + "\xf0\x9f\x98\x80"));
     EXPECT_TRUE(calc.entry() == digits);
     calc.press(".");
     EXPECT_TRUE(calc.entry() == digits + ".");
@@ -199,7 +204,7 @@ TEST(PutEntry, ValidUtf8InIsValidUtf8Out)
                 for (int n = percent(random) % 5; n >= 0; --n)
                     text += pieces[anyPiece(random)];
                 script += "entry:" + text + ' ';
-                typeEntry(calc.display, text);
+                calc.display.TypeEntry(text);
             } else {
                 const KeyInfo &key = kKeys[anyKey(random)];
                 script += std::string(key.name) + ' ';

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include <QKeySequence>
+
+// The calculator window's menus, in the order of the menu bar; the function keys without a
+// button stand in Functions (keypad_table.h), the commands in the others.
+enum class Menu { File, Edit, View, Functions, Help };
+
+struct MenuRow {
+    Menu menu;
+    const char *name;  // the object name: "mEdit"
+    const char *caption;
+};
+
+inline constexpr std::array<MenuRow, 5> kMenus{{
+    {Menu::File, "mFile", "File"},
+    {Menu::Edit, "mEdit", "Edit"},
+    {Menu::View, "mView", "View"},
+    {Menu::Functions, "mFunctions", "Functions"},
+    {Menu::Help, "mHelp", "Help"},
+}};
+
+// What the window does that is no key of the calculator.
+enum class Command { Exit, Undo, Redo, Copy, Paste, Tape, Help, About };
+
+// A command, one row each: its menu item by object name and caption, what it does in a few
+// words for the help, and its keys while a button has the focus, as Qt writes them ("Ctrl+Z",
+// "Ctrl+Shift+Z; Ctrl+Y"). A command may also take the platform's own keys for it (standard,
+// as Ctrl+Insert copies on X11); its keys then name the first of them. The menus, the
+// keyboard route, the help and the documentation checks all read this table.
+struct CommandRow {
+    Command command;
+    Menu menu;
+    const char *name;
+    const char *caption;
+    const char *keys;
+    const char *does;
+    QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+};
+
+// clang-format off
+inline constexpr std::array<CommandRow, 8> kCommands{{
+    {Command::Exit, Menu::File, "mFileExit", "Exit", "", "ends the program"},
+    {Command::Undo, Menu::Edit, "mEditUndo", "Undo", "Ctrl+Z", "takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; the last 1000 keys can be taken back"},
+    {Command::Redo, Menu::Edit, "mEditRedo", "Redo", "Ctrl+Shift+Z; Ctrl+Y", "presses the key taken back again"},
+    {Command::Copy, Menu::Edit, "mEditCopy", "Copy", "Ctrl+C", "copies the entry line", QKeySequence::Copy},
+    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", "Ctrl+V", "replaces the entry line with the text copied, without blanks, with \"j\" read as \"i\"", QKeySequence::Paste},
+    {Command::Tape, Menu::View, "mViewTape", "Tape", "Ctrl+T", "opens and closes the tape window"},
+    {Command::Help, Menu::Help, "mHelpHelp", "Help", "", "shows and hides this window"},
+    {Command::About, Menu::Help, "mHelpAbout", "About", "", "shows the version"},
+}};
+// clang-format on
+
+constexpr const CommandRow &CommandRowOf(Command command)
+{
+    return kCommands[static_cast<std::size_t>(command)];
+}
+
+constexpr const MenuRow &MenuRowOf(Menu menu) { return kMenus[static_cast<std::size_t>(menu)]; }
+
+namespace command_table_detail {
+constexpr bool followTheEnums()
+{
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        if (static_cast<std::size_t>(kCommands[i].command) != i)
+            return false;
+    for (std::size_t i = 0; i < kMenus.size(); ++i)
+        if (static_cast<std::size_t>(kMenus[i].menu) != i)
+            return false;
+    return true;
+}
+}  // namespace command_table_detail
+static_assert(command_table_detail::followTheEnums(),
+              "kCommands and kMenus must list their rows in the order of their enums");
