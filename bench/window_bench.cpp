@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <cstdio>
 #include <map>
@@ -17,6 +18,8 @@
 
 #include "engine/calculator.h"
 #include "engine/memory_display.h"
+#include "ui/calculator/calculator.h"
+#include "ui/calculator/history_line.h"
 #include "ui/calculator/readable_number.h"
 #include "ui/tape/tape_window.h"
 
@@ -39,6 +42,60 @@ void shortenedChain(benchmark::State &state, int numbers)
             benchmark::DoNotOptimize(ShortenedChain(chain, characters));
     }
 }
+
+// The history line on the screen, 459 pixels wide as in the window, as a + on a chain of
+// that many numbers leaves it: its new text, and a paint.
+void historyLine(benchmark::State &state, int numbers)
+{
+    QWidget window;
+    window.resize(500, 60);
+    auto *line = new HistoryLine(&window);
+    line->setGeometry(16, 16, 459, 28);
+    window.show();
+    const QString chain = QString::fromStdString(chainOf(numbers));
+    const QString longer = chain + QStringLiteral("1 + ");
+    bool odd = false;
+    for (auto _ : state) {
+        line->setText((odd = !odd) ? longer : chain);
+        line->repaint();
+    }
+}
+
+void BM_HistoryLineOnAChainOf1(benchmark::State &state) { historyLine(state, 1); }
+void BM_HistoryLineOnAChainOf40(benchmark::State &state) { historyLine(state, 40); }
+
+// 1 and + clicked in the calculator window on a chain of that many numbers, painted.
+void windowKeys(benchmark::State &state, int numbers)
+{
+    TfCalculator window([](const std::exception &) {});
+    window.show();
+    auto *one = window.findChild<QPushButton *>(QStringLiteral("bt1"));
+    auto *plus = window.findChild<QPushButton *>(QStringLiteral("btPlus"));
+    auto *clearAll = window.findChild<QPushButton *>(QStringLiteral("btCA"));
+    const auto startTheChain = [&] {
+        clearAll->click();
+        for (int i = 0; i < numbers; ++i) {
+            one->click();
+            plus->click();
+        }
+        window.repaint();
+    };
+    int pressed = 0;
+    startTheChain();
+    for (auto _ : state) {
+        one->click();
+        plus->click();
+        window.repaint();
+        if (++pressed % 10 == 0) {  // the chain stays between that many numbers and ten more
+            state.PauseTiming();
+            startTheChain();
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_WindowKeysOnAChainOf1(benchmark::State &state) { windowKeys(state, 1); }
+void BM_WindowKeysOnAChainOf40(benchmark::State &state) { windowKeys(state, 40); }
 
 void BM_HistoryOfAChainOf1(benchmark::State &state) { shortenedChain(state, 1); }
 void BM_HistoryOfAChainOf10(benchmark::State &state) { shortenedChain(state, 10); }
@@ -73,6 +130,10 @@ void BM_SquareWithATapeOf10000(benchmark::State &state) { squareWithTheTapeOpen(
 #define AMBREL_BENCHMARK(name)                                                                     \
     BENCHMARK(name)->Repetitions(9)->ReportAggregatesOnly(true)->DisplayAggregatesOnly(true)
 
+AMBREL_BENCHMARK(BM_HistoryLineOnAChainOf1);
+AMBREL_BENCHMARK(BM_HistoryLineOnAChainOf40);
+AMBREL_BENCHMARK(BM_WindowKeysOnAChainOf1);
+AMBREL_BENCHMARK(BM_WindowKeysOnAChainOf40);
 AMBREL_BENCHMARK(BM_HistoryOfAChainOf1);
 AMBREL_BENCHMARK(BM_HistoryOfAChainOf10);
 AMBREL_BENCHMARK(BM_HistoryOfAChainOf1000);
@@ -116,6 +177,10 @@ int main(int argc, char **argv)
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios of medians:\n");
+    printRatio(reporter, "1 + in the window on 40 numbers / on 1", "BM_WindowKeysOnAChainOf40",
+               "BM_WindowKeysOnAChainOf1", 1.1);
+    printRatio(reporter, "history line after + on 40 numbers / on 1", "BM_HistoryLineOnAChainOf40",
+               "BM_HistoryLineOnAChainOf1", 1.1);
     printRatio(reporter, "history of a chain of 1000 numbers / of 10", "BM_HistoryOfAChainOf1000",
                "BM_HistoryOfAChainOf10", 1.5);
     printRatio(reporter, "history of a chain of 10000 numbers / of 10", "BM_HistoryOfAChainOf10000",

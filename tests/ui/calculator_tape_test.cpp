@@ -46,8 +46,10 @@ TapeWindow *CalculatorTapeTest::openTape()
     return tape;
 }
 
+// The window catches up with the tape after the key, as the event loop goes on.
 QStringList CalculatorTapeTest::lines() const
 {
+    QCoreApplication::processEvents();
     QStringList read;
     const QAbstractItemModel *model = list()->model();
     for (int row = 0; row < model->rowCount(); ++row)

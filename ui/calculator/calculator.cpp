@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 
 #include <utility>
 
@@ -212,8 +213,10 @@ void TfCalculator::afterKey(bool showTheEntryStart)
         edResult_->setCursorPosition(0);
     edResult_->setBeingTyped(!showTheEntryStart);
     showMemory();
+    // The tape window catches up once the calculator has shown what the key did: a full
+    // tape moves every line it shows.
     if (tape_)
-        tape_->refresh();
+        QTimer::singleShot(0, tape_.get(), &TapeWindow::refresh);
 }
 
 // MR's tooltip says what the memory holds, as the history line's mark does.

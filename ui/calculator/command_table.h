@@ -47,8 +47,8 @@ struct CommandRow {
 // clang-format off
 inline constexpr std::array<CommandRow, 8> kCommands{{
     {Command::Exit, Menu::File, "mFileExit", "Exit", "", "ends the program"},
-    {Command::Undo, Menu::Edit, "mEditUndo", "Undo", "Ctrl+Z", "takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; the last 1000 keys can be taken back"},
-    {Command::Redo, Menu::Edit, "mEditRedo", "Redo", "Ctrl+Shift+Z; Ctrl+Y", "presses the key taken back again"},
+    {Command::Undo, Menu::Edit, "mEditUndo", "Undo", "Ctrl+Z", "takes back the last step, a key whatever it was (CA, CE and MC included) or what was typed, pasted or taken from the tape into the lines since, and restores both lines and the memory as they were before it; the last 1000 steps can be taken back"},
+    {Command::Redo, Menu::Edit, "mEditRedo", "Redo", "Ctrl+Shift+Z; Ctrl+Y", "does the step taken back again: presses its key, or puts its text back"},
     {Command::Copy, Menu::Edit, "mEditCopy", "Copy", "Ctrl+C", "copies the entry line", QKeySequence::Copy},
     {Command::Paste, Menu::Edit, "mEditPaste", "Paste", "Ctrl+V", "replaces the entry line with the text copied, without blanks, with \"j\" read as \"i\"", QKeySequence::Paste},
     {Command::Tape, Menu::View, "mViewTape", "Tape", "Ctrl+T", "opens and closes the tape window"},
