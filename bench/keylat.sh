@@ -86,7 +86,11 @@ measure() {
     if [ "$name" = ambrel ] && [ -n "${AMBREL_SETUP_KEYS:-}" ]; then
         # shellcheck disable=SC2086  # a list of keys
         xdotool key --delay 1 $AMBREL_SETUP_KEYS
-        sleep 0.5
+        # The keys queue faster than the calculator takes them: wait until it has, at 2 ms a
+        # key, before measuring.
+        local setup
+        read -r -a setup <<<"$AMBREL_SETUP_KEYS"
+        sleep $((1 + ${#setup[@]} / 500))
         xdotool windowfocus --sync "$window"
         sleep 0.5
     fi

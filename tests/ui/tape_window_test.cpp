@@ -53,6 +53,8 @@ private slots:
     void opensBesideTheCalculator_data();
     void opensBesideTheCalculator();
     void opensBesideAWindowOnTheScreen();
+    void fitsTheScreenClearOfTheLines_data();
+    void fitsTheScreenClearOfTheLines();
     void screenReadersReadEachLine();
     void followsADarkPalette();
 
@@ -307,6 +309,36 @@ void TapeWindowTest::opensBesideAWindowOnTheScreen()
     QCOMPARE(tape_->frameGeometry().topLeft(),
              BesidePosition(calculator.frameGeometry(), tape_->frameGeometry().size(), available));
     QVERIFY(!tape_->frameGeometry().intersects(calculator.frameGeometry()));
+}
+
+void TapeWindowTest::fitsTheScreenClearOfTheLines_data()
+{
+    QTest::addColumn<QRect>("calculator");
+    QTest::addColumn<QRect>("lines");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("room on the right: as it is")
+        << QRect(617, 90, 489, 576) << QRect(633, 130, 459, 84) << QRect(0, 0, 1920, 1080)
+        << QRect(1106, 90, 420, 576);
+    QTest::newRow("scale 2 on 1920 x 1080: the screen's height, beside")
+        << QRect(0, 0, 505, 540) << QRect(16, 40, 459, 84) << QRect(0, 0, 960, 540)
+        << QRect(505, 0, 420, 540);
+    QTest::newRow("scale 1.5 on 1366 x 768: below the lines, shorter")
+        << QRect(405, 0, 505, 512) << QRect(421, 40, 459, 84) << QRect(0, 0, 910, 512)
+        << QRect(490, 124, 420, 388);
+    QTest::newRow("no room below the lines either: as near as fits")
+        << QRect(405, 0, 505, 300) << QRect(421, 40, 459, 84) << QRect(0, 0, 910, 300)
+        << QRect(490, 0, 420, 300);
+}
+
+// The tape window keeps Clear on the screen and the calculator's lines in view.
+void TapeWindowTest::fitsTheScreenClearOfTheLines()
+{
+    QFETCH(QRect, calculator);
+    QFETCH(QRect, lines);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, expected);
+    QCOMPARE(BesideAndClear(calculator, QSize(420, 576), lines, screen, 200), expected);
 }
 
 void TapeWindowTest::screenReadersReadEachLine()

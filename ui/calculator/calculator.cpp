@@ -258,7 +258,9 @@ void TfCalculator::mViewTapeClick()
     if (!tape_) {
         tape_ = std::make_unique<TapeWindow>(calculator_.GetTape(),
                                              [this] { calculator_.ClearTape(); });
-        tape_->placeBeside(*this);
+        const QRect lines(edCalc_->mapToGlobal(QPoint(0, 0)),
+                          edResult_->mapToGlobal(QPoint(edResult_->width(), edResult_->height())));
+        tape_->placeBeside(*this, lines);
         connect(tape_.get(), &TapeWindow::resultChosen, this, &TfCalculator::takeResultFromTheTape);
     }
     ToggleWindow(tape_.get());
