@@ -118,6 +118,29 @@ TEST(Tape, KeepsTheLastTenThousandLines)
     EXPECT_EQ(tape.Text(9999), "sqr(2) = 4");
 }
 
+// Lines of long chains: the tape keeps as many as its byte bound allows, the newest, and
+// grows again in order after dropping by bytes.
+TEST(Tape, IsBoundedInBytes)
+{
+    Tape tape;
+    const std::string chain(100'000, '1');
+    Calculation calculation{{2, 0}, {3, 0}, false, "2"};
+    for (int i = 0; i < 500; ++i) {
+        calculation.result = {static_cast<double>(i), 0};
+        tape.Record(Key::Result, chain, calculation, std::nullopt);
+        ASSERT_LE(tape.TextBytes(), Tape::kTextBytes);
+    }
+    EXPECT_LT(tape.Size(), 500u);
+    EXPECT_GE(tape.Size(), Tape::kTextBytes / 200'000);
+    EXPECT_EQ(tape.Result(tape.Size() - 1), "499");
+    EXPECT_EQ(tape.Dropped() + tape.Size(), 500u);
+    for (int i = 0; i < 3; ++i)  // short lines after the long ones, in order
+        tape.Record(Key::Square, {}, {{2, 0}, {4, 0}, false, std::to_string(i)}, std::nullopt);
+    EXPECT_EQ(tape.Text(tape.Size() - 3), "sqr(0) = 4");
+    EXPECT_EQ(tape.Text(tape.Size() - 1), "sqr(2) = 4");
+    EXPECT_EQ(tape.Result(tape.Size() - 4), "499");
+}
+
 TEST(Tape, ClearEmptiesItAndCountsTheLinesCleared)
 {
     KeySequence calc;

@@ -92,9 +92,10 @@ void SmallScreenTest::tapeWindowFitsWithClearInView()
     auto *clear = tape->findChild<QPushButton *>(QStringLiteral("btClear"));
     QVERIFY(clear->isVisible());
     QVERIFY(tape->rect().contains(clear->geometry()));
-    const QRect lines(line("edCalc")->mapToGlobal(QPoint(0, 0)),
-                      line("edResult")->mapToGlobal(QPoint(line("edResult")->width(),
-                                                           line("edResult")->height())));
+    const QRect lines(
+        line("edCalc")->mapToGlobal(QPoint(0, 0)),
+        line("edResult")
+            ->mapToGlobal(QPoint(line("edResult")->width(), line("edResult")->height())));
     QVERIFY(!tape->frameGeometry().intersects(lines));
 }
 
