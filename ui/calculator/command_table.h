@@ -12,33 +12,37 @@
 // button stand in Functions (keypad_table.h), the commands in the others.
 enum class Menu { File, Edit, View, Functions, Help };
 
+// Each menu and item has its access letter, a letter of its caption: Alt with a menu's opens
+// it, and an item's, in its open menu, chooses it.
 struct MenuRow {
     Menu menu;
     const char *name;  // the object name: "mEdit"
     const char *caption;
+    char access;
 };
 
 inline constexpr std::array<MenuRow, 5> kMenus{{
-    {Menu::File, "mFile", "File"},
-    {Menu::Edit, "mEdit", "Edit"},
-    {Menu::View, "mView", "View"},
-    {Menu::Functions, "mFunctions", "Functions"},
-    {Menu::Help, "mHelp", "Help"},
+    {Menu::File, "mFile", "File", 'F'},
+    {Menu::Edit, "mEdit", "Edit", 'E'},
+    {Menu::View, "mView", "View", 'V'},
+    {Menu::Functions, "mFunctions", "Functions", 'u'},
+    {Menu::Help, "mHelp", "Help", 'H'},
 }};
 
 // What the window does that is no key of the calculator.
 enum class Command { Exit, Undo, Redo, Copy, Paste, Tape, Help, About };
 
-// A command, one row each: its menu item by object name and caption, what it does in a few
-// words for the help, and its keys while a button has the focus, as Qt writes them ("Ctrl+Z",
-// "Ctrl+Shift+Z; Ctrl+Y"). A command may also take the platform's own keys for it (standard,
-// as Ctrl+Insert copies on X11); its keys then name the first of them. The menus, the
+// A command, one row each: its menu item by object name, caption and access letter, what it
+// does in a few words for the help, and its keys while a button has the focus, as Qt writes
+// them ("Ctrl+Z", "Ctrl+Shift+Z; Ctrl+Y"). A command may also take the platform's own keys for it
+// (standard, as Ctrl+Insert copies on X11); its keys then name the first of them. The menus, the
 // keyboard route, the help and the documentation checks all read this table.
 struct CommandRow {
     Command command;
     Menu menu;
     const char *name;
     const char *caption;
+    char access;
     const char *keys;
     const char *does;
     QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
@@ -46,14 +50,14 @@ struct CommandRow {
 
 // clang-format off
 inline constexpr std::array<CommandRow, 8> kCommands{{
-    {Command::Exit, Menu::File, "mFileExit", "Exit", "", "ends the program"},
-    {Command::Undo, Menu::Edit, "mEditUndo", "Undo", "Ctrl+Z", "takes back the last step, a key whatever it was (CA, CE and MC included) or what was typed, pasted or taken from the tape into the lines since, and restores both lines and the memory as they were before it; the last 1000 steps can be taken back"},
-    {Command::Redo, Menu::Edit, "mEditRedo", "Redo", "Ctrl+Shift+Z; Ctrl+Y", "does the step taken back again: presses its key, or puts its text back"},
-    {Command::Copy, Menu::Edit, "mEditCopy", "Copy", "Ctrl+C", "copies the entry line", QKeySequence::Copy},
-    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", "Ctrl+V", "replaces the entry line with the text copied, without blanks, with \"j\" read as \"i\"", QKeySequence::Paste},
-    {Command::Tape, Menu::View, "mViewTape", "Tape", "Ctrl+T", "opens and closes the tape window"},
-    {Command::Help, Menu::Help, "mHelpHelp", "Help", "", "shows and hides this window"},
-    {Command::About, Menu::Help, "mHelpAbout", "About", "", "shows the version"},
+    {Command::Exit, Menu::File, "mFileExit", "Exit", 'x', "", "ends the program"},
+    {Command::Undo, Menu::Edit, "mEditUndo", "Undo", 'U', "Ctrl+Z", "takes back the last step, a key whatever it was (CA, CE and MC included) or what was typed, pasted or taken from the tape into the lines since, and restores both lines and the memory as they were before it; the last 1000 steps can be taken back"},
+    {Command::Redo, Menu::Edit, "mEditRedo", "Redo", 'R', "Ctrl+Shift+Z; Ctrl+Y", "does the step taken back again: presses its key, or puts its text back"},
+    {Command::Copy, Menu::Edit, "mEditCopy", "Copy", 'C', "Ctrl+C", "copies the entry line", QKeySequence::Copy},
+    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", 'P', "Ctrl+V", "replaces the entry line with the text copied, without blanks, with \"j\" read as \"i\"", QKeySequence::Paste},
+    {Command::Tape, Menu::View, "mViewTape", "Tape", 'T', "Ctrl+T", "opens the tape window, brings it forward when it is behind the calculator, and closes it when it is in front"},
+    {Command::Help, Menu::Help, "mHelpHelp", "Help", 'H', "F1", "shows and hides this window"},
+    {Command::About, Menu::Help, "mHelpAbout", "About", 'A', "", "shows the version"},
 }};
 // clang-format on
 
