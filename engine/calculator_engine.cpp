@@ -3,6 +3,8 @@
 
 #include "engine/calculator_engine.h"
 
+#include <utility>
+
 #include "engine/calculator_display.h"
 #include "engine/chain_text.h"
 #include "engine/line_limit.h"
@@ -33,7 +35,8 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
     const Complex z = TextToComplex(operand);
     const char opCharacter = op.empty() ? '\0' : op.front();
     calculation_ = Calculation{z, {0.0, 0.0}, false, {}};
-    calculation_->operandText = OperandAsShown(operand, z);
+    ShownOperand shown = OperandAsShown(operand, z);
+    calculation_->operandText = std::move(shown.text);
     if (opCharacter == ':' && isExactZero(z)) {
         ShowDivideByZero();
         calculation_->dividedByZero = true;
@@ -50,9 +53,9 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
         calculation_->result = acc;
         display_.SetEntry(ComplexToText(acc));
         display_.AppendHistory(ComplexToText(z));
-        std::string word;
-        AppendOperand(word, calculation_->operandText);
-        AppendToChain(word);
+        word_.clear();
+        AppendOperand(word_, calculation_->operandText, shown.twoParts);
+        AppendToChain(word_);
     }
     ResetEntryState();
 }

@@ -124,5 +124,6 @@ private:
     CalculatorDisplay &display_;
     CalculatorState state_;
     TrackedLine chain_;
+    std::string word_;  // the operand being appended to chain_, its memory kept
     std::optional<Calculation> calculation_;
 };

@@ -10,14 +10,21 @@
 
 // How the tape writes the numbers a key computed with.
 
-// The operand as the entry line showed it when the key read it; a text that is no number,
-// and so was read as another, is written as the number it was read as:
+// An operand as the tape writes it, and whether it has a real and an imaginary part.
+struct ShownOperand {
+    std::string text;
+    bool twoParts = false;
+};
+
+// The operand as the entry line showed it when the key read it, value being what it read
+// as; a text that is no number, or one that reads as another (too long, beyond the range),
+// is written as the number it was read as:
 //   "3.50" -> "3.50"     "1e200" -> "1e200"     "62.83185307i" -> "62.83185307i"
 //   "abc" (read as 0) -> "0"     "Error: Can't divide by 0" -> "0"     "1e400" -> "0"
-std::string OperandAsShown(std::string_view entry, Complex value);
+ShownOperand OperandAsShown(std::string_view entry, Complex value);
 
 // Appends an operand to a chain; one with a real and an imaginary part stands in
 // parentheses, so that its sign reads as no operator:
 //   "3+4i" -> "(3+4i)"     "-3-4i" -> "(-3-4i)"     "-i" -> "-i"     "1e-5" -> "1e-5"
-//   "2.5e-3i" -> "2.5e-3i"     "1e5-2i" -> "(1e5-2i)"
+void AppendOperand(std::string &chain, std::string_view operand, bool twoParts);
 void AppendOperand(std::string &chain, std::string_view operand);

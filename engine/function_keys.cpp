@@ -21,7 +21,7 @@ Complex CalculatorEngine::FunctionOperand()
     const std::string entry = display_.GetEntry();
     const Complex z = TextToComplex(entry);
     calculation_ = Calculation{z, {0.0, 0.0}, false, {}};
-    calculation_->operandText = OperandAsShown(entry, z);
+    calculation_->operandText = OperandAsShown(entry, z).text;
     return z;
 }
 
