@@ -28,8 +28,7 @@ void Tape::Record(Key key, std::string_view chain, const Calculation &calculatio
                   std::optional<FloatingPointCondition> failure)
 {
     if (size_ == kLength)
-        for (std::size_t i = 0; i < kDroppedAtOnce; ++i)
-            dropOldest();
+        dropOldest();
     if (lines_.size() < kLength && size_ == lines_.size()) {
         // The ring grows at its end: the oldest line goes first.
         std::rotate(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(first_),

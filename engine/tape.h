@@ -24,16 +24,12 @@
 //   sqrt(3+4i) = 2+i               abs(3+4i) = 5                arg(-1) = 180
 // A function key's line starts with its tape name from the key table.
 // A line keeps the result as a value, written out when read, and a full tape writes a new
-// line over the oldest, reusing its memory. The last kLength lines are kept (once full, between
-// kLength - kDroppedAtOnce + 1 and kLength), and of them only
+// line over the oldest, reusing its memory. The last kLength lines are kept, and of them only
 // as many as hold at most kTextBytes of text (the memory their strings hold), the oldest
 // dropped first; the line recorded last is always kept.
 class Tape {
 public:
     static constexpr std::size_t kLength = 10000;
-    // A full tape drops this many of its oldest lines at once, so that a window showing it
-    // only adds a line for most keys instead of moving every line it shows.
-    static constexpr std::size_t kDroppedAtOnce = 100;
     static constexpr std::size_t kTextBytes = std::size_t{16} << 20;
 
     // chain is the engine's chain before the key, for = and the operator keys.

@@ -112,10 +112,10 @@ TEST(Tape, KeepsTheLastTenThousandLines)
     for (int i = 0; i < 10002; ++i)
         calc.press(i % 2 ? "2 a2" : "3 a3");
     const Tape &tape = calc.calculator.GetTape();
-    EXPECT_EQ(tape.Size(), 9902u);  // the 10,001st line dropped the oldest 100 at once
-    EXPECT_EQ(tape.Dropped(), 100u);
+    EXPECT_EQ(tape.Size(), 10000u);
+    EXPECT_EQ(tape.Dropped(), 2u);
     EXPECT_EQ(tape.Text(0), "cube(3) = 27");
-    EXPECT_EQ(tape.Text(9901), "sqr(2) = 4");
+    EXPECT_EQ(tape.Text(9999), "sqr(2) = 4");
 }
 
 // Lines of long chains: the tape keeps as many as its byte bound allows, the newest, and

@@ -128,11 +128,11 @@ void TapeWindowTest::followsTheTapeAsLinesComeAndGo()
     for (int i = 0; i < 10004; ++i)
         calculator_->Press(Key::Inverse);  // 1/(4) = 0.25, 1/(0.25) = 4, ...
     tape_->refresh();                      // more than the tape keeps came at once
-    QCOMPARE(list()->model()->rowCount(), 9905);
-    QCOMPARE(row(0), QStringLiteral("1/(0.25) = 4"));  // the first 100 lines dropped at once
+    QCOMPARE(list()->model()->rowCount(), 10000);
+    QCOMPARE(row(0), QStringLiteral("1/(4) = 0.25"));  // the first five lines dropped
     press("7 a2");
-    QCOMPARE(list()->model()->rowCount(), 9906);
-    QCOMPARE(row(9905), QStringLiteral("sqr(7) = 49"));
+    QCOMPARE(list()->model()->rowCount(), 10000);
+    QCOMPARE(row(9999), QStringLiteral("sqr(7) = 49"));
 
     ToggleWindow(tape_.get());  // hidden, it catches up when shown again
     press("8 a2");
