@@ -27,11 +27,13 @@ class CalculatorDisplay;
 //                        the length limit of line_limit.h
 //   tape.h               the finished calculations of the session
 //   number_text.h        the display text of a number, written and read
+//   common_notation.h    numbers as others write them (polar, j, Python), made the own text
 //   complex.h            the complex arithmetic
 //
 // Text typed into a line is no key: the display holds it until a key reads it. The
 // calculator notices it before the next key, comparing the lines with what it left there
-// unless the display counts its typing.
+// unless the display counts its typing. A key that reads the number (ReadsTheNumber) first
+// writes a number typed in a common notation as the calculator's own text (common_notation.h).
 //
 // Every = on a chain, every function key and every error adds a line to the tape, Redo
 // included; Undo takes nothing off it.
@@ -63,6 +65,7 @@ private:
     using Record = void (UndoHistory::*)(UndoHistory::Before);
 
     void takeTyping();
+    void takeCommonNotation(Key key);
     void run(Key key, Record record);
     void finish(Key key, const CalculatorState &before, Record record,
                 std::optional<FloatingPointCondition> failure);

@@ -112,5 +112,28 @@ constexpr bool BuildsTheEntry(Key key)
     }
 }
 
+// The keys that read the shown number, the sign key included: a number typed in a common
+// notation (common_notation.h) becomes the calculator's own text before them. The other keys
+// edit the entry as text, or replace it.
+constexpr bool ReadsTheNumber(Key key)
+{
+    switch (key) {
+    case Key::Sgn:
+    case Key::Plus:
+    case Key::Minus:
+    case Key::Mult:
+    case Key::Div:
+    case Key::Result:
+    case Key::Square:
+    case Key::Cube:
+    case Key::Inverse:
+    case Key::Conjugate:
+    case Key::MS:
+    case Key::MPlus:
+    case Key::MMinus: return true;
+    default: return false;
+    }
+}
+
 // The key with this name, caption or alias ("Plus", "+", "a2"); names are case-sensitive.
 std::optional<Key> FindKey(std::string_view nameCaptionOrAlias);
