@@ -185,8 +185,8 @@ class Calculator(unittest.TestCase):
         wait(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
              "the entry line focused")
         xdotool("key", "ctrl+a")
-        xdotool("type", "--delay", "1", "3 + 4j")
-        wait(lambda: text_of(self.ambrel.entry) == "3 + 4j", "3 + 4j typed")
+        xdotool("type", "--delay", "1", "3 + 4k")
+        wait(lambda: text_of(self.ambrel.entry) == "3 + 4k", "3 + 4k typed")
         wait(lambda: description(self.ambrel.entry).startswith("Not a number"),
              "the reason in the entry's description")
         mark = wait(lambda: find(self.ambrel.entry, "push button", "Not a number"),

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Numbers typed in polar, j or Python's notation, through every route that commits them.
+// Pasting them is in lines_test.cpp, with the other pasted texts.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/calculator/entry_line.h"
+#include "window_fixture.h"
+
+class NumberFormsTest final : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void typedThenAKey_data();
+    void typedThenAKey();
+    void typedThenEnter();
+    void undoBringsTheTypedTextBack();
+    void ctrlShiftATypesTheAngleSign();
+};
+
+void NumberFormsTest::typedThenAKey_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("history");
+    const auto row = [](const char *typed, const char *buttons, const char *entry,
+                        const char *history) {
+        QTest::addRow("%s then %s", typed, buttons)
+            << QString::fromUtf8(typed) << QString::fromLatin1(buttons)
+            << QString::fromUtf8(entry) << QString::fromLatin1(history);
+    };
+    row("5\u222030", "btPlus bt0 btResult", "4.330127+2.5i", "");
+    row("5\u222030", "btPlus", "4.330127+2.5i", "4.330127+2.5i + ");
+    row("5<36.86989765", "btResult", "4+3i", "");
+    row("1\u222090", "btSquare", "-1", "");
+    row("2+3j", "btMS btMR", "2+3i", "");
+    row("(3 + 4j)", "btSgn", "-3+4i", "");
+    row("6.123233995736766e-17-1j", "btResult", "-i", "");
+    // Keys that edit the text as text leave it as it is.
+    row("5\u222030", "btC1", "5\u22203", "");
+    row("5\u22203", "bt0 btResult", "4.330127+2.5i", "");
+}
+
+void NumberFormsTest::typedThenAKey()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, buttons);
+    QFETCH(QString, entry);
+    QFETCH(QString, history);
+    type("edResult", typed);
+    click(buttons);
+    QCOMPARE(this->entry(), entry);
+    QCOMPARE(this->history(), history);
+}
+
+void NumberFormsTest::typedThenEnter()
+{
+    click(QStringLiteral("bt2 btPlus"));
+    type("edResult", QString::fromUtf8("5\u222030\u00b0"));
+    QLineEdit *edResult = line("edResult");
+    QVERIFY(!static_cast<EntryLine *>(edResult)->showsWarning());
+    edResult->setFocus();
+    QTest::keyClick(edResult, Qt::Key_Return);
+    QCOMPARE(entry(), QStringLiteral("6.330127+2.5i"));
+    QCOMPARE(history(), QString());
+}
+
+// The conversion is part of the key: undoing it gives back the text as it was typed.
+void NumberFormsTest::undoBringsTheTypedTextBack()
+{
+    type("edResult", QStringLiteral("2<-45"));
+    click(QStringLiteral("btSquare"));
+    QCOMPARE(entry(), QStringLiteral("-4i"));
+    QTest::keyClick(button("btResult"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entry(), QStringLiteral("2<-45"));
+    QTest::keyClick(button("btResult"), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(entry(), QStringLiteral("-4i"));
+}
+
+void NumberFormsTest::ctrlShiftATypesTheAngleSign()
+{
+    QLineEdit *edResult = line("edResult");
+    edResult->setFocus();
+    edResult->selectAll();
+    QTest::keyClicks(edResult, QStringLiteral("5"));
+    QTest::keyClick(edResult, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClicks(edResult, QStringLiteral("90"));
+    QCOMPARE(entry(), QString::fromUtf8("5\u222090"));
+    click(QStringLiteral("btResult"));
+    QCOMPARE(entry(), QStringLiteral("5i"));
+}
+
+QTEST_MAIN(NumberFormsTest)
+#include "number_forms_test.moc"
