@@ -4,13 +4,12 @@
 #include "engine/common_notation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
 
 #include "engine/complex.h"
-#include "engine/decimal_digits.h"
+#include "engine/fewest_digits.h"
 #include "engine/number_text.h"
 
 namespace {
@@ -22,7 +21,6 @@ constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kWideBlanks[] = {"\u00a0", "\u2009", "\u202f"};
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-constexpr std::size_t kLongestPartText = 255;
 
 constexpr std::string_view kAngleMissing = "an angle is missing";
 constexpr std::string_view kMagnitudeMissing = "a magnitude is missing before the angle";
@@ -131,26 +129,8 @@ Reading readReal(std::string_view s, std::string_view noNumber)
     return readNumber(s);
 }
 
-// The angle in degrees is reduced exactly: fmod is exact, and so is the step by 360 of a
-// value between 180 and 720 in magnitude.
-Complex fromPolar(double r, double angle, bool inRadians)
+Complex fromRadians(double r, double angle)
 {
-    if (!inRadians) {
-        double degrees = std::fmod(angle, 360.0);
-        if (degrees > 180.0)
-            degrees -= 360.0;
-        else if (degrees <= -180.0)
-            degrees += 360.0;
-        if (degrees == 0.0)
-            return {r, 0.0};
-        if (degrees == 90.0)
-            return {0.0, r};
-        if (degrees == 180.0)
-            return {-r, 0.0};
-        if (degrees == -90.0)
-            return {0.0, -r};
-        angle = degrees * kRadiansPerDegree;
-    }
     const double re = r * std::cos(angle);
     const double im = r * std::sin(angle);
     return {re, im};
@@ -186,7 +166,8 @@ ComplexReading readPolar(std::string_view s, std::size_t angleSign)
     const Reading theta = readReal(angle, kAngleNoNumber);
     if (!theta.value)
         return refused(theta.refusal);
-    return {fromPolar(*r.value, *theta.value, inRadians), {}};
+    return {inRadians ? fromRadians(*r.value, *theta.value) : FromPolar(*r.value, *theta.value),
+            {}};
 }
 
 // One or two terms, each a signed number with or without a unit, the unit before or after
@@ -240,67 +221,27 @@ bool namesANonFiniteNumber(std::string_view s)
     return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
 }
 
-// A part of the number in the fewest digits that read back to it; empty for 0.
-std::string partText(double x)
-{
-    if (x == 0.0)
-        return {};
-    const bool negative = std::signbit(x);
-    const double magnitude = std::fabs(x);
-    const DecimalDigits d = ShortestDigits(magnitude);
-    const std::string_view digits(d.digits.data(), static_cast<std::size_t>(d.count));
-    std::string text = negative ? "-" : "";
-    const int longestFixedExponent = negative ? 245 : 246;
-    if (d.exponent > longestFixedExponent) {
-        text += digits.front();
-        if (digits.size() > 1)
-            text.append(".").append(digits.substr(1));
-        return text.append("e").append(std::to_string(d.exponent));
-    }
-    if (d.exponent >= 0) {
-        const auto integerDigits = static_cast<std::size_t>(d.exponent) + 1;
-        if (digits.size() <= integerDigits)
-            return text.append(digits).append(integerDigits - digits.size(), '0');
-        return text.append(digits.substr(0, integerDigits))
-            .append(".")
-            .append(digits.substr(integerDigits));
-    }
-    // The part's text, its sign or the separator before it included, is read whole.
-    const auto zeros = static_cast<std::size_t>(-d.exponent - 1);
-    if (1 + 2 + zeros + digits.size() <= kLongestPartText)
-        return text.append("0.").append(zeros, '0').append(digits);
-    char fixed[kLongestPartText + 8];
-    const int decimals = static_cast<int>(kLongestPartText) - 3;
-    char *end =
-        std::to_chars(fixed, fixed + sizeof fixed, magnitude, std::chars_format::fixed, decimals)
-            .ptr;
-    while (end[-1] == '0')
-        --end;
-    if (end[-1] == '.')
-        return {};
-    return text.append(fixed, end);
-}
-
-std::string ownText(Complex z)
-{
-    const std::string re = partText(z.re);
-    const std::string im = partText(std::fabs(z.im));
-    if (re.empty() && im.empty())
-        return "0";
-    std::string text = re;
-    if (!im.empty()) {
-        if (std::signbit(z.im))
-            text += '-';
-        else if (!re.empty())
-            text += '+';
-        if (im != "1")
-            text += im;
-        text += 'i';
-    }
-    return text;
-}
-
 }  // namespace
+
+// The angle is reduced exactly: fmod is exact, and so is the step by 360 of a value between
+// 180 and 720 in magnitude.
+Complex FromPolar(double r, double degrees)
+{
+    double reduced = std::fmod(degrees, 360.0);
+    if (reduced > 180.0)
+        reduced -= 360.0;
+    else if (reduced <= -180.0)
+        reduced += 360.0;
+    if (reduced == 0.0)
+        return {r, 0.0};
+    if (reduced == 90.0)
+        return {0.0, r};
+    if (reduced == 180.0)
+        return {-r, 0.0};
+    if (reduced == -90.0)
+        return {0.0, -r};
+    return fromRadians(r, reduced * kRadiansPerDegree);
+}
 
 CommonNotation FromCommonNotation(std::string_view text)
 {
@@ -314,5 +255,5 @@ CommonNotation FromCommonNotation(std::string_view text)
         angleSign != std::string::npos ? readPolar(s, angleSign) : readRectangular(s);
     if (!reading.value)
         return {std::nullopt, reading.refusal};
-    return {ownText(*reading.value), {}};
+    return {FewestDigitsText(*reading.value), {}};
 }

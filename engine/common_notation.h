@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/complex.h"
+
 // Numbers as other programs and people write them, turned into the calculator's own text
 // before a key reads them.
 //
@@ -25,10 +27,8 @@
 //   "6.123233995736766e-17-1j" -> "0.00000000000000006123233995736766-i"
 //   "1.5e+300-2j" -> "1.5e300-2i"
 //
-// Each part is written in the fewest digits that read back to the same double: in fixed
-// point where that has at most 255 characters and the magnitude is below 10^247 (10^246 when
-// negative), otherwise as digits, "e" and an unsigned exponent ("1.5e300"). A part too small
-// for 255 characters of fixed point keeps the digits that fit, rounded (1e-300 -> 0).
+// Each part is written in the fewest digits that read back to the same double
+// (FewestDigitsText, fewest_digits.h).
 struct CommonNotation {
     // The calculator's own text, when the text is a number in a common notation only.
     std::optional<std::string> text;
@@ -40,3 +40,6 @@ struct CommonNotation {
 // Nothing to do for a text that already reads as a number in the calculator's notation:
 // "3+4i", "", " 12".
 CommonNotation FromCommonNotation(std::string_view text);
+
+// r∠θ with θ in degrees, as FromCommonNotation reads it: (1, 90) -> (0, 1).
+Complex FromPolar(double r, double degrees);
