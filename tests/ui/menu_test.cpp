@@ -42,12 +42,17 @@ void MenuTest::menusHoldTheirItems()
     auto *bar = calculator_->findChild<QMenuBar *>(QStringLiteral("mMenu"));
     QVERIFY(bar);
     QCOMPARE(bar->actions(),
-             (QList<QAction *>{menu("mFile")->menuAction(), menu("mView")->menuAction(),
-                               menu("mHelp")->menuAction()}));
+             (QList<QAction *>{menu("mFile")->menuAction(), menu("mEdit")->menuAction(),
+                               menu("mView")->menuAction(), menu("mHelp")->menuAction()}));
     QCOMPARE(menu("mFile")->title(), QStringLiteral("File"));
+    QCOMPARE(menu("mEdit")->title(), QStringLiteral("Edit"));
     QCOMPARE(menu("mView")->title(), QStringLiteral("View"));
     QCOMPARE(menu("mHelp")->title(), QStringLiteral("Help"));
     QCOMPARE(menu("mFile")->actions(), QList<QAction *>{action("mFileExit")});
+    QCOMPARE(menu("mEdit")->actions(), QList<QAction *>{menu("mEditCopyAs")->menuAction()});
+    QCOMPARE(menu("mEditCopyAs")->actions(),
+             (QList<QAction *>{action("mEditCopyAsShown"), action("mEditCopyWithJ"),
+                               action("mEditCopyPolar")}));
     QCOMPARE(menu("mView")->actions(), QList<QAction *>{action("mViewTape")});
     QCOMPARE(menu("mHelp")->actions(),
              (QList<QAction *>{action("mHelpHelp"), action("mHelpAbout")}));

@@ -4,6 +4,9 @@
 // Numbers typed in polar, j or Python's notation, through every route that commits them.
 // Pasting them is in lines_test.cpp, with the other pasted texts.
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +23,9 @@ private slots:
     void typedThenEnter();
     void undoBringsTheTypedTextBack();
     void ctrlShiftATypesTheAngleSign();
+    void copyAsPastesBack_data();
+    void copyAsPastesBack();
+    void ctrlShiftCCopiesInTheLastFormat();
 };
 
 void NumberFormsTest::typedThenAKey_data()
@@ -31,8 +37,8 @@ void NumberFormsTest::typedThenAKey_data()
     const auto row = [](const char *typed, const char *buttons, const char *entry,
                         const char *history) {
         QTest::addRow("%s then %s", typed, buttons)
-            << QString::fromUtf8(typed) << QString::fromLatin1(buttons)
-            << QString::fromUtf8(entry) << QString::fromLatin1(history);
+            << QString::fromUtf8(typed) << QString::fromLatin1(buttons) << QString::fromUtf8(entry)
+            << QString::fromLatin1(history);
     };
     row("5\u222030", "btPlus bt0 btResult", "4.330127+2.5i", "");
     row("5\u222030", "btPlus", "4.330127+2.5i", "4.330127+2.5i + ");
@@ -93,6 +99,48 @@ void NumberFormsTest::ctrlShiftATypesTheAngleSign()
     QCOMPARE(entry(), QString::fromUtf8("5\u222090"));
     click(QStringLiteral("btResult"));
     QCOMPARE(entry(), QStringLiteral("5i"));
+}
+
+void NumberFormsTest::copyAsPastesBack_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("as shown") << QStringLiteral("mEditCopyAsShown") << QStringLiteral("-7+24i");
+    QTest::newRow("with j") << QStringLiteral("mEditCopyWithJ") << QStringLiteral("-7+24j");
+    QTest::newRow("polar in degrees")
+        << QStringLiteral("mEditCopyPolar") << QString::fromUtf8("25\u2220106.2602047\u00b0");
+}
+
+// Each format's text, pasted with Ctrl+V, gives the entry back.
+void NumberFormsTest::copyAsPastesBack()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, copied);
+    click(QStringLiteral("bt3 btImPlus bt4 btSquare"));
+    choose(item.toLatin1().constData());
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    click(QStringLiteral("btCE"));
+    QTest::keyClick(button("btResult"), Qt::Key_V, Qt::ControlModifier);
+    click(QStringLiteral("btResult"));
+    QCOMPARE(entry(), QStringLiteral("-7+24i"));
+}
+
+void NumberFormsTest::ctrlShiftCCopiesInTheLastFormat()
+{
+    click(QStringLiteral("bt2 btImPlus bt1"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(button("btResult"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1i"));
+    QCOMPARE(action("mEditCopyAsShown")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    choose("mEditCopyWithJ");
+    QCOMPARE(action("mEditCopyWithJ")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QVERIFY(action("mEditCopyAsShown")->shortcut().isEmpty());
+    QGuiApplication::clipboard()->clear();
+    // From the entry line too, which has no key of its own for it.
+    line("edResult")->setFocus();
+    QTest::keyClick(line("edResult"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1j"));
+    QCOMPARE(entry(), QStringLiteral("2+1i"));
 }
 
 QTEST_MAIN(NumberFormsTest)

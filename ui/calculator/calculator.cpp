@@ -27,6 +27,7 @@
 #include "engine/line_limit.h"
 #include "ui/announcer.h"
 #include "ui/calculator/button_table.h"
+#include "ui/calculator/copy_as.h"
 #include "ui/calculator/entry_line.h"
 #include "ui/calculator/filled_area.h"
 #include "ui/calculator/history_line.h"
@@ -210,6 +211,9 @@ void TfCalculator::createMenu()
     QMenu *file = bar->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("mFile"));
     OnMenuItem(item(file, "mFileExit", "Exit"), this, [this] { close(); });
+    QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("mEdit"));
+    AddCopyAsMenu(edit, this, [this] { return GetEntry(); });
     QMenu *view = bar->addMenu(QStringLiteral("View"));
     view->setObjectName(QStringLiteral("mView"));
     OnMenuItem(item(view, "mViewTape", "Tape"), this, [this] { mViewTapeClick(); });
