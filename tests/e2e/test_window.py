@@ -45,7 +45,8 @@ class Calculator(unittest.TestCase):
         menu_bar = find(self.ambrel.frame, "menu bar")
         items = [name for role, name in map(role_and_name, descendants(menu_bar))
                  if role == "menu item"]
-        self.assertEqual(items, ["File", "Exit", "View", "Tape", "Help", "Help", "About"])
+        self.assertEqual(items, ["File", "Exit", "Edit", "Copy as", "As shown", "With j",
+                                 "Polar in degrees", "View", "Tape", "Help", "Help", "About"])
 
     def test_keys_through_the_press_action(self):
         self.run_sequence(PRESSED, self.ambrel.press)
