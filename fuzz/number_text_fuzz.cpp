@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Complex converted = TextToComplex(*common.text);
     const std::string withJ = CopyText(*common.text, CopyFormat::WithJ);
     const Complex pasted = TextToComplex(FromCommonNotation(withJ).text.value_or(withJ));
-    check(pasted.re == converted.re && pasted.im == converted.im,
-          "the j form does not paste back", input);
+    check(pasted.re == converted.re && pasted.im == converted.im, "the j form does not paste back",
+          input);
     CopyText(*common.text, CopyFormat::PolarInDegrees);
     return 0;
 }
