@@ -23,6 +23,7 @@ private slots:
     void typedThenEnter();
     void undoBringsTheTypedTextBack();
     void ctrlShiftATypesTheAngleSign();
+    void aPasteIsOneStepOfTheLinesUndo();
     void copyAsPastesBack_data();
     void copyAsPastesBack();
     void ctrlShiftCCopiesInTheLastFormat();
@@ -98,6 +99,21 @@ void NumberFormsTest::ctrlShiftATypesTheAngleSign()
     QTest::keyClicks(edResult, QStringLiteral("90"));
     QCOMPARE(entry(), QString::fromUtf8("5\u222090"));
     click(QStringLiteral("btResult"));
+    QCOMPARE(entry(), QStringLiteral("5i"));
+}
+
+// The line shows the converted text; its own Ctrl+Z gives back what it held before.
+void NumberFormsTest::aPasteIsOneStepOfTheLinesUndo()
+{
+    click(QStringLiteral("bt7"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("5\u222090\u00b0"));
+    QLineEdit *edResult = line("edResult");
+    edResult->setFocus();
+    QTest::keyClick(edResult, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry(), QStringLiteral("5i"));
+    QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entry(), QStringLiteral("7"));
+    QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(entry(), QStringLiteral("5i"));
 }
 
