@@ -20,10 +20,9 @@
 
 #include "engine/calculator.h"
 #include "engine/calculator_engine.h"
+#include "engine/memory_display.h"
 #include "engine/number_text.h"
-#include "engine/script_display.h"
 #include "engine/tape.h"
-#include "engine/text_display.h"
 #include "engine/undo_history.h"
 
 namespace {
@@ -141,13 +140,27 @@ void BM_FromCharsBothParts(benchmark::State &state)
 // the key changes what the next press would do, the engine is reset.
 void BM_KeyDigit(benchmark::State &state)
 {
-    TextDisplay display;
+    MemoryDisplay display;
     CalculatorEngine engine(display);
     engine.Init();
     for (auto _ : state) {
-        display.entry = "12.5";
+        display.TypeEntry("12.5");
         engine.Digit('7');
-        benchmark::DoNotOptimize(display.entry);
+        benchmark::DoNotOptimize(display.Entry());
+    }
+}
+
+// A digit in the imaginary part, which finds that part's digits by reading the number text.
+void BM_KeyImaginaryDigit(benchmark::State &state)
+{
+    MemoryDisplay display;
+    CalculatorEngine engine(display);
+    engine.Init();
+    engine.ImPlus();
+    for (auto _ : state) {
+        display.TypeEntry("3.25+4.5i");
+        engine.Digit('7');
+        benchmark::DoNotOptimize(display.Entry());
     }
 }
 
@@ -162,14 +175,14 @@ void BM_KeyDigitConversions(benchmark::State &state)
 
 void BM_KeyPlus(benchmark::State &state)
 {
-    TextDisplay display;
+    MemoryDisplay display;
     CalculatorEngine engine(display);
     for (auto _ : state) {
-        display.entry = "3.25+4.5i";
-        display.history.clear();
+        display.TypeEntry("3.25+4.5i");
+        display.TypeHistory("");
         engine.Init();
         engine.Plus();
-        benchmark::DoNotOptimize(display.history);
+        benchmark::DoNotOptimize(display.History());
     }
 }
 
@@ -186,13 +199,26 @@ void BM_KeyPlusConversions(benchmark::State &state)
 
 void BM_KeySquare(benchmark::State &state)
 {
-    TextDisplay display;
+    MemoryDisplay display;
     CalculatorEngine engine(display);
     engine.Init();
     for (auto _ : state) {
-        display.entry = "3.25+4.5i";
+        display.TypeEntry("3.25+4.5i");
         engine.Square();
-        benchmark::DoNotOptimize(display.entry);
+        benchmark::DoNotOptimize(display.Entry());
+    }
+}
+
+// The square root, from correctly rounded steps on the scaled number.
+void BM_KeySqrt(benchmark::State &state)
+{
+    MemoryDisplay display;
+    CalculatorEngine engine(display);
+    engine.Init();
+    for (auto _ : state) {
+        display.TypeEntry("3.25+4.5i");
+        engine.Sqrt();
+        benchmark::DoNotOptimize(display.Entry());
     }
 }
 
@@ -210,7 +236,7 @@ void BM_KeySquareConversions(benchmark::State &state)
 // history line is (it grows by 4 bytes a pair, and drops its oldest half at the limit).
 void keysOnAChain(benchmark::State &state, int chainedKeys)
 {
-    ScriptDisplay display;
+    MemoryDisplay display;
     Calculator calculator(display);
     calculator.Init();
     for (int i = 0; i < chainedKeys / 2; ++i) {
@@ -237,10 +263,12 @@ AMBREL_BENCHMARK(BM_TextToComplex);
 AMBREL_BENCHMARK(BM_FromChars);
 AMBREL_BENCHMARK(BM_FromCharsBothParts);
 AMBREL_BENCHMARK(BM_KeyDigit);
+AMBREL_BENCHMARK(BM_KeyImaginaryDigit);
 AMBREL_BENCHMARK(BM_KeyDigitConversions);
 AMBREL_BENCHMARK(BM_KeyPlus);
 AMBREL_BENCHMARK(BM_KeyPlusConversions);
 AMBREL_BENCHMARK(BM_KeySquare);
+AMBREL_BENCHMARK(BM_KeySqrt);
 AMBREL_BENCHMARK(BM_KeySquareConversions);
 AMBREL_BENCHMARK(BM_KeysOnAShortChain);
 AMBREL_BENCHMARK(BM_KeysOnALongChain);
@@ -278,7 +306,7 @@ void printRatio(const MedianReporter &reporter, const char *what, const std::str
 // Both tapes are full, so each line also drops the oldest.
 namespace {
 
-void fillTheTape(Calculator &calculator, ScriptDisplay &display)
+void fillTheTape(Calculator &calculator, MemoryDisplay &display)
 {
     for (std::size_t i = 0; i < Tape::kLength; ++i) {
         display.TypeEntry("3.25+4.5i");
@@ -301,7 +329,7 @@ const std::string kOperand = "2";
 
 // A calculator whose tape is full, and a second full tape for the one more line.
 struct FullTapes {
-    ScriptDisplay display;
+    MemoryDisplay display;
     Calculator calculator{display};
     Tape second = fullTape();
 

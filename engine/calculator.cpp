@@ -10,47 +10,14 @@
 
 namespace {
 
-// The engine operation of each key.
+// The engine operation of each key; the ten digits share Digit.
 void runOn(CalculatorEngine &engine, Key key)
 {
-    switch (key) {
-    case Key::Digit0:
-    case Key::Digit1:
-    case Key::Digit2:
-    case Key::Digit3:
-    case Key::Digit4:
-    case Key::Digit5:
-    case Key::Digit6:
-    case Key::Digit7:
-    case Key::Digit8:
-    case Key::Digit9: engine.Digit(Describe(key).name.front()); break;  // "0" to "9"
-    case Key::DS: engine.DS(); break;
-    case Key::Sgn: engine.Sgn(); break;
-    case Key::ImPlus: engine.ImPlus(); break;
-    case Key::ImMinus: engine.ImMinus(); break;
-    case Key::C1: engine.C1(); break;
-    case Key::CE: engine.CE(); break;
-    case Key::CA: engine.CA(); break;
-    case Key::Plus: engine.Plus(); break;
-    case Key::Minus: engine.Minus(); break;
-    case Key::Mult: engine.Mult(); break;
-    case Key::Div: engine.Div(); break;
-    case Key::Result: engine.Result(); break;
-    case Key::Square: engine.Square(); break;
-    case Key::Cube: engine.Cube(); break;
-    case Key::Inverse: engine.Inverse(); break;
-    case Key::Conjugate: engine.Conjugate(); break;
-    case Key::MS: engine.MS(); break;
-    case Key::MPlus: engine.MPlus(); break;
-    case Key::MMinus: engine.MMinus(); break;
-    case Key::MR: engine.MR(); break;
-    case Key::MC: engine.MC(); break;
-    }
-}
-
-bool isFunctionKey(Key key)
-{
-    return key == Key::Square || key == Key::Cube || key == Key::Inverse || key == Key::Conjugate;
+    const KeyInfo &info = Describe(key);
+    if (info.kind == KeyKind::Digit)
+        engine.Digit(info.name.front());  // "0" to "9"
+    else
+        (engine.*info.press)();
 }
 
 }  // namespace
@@ -150,7 +117,7 @@ void Calculator::recordOnTape(Key key, const CalculatorState &before, const Line
     const std::optional<Calculation> calculation = engine_.TakeCalculation();
     if (!calculation)
         return;
-    const bool chain = !isFunctionKey(key);
+    const bool chain = KindOf(key) != KeyKind::Function;
     const bool failed = failure || calculation->dividedByZero;
     if (key != Key::Result && chain && !failed)
         return;

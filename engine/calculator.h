@@ -18,10 +18,11 @@ class CalculatorDisplay;
 // window, ambrel-keys, the tests and the fuzzers all drive the engine through this object.
 //
 // Where the engine's parts live:
-//   keys.h               the 31 keys: names, captions, spoken names, and which kind each is
+//   keys.h               the key table: for each key its kind, its engine operation, its
+//                        names, caption, spoken name and tape name
 //   calculator_engine.h  the state, the calculate step, the operator keys and = (.cpp)
 //   entry_keys.cpp       digits, point, +/-, +i, -i, <- (a whole character, utf8.h), CE
-//   function_keys.cpp    a², a³, 1/a, ā and the memory keys
+//   function_keys.cpp    a², a³, 1/a, ā, √a, |a|, arg a and the memory keys
 //   undo_history.h       what undo restores
 //   shown_lines.h        the lines as the keys left them, the change each key made, and
 //                        the length limit of line_limit.h
@@ -29,6 +30,7 @@ class CalculatorDisplay;
 //   number_text.h        the display text of a number, written and read
 //   common_notation.h    numbers as others write them (polar, j, Python), made the own text
 //   complex.h            the complex arithmetic
+//   memory_display.h     the lines held in memory, for running without a window
 //
 // Text typed into a line is no key: the display holds it until a key reads it. The
 // calculator notices it before the next key, comparing the lines with what it left there

@@ -13,9 +13,11 @@ class CalculatorDisplay;
 
 // The calculator's state and its keys.
 //
-// The window owns one engine and is its CalculatorDisplay. Each key reads the entry line
-// through the display when it needs the number shown, updates the state below, and writes
-// the entry and history lines back. Operators chain strictly left to right: an operator key
+// One Calculator (calculator.h) owns the engine and presses its keys; the engine sees the
+// two lines through the CalculatorDisplay it is given, which the calculator puts between it
+// and the window's or ambrel-keys' display. Each key reads the entry line through the display
+// when it needs the number shown, updates the state below, and writes the entry and history
+// lines back. Operators chain strictly left to right: an operator key
 // applies the operator pending before it to the accumulator and the shown number, then
 // becomes the pending operator itself.
 //
@@ -82,6 +84,9 @@ public:
     void Cube();
     void Inverse();
     void Conjugate();
+    void Sqrt();
+    void Abs();
+    void Arg();
     void MS();
     void MPlus();
     void MMinus();

@@ -3,7 +3,9 @@
 
 #include "engine/complex.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/floating_point_error.h"
 
@@ -26,6 +28,30 @@ double plus(double a, double b) { return checked(a + b); }
 double minus(double a, double b) { return checked(a - b); }
 double times(double a, double b) { return checked(a * b); }
 double over(double a, double b) { return checked(a / b, b == 0.0); }
+
+// +0.0 for either zero, every other value as it is.
+Complex withPositiveZeros(Complex z) { return {z.re + 0.0, z.im + 0.0}; }
+
+// z and a power of two 2^exponent with z = scaled * 2^exponent and the larger part of scaled
+// between 1 and 2, or below 4 for an even exponent; z is not zero. Multiplying by a power of
+// two is exact, but for the digits of a part that is far smaller than the other.
+struct Scaled {
+    Complex scaled;
+    int exponent;
+};
+
+Scaled scaledDown(Complex z, bool evenExponent)
+{
+    int exponent = std::ilogb(std::max(std::fabs(z.re), std::fabs(z.im)));
+    if (evenExponent && exponent % 2 != 0)
+        --exponent;
+    return {{std::ldexp(z.re, -exponent), std::ldexp(z.im, -exponent)}, exponent};
+}
+
+double scaledUp(double x, int exponent) { return checked(std::ldexp(x, exponent)); }
+
+// |z| for a z whose larger part is between 1 and 4: no step can overflow.
+double smallModulus(Complex z) { return std::sqrt(plus(times(z.re, z.re), times(z.im, z.im))); }
 
 }  // namespace
 
@@ -83,5 +109,41 @@ Complex inverse(Complex z)
 }
 
 Complex conjugate(Complex z) { return {z.re, -z.im}; }
+
+Complex squareRoot(Complex z)
+{
+    z = withPositiveZeros(z);
+    if (isExactZero(z))
+        return {0.0, 0.0};
+    const auto [s, exponent] = scaledDown(z, true);
+    // t is the root's part that has the larger magnitude; the other is im / (2 t).
+    const double t = std::sqrt(times(plus(std::fabs(s.re), smallModulus(s)), 0.5));
+    const double other = over(std::fabs(s.im), times(2.0, t));
+    const Complex root = s.re >= 0.0 ? Complex{t, std::copysign(other, s.im)}
+                                     : Complex{other, std::copysign(t, s.im)};
+    return {scaledUp(root.re, exponent / 2), scaledUp(root.im, exponent / 2)};
+}
+
+double modulus(Complex z)
+{
+    if (isExactZero(z))
+        return 0.0;
+    const auto [s, exponent] = scaledDown(z, false);
+    return scaledUp(smallModulus(s), exponent);
+}
+
+double argumentInDegrees(Complex z)
+{
+    z = withPositiveZeros(z);
+    if (z.im == 0.0)
+        return z.re < 0.0 ? 180.0 : 0.0;
+    if (z.re == 0.0)
+        return z.im < 0.0 ? -90.0 : 90.0;
+    constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+    const double degrees = times(std::atan2(z.im, z.re), kDegreesPerRadian);
+    // Just below the negative reals the angle rounds to -180, which lies outside the range;
+    // the nearest double inside it is as close to the true angle.
+    return degrees == -180.0 ? std::nextafter(-180.0, 0.0) : degrees;
+}
 
 bool isExactZero(Complex z) { return z.re == 0.0 && z.im == 0.0; }

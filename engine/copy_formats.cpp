@@ -4,41 +4,15 @@
 #include "engine/copy_formats.h"
 
 #include <cmath>
-#include <limits>
-#include <numbers>
 #include <optional>
 
 #include "engine/common_notation.h"
 #include "engine/complex.h"
 #include "engine/fewest_digits.h"
+#include "engine/floating_point_error.h"
 #include "engine/number_text.h"
 
 namespace {
-
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
-
-// |z|, or nothing when it passes the largest double; halving first keeps hypot from
-// overflowing on the way.
-std::optional<double> modulus(Complex z)
-{
-    constexpr double kLarge = 1e300;
-    if (std::fabs(z.re) < kLarge && std::fabs(z.im) < kLarge)
-        return std::hypot(z.re, z.im);
-    const double half = std::hypot(z.re * 0.5, z.im * 0.5);
-    if (half > std::numeric_limits<double>::max() * 0.5)
-        return std::nullopt;
-    return half * 2.0;
-}
-
-// The argument in degrees; on the axes exactly.
-double argumentInDegrees(Complex z)
-{
-    if (z.im == 0.0)
-        return z.re < 0.0 ? 180.0 : 0.0;
-    if (z.re == 0.0)
-        return z.im < 0.0 ? -90.0 : 90.0;
-    return std::atan2(z.im, z.re) * kDegreesPerRadian;
-}
 
 std::string realAsShown(double x) { return ComplexToText({x, 0.0}); }
 std::string realInFewestDigits(double x) { return FewestDigitsText({x, 0.0}); }
@@ -63,9 +37,12 @@ std::string polar(const std::string &r, const std::string &degrees)
 // the nearest doubles of r and θ are tried too, at most three units away.
 std::optional<std::string> polarText(Complex z)
 {
-    const std::optional<double> r = modulus(z);
-    if (!r)
-        return std::nullopt;
+    std::optional<double> r;
+    try {
+        r = modulus(z);
+    } catch (const FloatingPointError &) {
+        return std::nullopt;  // beyond the largest double
+    }
     const double degrees = argumentInDegrees(z);
     const std::string shown = ComplexToText(z);
     const auto givesTheEntryBack = [&shown](const std::string &rText, const std::string &angle) {

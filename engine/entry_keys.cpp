@@ -17,16 +17,14 @@
 
 namespace {
 
-// The imaginary digits of an entry whose "i" is removed, found the way TextToComplex finds
-// the imaginary part: after a leading "-", the first "+" (else the first "-") starts them.
-std::string_view imaginaryDigits(std::string_view s)
+// The digits of the imaginary part of an entry ending in "i", after its sign, as
+// TextToComplex reads them: empty for "3+i", "-i" and a text without an imaginary part.
+std::string_view imaginaryDigits(std::string_view entry)
 {
-    if (!s.empty() && s.front() == '-')
-        s.remove_prefix(1);
-    std::size_t sign = s.find('+');
-    if (sign == std::string_view::npos)
-        sign = s.find('-');
-    return sign == std::string_view::npos ? s : s.substr(sign + 1);
+    for (const NumberPart &part : ReadNumberText(entry))
+        if (part.imaginary)
+            return part.text.substr(part.sign == '\0' ? 0 : 1);
+    return {};
 }
 
 // Whether the part reads as zero. A part as the keys type it, digits with at most one point
@@ -89,7 +87,7 @@ void CalculatorEngine::Digit(char digit)
     // The digit goes before the final "i" of an imaginary part.
     std::size_t replaced = imaginary && !s.empty() ? 1 : 0;
     const std::string_view kept = std::string_view(s).substr(0, s.size() - replaced);
-    const std::string_view part = imaginary ? imaginaryDigits(kept) : kept;
+    const std::string_view part = imaginary ? imaginaryDigits(s) : kept;
     const bool hasDigits = imaginary ? !part.empty() : !(part.empty() || part == "-");
     const bool pointSet = imaginary ? state_.ImPointSet : state_.RePointSet;
     // A part that reads as zero without a point ends in a placeholder 0 the digit replaces.

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The function keys replace the shown number; the memory keys keep one number. None of them
-// touches the chain (accumulator, pending operator, history) except the inverse of zero.
+// The function keys replace the shown number (a², a³, 1/a, ā, √a, |a|, arg a); the memory
+// keys keep one number. None of them touches the chain (accumulator, pending operator,
+// history) except the inverse of zero.
 
 #include "engine/calculator_display.h"
 #include "engine/calculator_engine.h"
@@ -30,6 +31,9 @@ void CalculatorEngine::ShowFunctionResult(Complex value)
 void CalculatorEngine::Square() { ShowFunctionResult(square(FunctionOperand())); }
 void CalculatorEngine::Cube() { ShowFunctionResult(cube(FunctionOperand())); }
 void CalculatorEngine::Conjugate() { ShowFunctionResult(conjugate(FunctionOperand())); }
+void CalculatorEngine::Sqrt() { ShowFunctionResult(squareRoot(FunctionOperand())); }
+void CalculatorEngine::Abs() { ShowFunctionResult({modulus(FunctionOperand()), 0.0}); }
+void CalculatorEngine::Arg() { ShowFunctionResult({argumentInDegrees(FunctionOperand()), 0.0}); }
 
 void CalculatorEngine::Inverse()
 {

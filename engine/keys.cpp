@@ -14,6 +14,17 @@ constexpr bool tableFollowsTheEnum()
 }
 static_assert(tableFollowsTheEnum(), "kKeys must list the keys in the order of enum Key");
 
+// The function keys, and only they, have a name on the tape. (That every key but the digits
+// has its operation, keys_test checks: a sanitizer build cannot compare member pointers here.)
+constexpr bool functionsAndOnlyThemHaveTapeNames()
+{
+    for (const KeyInfo &info : kKeys)
+        if (info.tapeName.empty() == (info.kind == KeyKind::Function))
+            return false;
+    return true;
+}
+static_assert(functionsAndOnlyThemHaveTapeNames(), "a row of kKeys has a wrong tape name");
+
 }  // namespace
 
 std::optional<Key> FindKey(std::string_view nameCaptionOrAlias)

@@ -126,10 +126,13 @@ bool isAtLeastOne(std::string_view integerDigits, std::string_view fractionDigit
 
 // A number as the user wrote it: "-12.5e3" is negative, "12", "5" and 3.
 struct DecimalText {
+    char sign = '\0';
     bool negative = false;
     std::string_view magnitude;  // all of it after the sign
     std::string_view integerDigits;
     std::string_view fractionDigits;
+    bool point = false;
+    bool exponentWritten = false;
     int exponent = 0;
     // The digits from the first that is not 0, as one integer if there are at most 19.
     int significantDigits = 0;
@@ -167,15 +170,20 @@ bool scanDecimal(std::string_view s, DecimalText &number)
         ++i;
     if (i == s.size())
         return false;
-    if (s[i] == '+' || s[i] == '-')
+    if (s[i] == '+' || s[i] == '-') {
+        number.sign = s[i];
         number.negative = s[i++] == '-';
+    }
     if (i == s.size())
         return false;
     number.magnitude = s.substr(i);
     number.integerDigits = takeDigits(s, i, number);
-    if (i < s.size() && s[i] == '.')
+    if (i < s.size() && s[i] == '.') {
+        number.point = true;
         number.fractionDigits = takeDigits(s, ++i, number);
+    }
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        number.exponentWritten = true;
         if (++i == s.size())
             return false;
         bool negativeExponent = false;
@@ -331,6 +339,53 @@ Complex TextToComplex(std::string_view s)
     const double re = parts.re ? TextToReal(*parts.re) : 0.0;
     const double im = parts.im ? TextToReal(*parts.im) : parts.unit;
     return parts.signedRe ? Complex{parts.sign * re, im} : Complex{re, parts.sign * im};
+}
+
+bool NumberParts::AllNumbers() const
+{
+    return std::all_of(begin(), end(), [](const NumberPart &part) { return part.number; });
+}
+
+NumberParts ReadNumberText(std::string_view s)
+{
+    const ComplexText split = splitComplex(s);
+    NumberParts read;
+    // The text of a part, from the leading "-" on where that sign is the part's.
+    const auto withSign = [s](std::string_view scanned, bool leadingSign) {
+        if (!leadingSign)
+            return scanned;
+        return s.substr(0, static_cast<std::size_t>(scanned.data() - s.data()) + scanned.size());
+    };
+    const auto add = [&](std::string_view scanned, bool imaginary, bool leadingSign) {
+        NumberPart &part = read.parts[read.count++];
+        part.text = withSign(scanned, leadingSign);
+        part.imaginary = imaginary;
+        DecimalText number;
+        part.number = scanned.size() <= kLongestReadableText && scanDecimal(scanned, number);
+        part.sign = leadingSign ? '-' : number.sign;
+        if (!part.number)
+            return;
+        part.magnitude = number.magnitude;
+        part.integerDigits = number.integerDigits;
+        part.fractionDigits = number.fractionDigits;
+        part.point = number.point;
+        part.exponentWritten = number.exponentWritten;
+        part.exponent = number.exponent;
+    };
+    const bool leadingMinus = split.sign < 0;
+    if (split.re)
+        add(*split.re, false, leadingMinus && split.signedRe);
+    if (split.im) {
+        add(*split.im, true, leadingMinus && !split.signedRe);
+    } else if (split.unit != 0.0) {
+        NumberPart &unit = read.parts[read.count++];
+        unit.imaginary = true;
+        unit.number = true;
+        // "i", "-i", or the sign before the "i" of "3+i"
+        unit.text = s.substr(s.size() - 1 - (s.size() > 1 ? 1 : 0), s.size() > 1 ? 1 : 0);
+        unit.sign = unit.text.empty() ? '\0' : unit.text.front();
+    }
+    return read;
 }
 
 TextProblem FindTextProblem(std::string_view s)

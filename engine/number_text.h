@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -43,3 +45,37 @@ Complex TextToComplex(std::string_view s);
 // The empty text, and every text ComplexToText writes, are no problem.
 enum class TextProblem { None, Malformed, TooLong, OutOfRange };
 TextProblem FindTextProblem(std::string_view s);
+
+// One part of a number text, as TextToComplex reads it.
+struct NumberPart {
+    std::string_view text;  // as written, its sign included: "-12.5e3", "+4", "+" (of 3+i)
+    char sign = '\0';       // the sign written before it: '+', '-', or none
+    bool imaginary = false;
+    // The rest reads as a number (a sign alone, or nothing, before an "i" reads as 1); the
+    // fields below are set only then.
+    bool number = false;
+    std::string_view magnitude;       // after the sign: "12.5e3"; empty for a unit ("3+i")
+    std::string_view integerDigits;   // "12"
+    std::string_view fractionDigits;  // "5"
+    bool point = false;
+    bool exponentWritten = false;
+    int exponent = 0;  // 3; a magnitude beyond 100000 reads as 100000
+};
+
+// A number text taken apart as TextToComplex takes it, for the code that writes the text in
+// other ways (the readable and spoken forms, the tape, the entry keys), so that all of them
+// agree with its value. The real part comes first; the sign of an imaginary part is the
+// first "+", or failing that the first "-", after a leading "-":
+//   "-3-4i" -> "-3", "-4"i     "3+i" -> "3", "+"i     "-i" -> "-"i     "2.5" -> "2.5"
+//   "1e-8" -> "1e-8" (the number 1e-8)     "1e-8i" -> "1e" (no number), "-8"i
+// The empty text has a real part that is no number.
+struct NumberParts {
+    std::array<NumberPart, 2> parts;
+    std::size_t count = 0;
+
+    const NumberPart *begin() const { return parts.data(); }
+    const NumberPart *end() const { return parts.data() + count; }
+    // Every part reads as a number: the text is one as it stands.
+    bool AllNumbers() const;
+};
+NumberParts ReadNumberText(std::string_view s);

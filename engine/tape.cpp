@@ -10,24 +10,11 @@
 
 namespace {
 
-// "sqr", "cube", "1/" or "conj", for a function key.
-std::string_view functionName(Key key)
-{
-    switch (key) {
-    case Key::Square: return "sqr";
-    case Key::Cube: return "cube";
-    case Key::Inverse: return "1/";
-    case Key::Conjugate: return "conj";
-    default: return {};
-    }
-}
-
 // A number with a real and an imaginary part reads as two operands in a chain unless it is
-// in parentheses: "3+4i x 2-i" becomes "(3+4i) x (2-i)". A sign after the first character
-// starts the imaginary part; display texts have no sign in their exponents.
+// in parentheses: "3+4i x 2-i" becomes "(3+4i) x (2-i)".
 void appendOperand(std::string &line, std::string_view word)
 {
-    const bool twoParts = word.find_first_of("+-", 1) != std::string_view::npos;
+    const bool twoParts = ReadNumberText(word).count == 2;
     if (twoParts)
         line += '(';
     line += word;
@@ -98,12 +85,11 @@ std::string Tape::Text(std::size_t position) const
     const Line &l = at(position);
     const std::string operand = ComplexToText(l.calculation.operand);
     std::string text;
-    const std::string_view function = functionName(l.key);
-    if (function.empty()) {
+    if (KindOf(l.key) != KeyKind::Function) {
         appendChain(text, l.chain);
         appendOperand(text, operand);
     } else {
-        text.append(function).append("(").append(operand).append(")");
+        text.append(Describe(l.key).tapeName).append("(").append(operand).append(")");
     }
     text += " = ";
     if (l.failure)

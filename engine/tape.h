@@ -19,6 +19,8 @@
 //   3 + 4 x 5 = 35                 (3+4i) x (2-i) = 10+5i       6 : 0 = Error: Can't divide by 0
 //   sqr(3+4i) = -7+24i             cube(2) = 8                  1/(4) = 0.25
 //   conj(3+4i) = 3-4i              sqr(1e256) = Error: Floating point overflow
+//   sqrt(3+4i) = 2+i               abs(3+4i) = 5                arg(-1) = 180
+// A function key's line starts with its tape name from the key table.
 // A line keeps the numbers as values and is written out when read, and a full tape writes a
 // new line over the oldest, reusing its memory: recording costs a key no conversion and, once
 // the tape is full, no allocation. The last kLength lines are kept.

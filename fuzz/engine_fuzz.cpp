@@ -19,8 +19,7 @@
 #include "engine/calculator.h"
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
-#include "engine/script_display.h"
-#include "engine/text_display.h"
+#include "engine/memory_display.h"
 
 namespace {
 
@@ -47,10 +46,10 @@ void guarded(Press press)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    TextDisplay display;
+    MemoryDisplay display(MemoryDisplay::Typing::Compared);
     Calculator calculator(display);
     calculator.Init();
-    ScriptDisplay counted;
+    MemoryDisplay counted;
     Calculator countedCalculator(counted);
     countedCalculator.Init();
     const auto press = [&calculator](Key key) { guarded([&] { calculator.Press(key); }); };
@@ -68,17 +67,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const std::size_t available = length < size - i ? length : size - i;
             const std::string text(reinterpret_cast<const char *>(data + i), available);
             i += available;
-            (command == kTypeEntry ? display.entry : display.history) = text;
+            command == kTypeEntry ? display.TypeEntry(text) : display.TypeHistory(text);
             command == kTypeEntry ? counted.TypeEntry(text) : counted.TypeHistory(text);
         }
-        require(counted.Entry() == display.entry && counted.History() == display.history,
+        require(counted.Entry() == display.Entry() && counted.History() == display.History(),
                 "a display that counts its typing shows other lines");
     }
 
     press(Key::CA);
-    require(display.entry == "0" && display.history.empty(), "CA does not clear the lines");
+    require(display.Entry() == "0" && display.History().empty(), "CA does not clear the lines");
     for (const Key key : {Key::Digit2, Key::Plus, Key::Digit3, Key::Result})
         press(key);
-    require(display.entry == "5", "2 + 3 = does not give 5");
+    require(display.Entry() == "5", "2 + 3 = does not give 5");
     return 0;
 }

@@ -2,13 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in build-fuzz and runs each for SECONDS (default 60),
-# starting from the seed corpus in fuzz/corpus (which it leaves as it is).
+# starting from the seed corpus in fuzz/corpus (which it leaves as it is). CMAKE_ARGS adds
+# configure options.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds=${1:-60}
 
+# shellcheck disable=SC2086
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DAMBREL_FUZZ=ON -DAMBREL_BUILD_GUI=OFF -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCHMARKS=OFF
+    -DAMBREL_FUZZ=ON -DAMBREL_BUILD_GUI=OFF -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCHMARKS=OFF \
+    ${CMAKE_ARGS:-}
 cmake --build build-fuzz
 
 log=$(mktemp)

@@ -21,7 +21,7 @@
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
 #include "engine/line_limit.h"
-#include "engine/script_display.h"
+#include "engine/memory_display.h"
 #include "tools/standard_streams.h"
 #include "version.h"
 
@@ -150,7 +150,7 @@ int main(int argc, char **argv)
     if (StandardInputIsADirectory())
         return failure("standard input is a directory");
 
-    ScriptDisplay display;
+    MemoryDisplay display;
     Calculator calculator(display);
     calculator.Init();
 

@@ -3,13 +3,13 @@
 
 #include "ui/window_placement.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 
 #include "ui/first_exposure.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ int fitAxis(int preferred, int length, int first, int available)
 
 void place(QWidget *window, QPoint preferred, QSize wanted, int scrollBarExtent)
 {
-    QScreen *screen = QGuiApplication::screenAt(preferred);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = ScreenNear(preferred);
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();

@@ -45,8 +45,10 @@ class Calculator(unittest.TestCase):
         menu_bar = find(self.ambrel.frame, "menu bar")
         items = [name for role, name in map(role_and_name, descendants(menu_bar))
                  if role == "menu item"]
-        self.assertEqual(items, ["File", "Exit", "Edit", "Copy as", "As shown", "With j",
-                                 "Polar in degrees", "View", "Tape", "Help", "Help", "About"])
+        self.assertEqual(items, ["File", "Exit", "Edit", "Undo", "Redo", "Copy", "Paste",
+                                 "Copy as", "As shown", "With j", "Polar in degrees",
+                                 "Copy in the last format", "View", "Tape", "Functions",
+                                 "\u221aa", "|a|", "arg a", "Help", "Help", "About"])
 
     def test_keys_through_the_press_action(self):
         self.run_sequence(PRESSED, self.ambrel.press)

@@ -5,15 +5,15 @@
 
 #include "engine/calculator_engine.h"
 #include "engine/floating_point_error.h"
+#include "engine/memory_display.h"
 #include "engine/number_text.h"
-#include "engine/text_display.h"
 #include "key_sequence.h"
 
 namespace {
 
 // The calculate step is the engine's own: these tests call it, and the keys, on a bare engine.
 struct Engine {
-    TextDisplay display;
+    MemoryDisplay display;
     CalculatorEngine engine{display};
 
     Engine() { engine.Init(); }
@@ -32,22 +32,22 @@ TEST(Init, StartsWithAnEmptyChain)
     EXPECT_EQ(s.Memory, (Complex{0, 0}));
 
     calc.press("=");
-    EXPECT_EQ(calc.display.entry, "0");
-    EXPECT_EQ(calc.display.history, "");
+    EXPECT_EQ(calc.display.Entry(), "0");
+    EXPECT_EQ(calc.display.History(), "");
 }
 
 TEST(Calculate, AddsTheOperandAndRecordsItNormalised)
 {
     Engine calc;
-    calc.display.entry = "3.50";
-    calc.engine.Calculate("+", calc.display.entry);
-    EXPECT_EQ(calc.display.entry, "3.5");
-    EXPECT_EQ(calc.display.history, "3.5");
+    calc.display.TypeEntry("3.50");
+    calc.engine.Calculate("+", calc.display.Entry());
+    EXPECT_EQ(calc.display.Entry(), "3.5");
+    EXPECT_EQ(calc.display.History(), "3.5");
     EXPECT_EQ(calc.state().Accumulator, (Complex{3.5, 0}));
 
     calc.engine.Calculate("x", "0i");
-    EXPECT_EQ(calc.display.entry, "0");
-    EXPECT_EQ(calc.display.history, "3.50");
+    EXPECT_EQ(calc.display.Entry(), "0");
+    EXPECT_EQ(calc.display.History(), "3.50");
 }
 
 TEST(Calculate, ZeroDivisorShowsTheMessageAndResetsTheChain)
@@ -57,10 +57,10 @@ TEST(Calculate, ZeroDivisorShowsTheMessageAndResetsTheChain)
     calc.engine.Plus();
     calc.engine.Digit('1');
     calc.engine.DS();  // a point typed, to see the entry state reset
-    calc.display.history = "7 + ";
+    calc.display.TypeHistory("7 + ");
     calc.engine.Calculate(":", "0i");
-    EXPECT_EQ(calc.display.entry, "Error: Can't divide by 0");
-    EXPECT_EQ(calc.display.history, "");
+    EXPECT_EQ(calc.display.Entry(), "Error: Can't divide by 0");
+    EXPECT_EQ(calc.display.History(), "");
     EXPECT_EQ(calc.state().Accumulator, (Complex{0, 0}));
     EXPECT_TRUE(calc.state().ErrorShown);
     EXPECT_FALSE(calc.state().RePointSet);
@@ -69,22 +69,22 @@ TEST(Calculate, ZeroDivisorShowsTheMessageAndResetsTheChain)
     calc.engine.Calculate("+", "5");
     EXPECT_FALSE(calc.state().ErrorShown);
     calc.engine.Calculate(":", "0.00000001");
-    EXPECT_EQ(calc.display.entry, "500000000");
+    EXPECT_EQ(calc.display.Entry(), "500000000");
 }
 
 TEST(Calculate, AnOverflowLeavesEntryHistoryAccumulatorAndEntryState)
 {
     Engine calc;
-    calc.display.entry = "1e200";
+    calc.display.TypeEntry("1e200");
     calc.engine.Mult();
     calc.engine.Digit('1');
     calc.engine.ImPlus();
     calc.engine.Digit('2');
-    const std::string history = calc.display.history;
+    const std::string history = calc.display.History();
     ASSERT_EQ(history, ComplexToText({1e200, 0}) + " x ");
     EXPECT_THROW(calc.engine.Calculate("x", "1e200"), FloatingPointError);
-    EXPECT_EQ(calc.display.entry, "1+2i");
-    EXPECT_EQ(calc.display.history, history);
+    EXPECT_EQ(calc.display.Entry(), "1+2i");
+    EXPECT_EQ(calc.display.History(), history);
     EXPECT_EQ(calc.state().Accumulator, (Complex{1e200, 0}));
     EXPECT_EQ(calc.state().EntryPart, Part::Im);
 }
@@ -93,8 +93,8 @@ TEST(CA, ClearsTheChainButNotTheMemoryNorTheErrorFlag)
 {
     KeySequence calc;
     calc.press("5 MS 6 : 0 + CA");
-    EXPECT_EQ(calc.display.entry, "0");
-    EXPECT_EQ(calc.display.history, "");
+    EXPECT_EQ(calc.display.Entry(), "0");
+    EXPECT_EQ(calc.display.History(), "");
     EXPECT_EQ(calc.state().PendingOp, "+");
     EXPECT_EQ(calc.state().LastKey, "");
     EXPECT_EQ(calc.state().Memory, (Complex{5, 0}));

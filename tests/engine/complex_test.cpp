@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iomanip>
 #include <string>
 
 #include "engine/floating_point_error.h"
@@ -111,6 +113,131 @@ TEST(ComplexArithmetic, NonFiniteStepsThrowWithTheirCondition)
             EXPECT_EQ(error.what(), c.message) << c.name;
         }
     }
+}
+
+// How many doubles lie between a and b, both finite and of the same sign.
+std::uint64_t UlpsApart(double a, double b)
+{
+    const auto x = std::bit_cast<std::int64_t>(a);
+    const auto y = std::bit_cast<std::int64_t>(b);
+    return static_cast<std::uint64_t>(x > y ? x - y : y - x);
+}
+
+// exact: correctly rounded steps determine the result, so it must be the reference to the
+// last bit; otherwise within one unit in the last place of it, part by part.
+testing::AssertionResult NearReference(Complex actual, Complex reference, bool exact)
+{
+    if (exact)
+        return SameBits(actual, reference);
+    if (std::signbit(actual.re) == std::signbit(reference.re) &&
+        std::signbit(actual.im) == std::signbit(reference.im) &&
+        UlpsApart(actual.re, reference.re) <= 1 && UlpsApart(actual.im, reference.im) <= 1)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << std::setprecision(17) << "got (" << actual.re << ", " << actual.im
+           << "), more than 1 ulp from (" << reference.re << ", " << reference.im << ")";
+}
+
+struct ReferenceCase {
+    Complex z;
+    Complex reference;  // from Python's cmath: cmath.sqrt(z), abs(z),
+                        // math.degrees(cmath.phase(z))
+    bool exact;
+};
+
+constexpr bool kExact = true;
+constexpr bool kNear = false;
+
+TEST(SquareRoot, MatchesTheReference)
+{
+    // clang-format off
+    const ReferenceCase cases[] = {
+        {{3, 4}, {2, 1}, kExact},
+        {{-3, -4}, {1, -2}, kExact},
+        {{-4, 0}, {0, 2}, kExact},
+        {{2, 0}, {1.4142135623730951, 0}, kExact},
+        {{0, 1}, {0.7071067811865476, 0.7071067811865475}, kNear},
+        {{0, -1}, {0.7071067811865476, -0.7071067811865475}, kNear},
+        {{-2, 3}, {0.8959774761298381, 1.6741492280355401}, kNear},
+        {{0.1, 0.2}, {0.40224793209535525, 0.2486028939392892}, kNear},
+        // No step overflows, however large the parts.
+        {{1e308, 1e308}, {1.09868411346781e+154, 4.5508986056222734e+153}, kNear},
+        {{-1e308, 1e308}, {4.5508986056222734e+153, 1.09868411346781e+154}, kNear},
+        {{1.7976931348623157e308, 0}, {1.3407807929942596e+154, 0}, kExact},
+        {{1e-300, -1e300}, {7.071067811865476e+149, -7.071067811865475e+149}, kNear},
+        // Nor does a denormal lose its digits.
+        {{1e-320, 0}, {9.99994433575849e-161, 0}, kExact},
+        {{-1e-310, 1e-310}, {4.550898605622267e-156, 1.0986841134678082e-155}, kNear},
+        {{5e-324, 5e-324}, {2.4421097261308304e-162, 1.0115549693666347e-162}, kNear},
+        {{0, 0}, {0, 0}, kExact},
+    };
+    // clang-format on
+    for (const ReferenceCase &c : cases)
+        EXPECT_TRUE(NearReference(squareRoot(c.z), c.reference, c.exact))
+            << "sqrt(" << c.z.re << ", " << c.z.im << ")";
+}
+
+TEST(Modulus, MatchesTheReference)
+{
+    // clang-format off
+    const ReferenceCase cases[] = {
+        {{3, 4}, {5, 0}, kExact},
+        {{-5, 12}, {13, 0}, kExact},
+        {{1, 1}, {1.4142135623730951, 0}, kExact},
+        {{-2.5, 0}, {2.5, 0}, kExact},
+        {{1e300, 1e-300}, {1e300, 0}, kExact},
+        {{0.1, 0.2}, {0.223606797749979, 0}, kNear},
+        {{1e308, 1e308}, {1.4142135623730951e+308, 0}, kNear},
+        {{1e154, 1e154}, {1.414213562373095e+154, 0}, kNear},
+        {{1e-310, 1e-310}, {1.4142135623731e-310, 0}, kNear},
+        {{5e-324, 5e-324}, {5e-324, 0}, kExact},
+        {{0, -0.0}, {0, 0}, kExact},
+    };
+    // clang-format on
+    for (const ReferenceCase &c : cases)
+        EXPECT_TRUE(NearReference({modulus(c.z), 0}, c.reference, c.exact))
+            << "abs(" << c.z.re << ", " << c.z.im << ")";
+    EXPECT_THROW(modulus({1.7e308, 1.7e308}), FloatingPointError);  // |z| is beyond the range
+}
+
+TEST(Argument, MatchesTheReferenceAndTheAxesExactly)
+{
+    // clang-format off
+    const ReferenceCase cases[] = {
+        {{0, 0}, {0, 0}, kExact},
+        {{1, 0}, {0, 0}, kExact},
+        {{-1, 0}, {180, 0}, kExact},
+        {{0, 1}, {90, 0}, kExact},
+        {{0, -1}, {-90, 0}, kExact},
+        {{1e-300, 0}, {0, 0}, kExact},
+        {{0, -1e300}, {-90, 0}, kExact},
+        {{1, 1}, {45, 0}, kNear},
+        {{-1, -1}, {-135, 0}, kNear},
+        {{3, 4}, {53.13010235415598, 0}, kNear},
+        {{-3, 4}, {126.86989764584402, 0}, kNear},
+        {{0.1, -0.2}, {-63.43494882292201, 0}, kNear},
+        {{1e-300, 1e300}, {90, 0}, kNear},
+        {{-1e300, 1e-300}, {180, 0}, kNear},
+        {{1, 1e-300}, {5.729577951308232e-299, 0}, kNear},
+        {{5e-324, -5e-324}, {-45, 0}, kNear},
+    };
+    // clang-format on
+    for (const ReferenceCase &c : cases)
+        EXPECT_TRUE(NearReference({argumentInDegrees(c.z), 0}, c.reference, c.exact))
+            << "arg(" << c.z.re << ", " << c.z.im << ")";
+    // Just below the negative reals the reference rounds to -180, outside the range: the
+    // argument stays inside it, one unit in the last place away.
+    EXPECT_EQ(argumentInDegrees({-1e300, -1e-300}), std::nextafter(-180.0, 0.0));
+}
+
+// The sign of a zero does not show on the line, so it changes no result.
+TEST(Functions, ReadAZeroOfEitherSignAsPlusZero)
+{
+    EXPECT_TRUE(SameBits(squareRoot({-4, -0.0}), {0, 2}));
+    EXPECT_TRUE(SameBits(squareRoot({-0.0, 0}), {0, 0}));
+    EXPECT_EQ(argumentInDegrees({-1, -0.0}), 180);
+    EXPECT_EQ(argumentInDegrees({-0.0, 0}), 0);
+    EXPECT_EQ(argumentInDegrees({-0.0, -0.0}), 0);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ void expectLines(const KeysCase &c)
 {
     KeySequence calc;
     calc.press(c.keys);
-    EXPECT_EQ(calc.display.entry, c.entry) << c.keys;
-    EXPECT_EQ(calc.display.history, c.history) << c.keys;
+    EXPECT_EQ(calc.display.Entry(), c.entry) << c.keys;
+    EXPECT_EQ(calc.display.History(), c.history) << c.keys;
 }
 
 TEST(OperatorKeys, ChainLeftToRight)
@@ -158,7 +158,7 @@ TEST(EntryKeys, EntryPartFollowsTheImaginarySign)
     calc.press("CA -i");
     EXPECT_EQ(calc.state().EntryPart, Part::Im);
     calc.press("<- <-");
-    EXPECT_EQ(calc.display.entry, "0");
+    EXPECT_EQ(calc.display.Entry(), "0");
     EXPECT_EQ(calc.state().EntryPart, Part::Re);
 }
 
@@ -212,6 +212,34 @@ TEST(FunctionKeys, ReplaceTheShownNumber)
         {"2 a2 a2 a3", "4096", ""},
         {"6 : 0 = a2", "0", ""},
         {"1 0 a2 a2 a2 a2 a2 a2 a2", "10000000000000003" + std::string(112, '0'), ""},
+        {"entry:3+4i sqrt", "2+i", ""},
+        {"4 +/- Sqrt", "2i", ""},
+        {"entry:-3-4i sqrt", "1-2i", ""},
+        {"2 sqrt", "1.4142136", ""},
+        {"+i 1 sqrt", "0.7071068+0.7071068i", ""},
+        {"entry:1e308+1e308i sqrt", ComplexToText({1.09868411346781e+154, 4.5508986056222734e+153}), ""},
+        {"entry:3+4i abs", "5", ""},
+        {"entry:-5-12i Abs", "13", ""},
+        {"entry:1e308+1e308i abs", ComplexToText({1.4142135623730951e+308, 0}), ""},
+        {"entry:3+4i arg", "53.1301024", ""},
+        {"entry:-1-i Arg", "-135", ""},
+        // The axes exactly.
+        {"0 arg", "0", ""},
+        {"1 arg", "0", ""},
+        {"1 +/- arg", "180", ""},
+        {"+i 1 arg", "90", ""},
+        {"-i 1 arg", "-90", ""},
+        // The operand is the shown text: the -0 that ā leaves in the imaginary part of -4 does
+        // not show, and a typed -0i counts as 0i.
+        {"4 +/- conj sqrt", "2i", ""},
+        {"entry:-4-0i sqrt", "2i", ""},
+        {"entry:-1-0i arg", "180", ""},
+        // As a², the result is the chain's next operand, and a digit starts a new number.
+        {"3 + 4 sqrt =", "5", ""},
+        {"3 + entry:3+4i abs", "5", "3 + "},
+        {"entry:-4 sqrt 5", "5", ""},
+        {"entry:-1 arg 5", "5", ""},
+        {"6 : 0 = sqrt", "0", ""},
     };
     // clang-format on
     for (const KeysCase &c : cases)
@@ -225,7 +253,7 @@ TEST(FunctionKeys, InverseOfZeroKeepsLastKey)
     EXPECT_EQ(calc.state().LastKey, "");
     EXPECT_EQ(calc.state().Accumulator, (Complex{0, 0}));
     calc.press("5 =");
-    EXPECT_EQ(calc.display.entry, "5");
+    EXPECT_EQ(calc.display.Entry(), "5");
 }
 
 TEST(MemoryKeys, KeepOneNumber)
@@ -256,10 +284,10 @@ TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
 {
     KeySequence calc;
     calc.press("1 0 a2 a2 a2 a2 a2 a2 a2");
-    const std::string seventhSquare = calc.display.entry;
+    const std::string seventhSquare = calc.display.Entry();
     const std::string lastKey = calc.state().LastKey;
     EXPECT_THROW(calc.press("a3"), FloatingPointError);
-    EXPECT_EQ(calc.display.entry, seventhSquare);
+    EXPECT_EQ(calc.display.Entry(), seventhSquare);
     EXPECT_EQ(calc.state().LastKey, lastKey);
 
     // An operator key has already moved the pending operator: the next one only replaces it.
@@ -268,7 +296,7 @@ TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
     EXPECT_EQ(calc.state().LastKey, "x");
     EXPECT_EQ(calc.state().PendingOp, "+");
     calc.press("-");
-    EXPECT_EQ(calc.display.history, ComplexToText({1e200, 0}) + " - ");
+    EXPECT_EQ(calc.display.History(), ComplexToText({1e200, 0}) + " - ");
 
     // Result leaves history, accumulator and pending operator; LastKey holds the operator.
     calc.press("CA entry:1e200 x 1");
@@ -284,7 +312,13 @@ TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
 
     calc.press("CA entry:1e-200");
     EXPECT_THROW(calc.press("1/a"), FloatingPointError);
-    EXPECT_EQ(calc.display.entry, "1e-200");
+    EXPECT_EQ(calc.display.Entry(), "1e-200");
+
+    // A modulus beyond the double range; the entry and LastKey stay.
+    calc.press("CA entry:1.7e308+1.7e308i");
+    EXPECT_THROW(calc.press("abs"), FloatingPointError);
+    EXPECT_EQ(calc.display.Entry(), "1.7e308+1.7e308i");
+    EXPECT_EQ(calc.state().LastKey, "");
 }
 
 TEST(BadInput, EveryKeyCompletesOnAnyText)
@@ -294,7 +328,7 @@ TEST(BadInput, EveryKeyCompletesOnAnyText)
                                  "++i", "-", "-i-i", "e", ".i", "+", "1e308+1e308i"};
     const char *keys[] = {"0", "7", ".", "+/-", "+i", "-i", "<-", "CE", "CA", "+", "-",
                           "x", ":", "=", "a2", "a3", "1/a", "conj", "MS", "M+", "M-",
-                          "MR", "MC"};
+                          "MR", "MC", "sqrt", "abs", "arg"};
     // clang-format on
     for (const std::string &entry : texts) {
         for (const std::string &history : texts) {
@@ -302,18 +336,25 @@ TEST(BadInput, EveryKeyCompletesOnAnyText)
                 for (const char *part : {"", "+i"}) {  // an entry being built in either part
                     KeySequence calc;
                     calc.press(part);
-                    calc.display.entry = entry;
-                    calc.display.history = history;
+                    calc.display.TypeEntry(entry);
+                    calc.display.TypeHistory(history);
                     try {
                         calc.press(key);
                     } catch (const FloatingPointError &) {
                     }
                     calc.press("CA 2 + 3 =");
-                    ASSERT_EQ(calc.display.entry, "5") << key << " on " << entry;
+                    ASSERT_EQ(calc.display.Entry(), "5") << key << " on " << entry;
                 }
             }
         }
     }
+}
+
+// Every key but the digits, which share Digit, names its own operation of the engine.
+TEST(KeyTable, EveryKeyButTheDigitsHasItsOperation)
+{
+    for (const KeyInfo &info : kKeys)
+        EXPECT_EQ(info.press == nullptr, info.kind == KeyKind::Digit) << info.name;
 }
 
 // The keys after which a line too narrow for the entry keeps its end in view.
@@ -331,7 +372,8 @@ TEST(KeyClasses, WhichKeysBuildTheEntry)
         {Key::CA, false}, {Key::Plus, false}, {Key::Minus, false}, {Key::Mult, false},
         {Key::Div, false}, {Key::Result, false}, {Key::Square, false}, {Key::Cube, false},
         {Key::Inverse, false}, {Key::Conjugate, false}, {Key::MS, false}, {Key::MPlus, false},
-        {Key::MMinus, false}, {Key::MR, false}, {Key::MC, false},
+        {Key::MMinus, false}, {Key::MR, false}, {Key::MC, false}, {Key::Sqrt, false},
+        {Key::Abs, false}, {Key::Arg, false},
     };
     // clang-format on
     static_assert(std::size(cases) == kKeyCount);

@@ -28,19 +28,19 @@ TEST(LineLimit, AKeyThatWouldOverfillTheEntryIsRefusedAndChangesNothing)
     for (const char *key : {".", "+/-", "+i", "-i"}) {
         KeySequence calc;
         calc.press("5 MS 2 + 4");
-        typeEntry(calc.display, kFullEntry);
+        calc.display.TypeEntry(kFullEntry);
         calc.press("<- Undo");  // leaves something to redo, which the refused key keeps
         const CalculatorState before = calc.state();
         EXPECT_THROW(calc.press(key), EntryLineFull) << key;
-        EXPECT_TRUE(calc.display.entry == kFullEntry) << key;
-        EXPECT_EQ(calc.display.history, "2 + ") << key;
+        EXPECT_TRUE(calc.display.Entry() == kFullEntry) << key;
+        EXPECT_EQ(calc.display.History(), "2 + ") << key;
         EXPECT_EQ(calc.state().LastKey, before.LastKey) << key;
         EXPECT_EQ(calc.state().EntryPart, before.EntryPart) << key;
         EXPECT_EQ(calc.state().RePointSet, before.RePointSet) << key;
         EXPECT_TRUE(calc.calculator.CanRedo()) << key;
         calc.press("Undo");  // takes back the 4 (typing is no key), not the refused key
-        EXPECT_EQ(calc.display.entry, "2") << key;
-        EXPECT_EQ(calc.display.history, "2 + ") << key;
+        EXPECT_EQ(calc.display.Entry(), "2") << key;
+        EXPECT_EQ(calc.display.History(), "2 + ") << key;
         EXPECT_EQ(calc.state().Memory, (Complex{5, 0})) << key;
     }
 }
@@ -51,23 +51,23 @@ TEST(LineLimit, AKeyThatFillsTheEntryToTheLimitIsTaken)
 {
     KeySequence calc;
     const std::string almostFull(kLineLimit - 2, '1');
-    typeEntry(calc.display, almostFull);
+    calc.display.TypeEntry(almostFull);
     calc.press(". 7");
-    EXPECT_EQ(calc.display.entry.size(), kLineLimit);
+    EXPECT_EQ(calc.display.Entry().size(), kLineLimit);
     EXPECT_THROW(calc.press("8"), EntryLineFull);
     calc.press("<- 8");  // shorter again, so the next digit fits
-    EXPECT_EQ(calc.display.entry.size(), kLineLimit);
-    EXPECT_TRUE(calc.display.entry.ends_with(".8"));
+    EXPECT_EQ(calc.display.Entry().size(), kLineLimit);
+    EXPECT_TRUE(calc.display.Entry().ends_with(".8"));
     calc.press("Undo Undo Undo Undo");
-    EXPECT_TRUE(calc.display.entry == almostFull);
+    EXPECT_TRUE(calc.display.Entry() == almostFull);
 }
 
 TEST(LineLimit, AnEntryTypedPastTheLimitCanStillShrink)
 {
     KeySequence calc;
-    typeEntry(calc.display, kFullEntry + "23");
+    calc.display.TypeEntry(kFullEntry + "23");
     calc.press("<-");
-    EXPECT_TRUE(calc.display.entry == kFullEntry + "2");
+    EXPECT_TRUE(calc.display.Entry() == kFullEntry + "2");
     EXPECT_THROW(calc.press("+/-"), EntryLineFull);
 }
 
@@ -75,7 +75,7 @@ TEST(LineLimit, AnEntryTypedPastTheLimitCanStillShrink)
 // brings the whole line back.
 TEST(LineLimit, ALongChainDropsTheOldestPartOfTheHistory)
 {
-    KeySequenceOn<ScriptDisplay> calc;
+    KeySequence calc(MemoryDisplay::Typing::Counted);
     const std::size_t terms = kLineLimit / 4;  // "1 + " each: the line is full
     for (std::size_t i = 0; i < terms; ++i)
         calc.press("1 +");
@@ -97,10 +97,10 @@ TEST(LineLimit, ALongChainDropsTheOldestPartOfTheHistory)
 // fit in its text budget.
 TEST(UndoMemory, IsBoundedInBytes)
 {
-    KeySequenceOn<ScriptDisplay> calc;
+    KeySequence calc(MemoryDisplay::Typing::Counted);
     const std::size_t keys = 2 * UndoHistory::kTextBytes / kLineLimit;
     for (std::size_t i = 0; i < keys; ++i) {
-        typeEntry(calc.display, std::string(kLineLimit, i % 2 ? '1' : '2'));
+        calc.display.TypeEntry(std::string(kLineLimit, i % 2 ? '1' : '2'));
         calc.press("CE");
     }
     std::size_t undone = 0;

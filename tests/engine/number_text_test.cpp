@@ -248,7 +248,8 @@ TEST(TextToReal, ReadsAtMost255Characters)
 {
     EXPECT_EQ(TextToReal(std::string(254, ' ') + "7"), 7);
     EXPECT_EQ(TextToReal(std::string(255, ' ') + "7"), 0);
-    EXPECT_EQ(TextToReal("1" + std::string(254, '0')), 1e254);
+    // Appended, not added: GCC 12 warns wrongly (-Wrestrict) about "1" + a string.
+    EXPECT_EQ(TextToReal(std::string("1").append(254, '0')), 1e254);
     EXPECT_EQ(TextToReal("0." + std::string(252, '0') + "5"), 5e-253);
 }
 
@@ -397,6 +398,95 @@ TEST(FindTextProblem, NoTextTheCalculatorWritesIsAProblem)
         const double im = (sign(random) ? -1 : 1) * std::pow(10.0, exponent(random));
         const std::string text = ComplexToText({i % 3 ? re : 0.0, i % 5 ? im : 0.0});
         ASSERT_EQ(FindTextProblem(text), TextProblem::None) << text;
+    }
+}
+
+// The parts a text has as TextToComplex reads it: each part's text, whether it is imaginary
+// and reads as a number, written as "text" for a real part, "text i" for an imaginary one,
+// and a "?" after a part that is no number.
+std::string partsOf(std::string_view text)
+{
+    std::string parts;
+    for (const NumberPart &part : ReadNumberText(text)) {
+        if (!parts.empty())
+            parts += " | ";
+        // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about '"' + a string.
+        parts.append(1, '"').append(part.text).append(1, '"');
+        if (part.imaginary)
+            parts += " i";
+        if (!part.number)
+            parts += " ?";
+    }
+    return parts;
+}
+
+TEST(ReadNumberText, SplitsAsTheValueIsRead)
+{
+    // clang-format off
+    const struct {
+        const char *text;
+        const char *parts;
+    } cases[] = {
+        {"3+4i", R"("3" | "+4" i)"},
+        {"-3-4i", R"("-3" | "-4" i)"},
+        {"-4i", R"("-4" i)"},
+        {"3+i", R"("3" | "+" i)"},
+        {"i", R"("" i)"},
+        {"-i", R"("-" i)"},
+        {"+3i", R"("+3" i)"},
+        {"2.5", R"("2.5")"},
+        {" 12", R"(" 12")"},
+        {"3.+0.i", R"("3." | "+0." i)"},
+        // An exponent's sign stands where the imaginary part's sign is looked for: in a real
+        // number it is the exponent's, before an "i" it starts the imaginary part.
+        {"1e-8", R"("1e-8")"},
+        {"1e-8i", R"("1e" ? | "-8" i)"},
+        {"-1e-8i", R"("-1e" ? | "-8" i)"},
+        {"2+1e-8i", R"("2" | "+1e-8" i)"},
+        {"+1e-8i", R"("+1e-8" i)"},
+        {"", R"("" ?)"},
+        {"-", R"("-" ?)"},
+        {"3+4ix", R"("3+4ix" ?)"},
+        {"Error: Can't divide by 0", R"("Error: Can't divide by 0" ?)"},
+    };
+    // clang-format on
+    for (const auto &c : cases)
+        EXPECT_EQ(partsOf(c.text), c.parts) << c.text;
+}
+
+TEST(ReadNumberText, GivesEachPartsDigitsSignAndExponent)
+{
+    const NumberParts read = ReadNumberText("-12.50e-3+.5E2i");
+    ASSERT_EQ(read.count, 2u);
+    const NumberPart &re = read.parts[0];
+    EXPECT_EQ(re.sign, '-');
+    EXPECT_EQ(re.magnitude, "12.50e-3");
+    EXPECT_EQ(re.integerDigits, "12");
+    EXPECT_EQ(re.fractionDigits, "50");
+    EXPECT_TRUE(re.point && re.exponentWritten);
+    EXPECT_EQ(re.exponent, -3);
+    const NumberPart &im = read.parts[1];
+    EXPECT_EQ(im.sign, '+');
+    EXPECT_EQ(im.magnitude, ".5E2");
+    EXPECT_EQ(im.integerDigits, "");
+    EXPECT_EQ(im.fractionDigits, "5");
+    EXPECT_EQ(im.exponent, 2);
+}
+
+// A text is a number as it stands exactly when TextToComplex finds no part that is none.
+TEST(ReadNumberText, AgreesWithTheValueOnEveryText)
+{
+    std::mt19937 random(24);
+    const char characters[] = "0123456789.+-ie ";
+    std::uniform_int_distribution<std::size_t> character(0, sizeof characters - 2);
+    std::uniform_int_distribution<int> length(0, 8);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text += characters[character(random)];
+        const TextProblem problem = FindTextProblem(text);
+        const bool number = problem == TextProblem::None || problem == TextProblem::OutOfRange;
+        ASSERT_EQ(ReadNumberText(text).AllNumbers(), number && !text.empty()) << text;
     }
 }
 

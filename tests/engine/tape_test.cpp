@@ -58,6 +58,11 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"2 a3", "cube(2) = 8\n"},
         {"4 1/a", "1/(4) = 0.25\n"},
         {"3 +i 4 conj", "conj(3+4i) = 3-4i\n"},
+        {"entry:3+4i sqrt", "sqrt(3+4i) = 2+i\n"},
+        {"entry:3+4i abs", "abs(3+4i) = 5\n"},
+        {"1 +/- arg", "arg(-1) = 180\n"},
+        {"4 +/- Sqrt 2 + 3 Sqrt =", "sqrt(-4) = 2i\nsqrt(3) = 1.7320508\n2 + 1.7320508 = 3.7320508\n"},
+        {"entry:1.5e308+1.5e308i abs", "abs(1.5e308+1.5e308i) = Error: Floating point overflow\n"},
         {"entry:3.+4.i a2", "sqr(3+4i) = -7+24i\n"},
         {"3 + 2 a2 =", "sqr(2) = 4\n3 + 4 = 7\n"},
         {"2 a2 a2", "sqr(2) = 4\nsqr(4) = 16\n"},
@@ -76,6 +81,7 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"entry:1.5e300 x 2 : 2 =", "1.5e300 x 2 : 2 = 1.5e300\n"},
         {"entry:5\u222090 a2", "sqr(5i) = -25\n"},  // polar, as the key read it
         {"entry:(3+4j) x 2 =", "(3+4i) x 2 = 6+8i\n"},
+        {"entry:4\u2220180 sqrt", "sqrt(-4) = 2i\n"},  // the new function keys read it too
         {"3 + 4 + 5 MS M+ M- MR MC CE CA 1 <- 2 . +/- +i", ""},  // no calculation
         {"entry:1e308 MS M+", ""},                         // a memory key's error neither
         {"3 + 4 = Undo", "3 + 4 = 7\n"},                   // undo takes nothing off

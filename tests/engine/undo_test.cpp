@@ -21,10 +21,10 @@ struct Run {
     std::string lines;     // what the two lines and the state read at the end
 };
 
-template <typename Display = TextDisplay>
-Run runScript(const std::string &script)
+Run runScript(const std::string &script,
+              MemoryDisplay::Typing typing = MemoryDisplay::Typing::Compared)
 {
-    KeySequenceOn<Display> calc;
+    KeySequence calc(typing);
     std::istringstream words(script);
     std::string word;
     Run result{"0\t", {}};
@@ -67,6 +67,11 @@ TEST(Undo, TakesBackTheLastKeyWhateverItWas)
         {"6 : 0 = Undo", "0", "6 : "},
         {"6 : 0 = Undo 2 =", "3", ""},
         {"entry:2+3i a2 Undo", "2+3i", ""},
+        {"entry:3+4i sqrt Undo", "3+4i", ""},
+        {"entry:3+4i abs Undo", "3+4i", ""},
+        {"1 +/- arg Undo", "-1", ""},
+        {"1 +/- arg Undo Redo", "180", ""},
+        {"entry:3+4i sqrt 5 Undo Undo Redo", "2+i", ""},
         {"3 Undo Undo Undo", "0", ""},   // past the start: nothing more happens
         {"3 + 4 Undo Undo Redo Redo", "4", "3 + "},
         {"3 + 4 Undo Redo Redo", "4", "3 + "},
@@ -82,8 +87,8 @@ TEST(Undo, TakesBackTheLastKeyWhateverItWas)
     for (const auto &c : cases) {
         KeySequence calc;
         calc.press(c.keys);
-        EXPECT_EQ(calc.display.entry, c.entry) << c.keys;
-        EXPECT_EQ(calc.display.history, c.history) << c.keys;
+        EXPECT_EQ(calc.display.Entry(), c.entry) << c.keys;
+        EXPECT_EQ(calc.display.History(), c.history) << c.keys;
     }
 }
 
@@ -94,14 +99,14 @@ TEST(Undo, AfterAnErrorRestoresWhatTheKeyHadChangedAndRedoFailsAgain)
     EXPECT_THROW(calc.press("entry:1e200 +"), FloatingPointError);
     const std::string history = ComplexToText({1e200, 0}) + " x ";
     calc.press("Undo");
-    EXPECT_EQ(calc.display.entry, "1e200");  // as typed
-    EXPECT_EQ(calc.display.history, history);
+    EXPECT_EQ(calc.display.Entry(), "1e200");  // as typed
+    EXPECT_EQ(calc.display.History(), history);
     EXPECT_EQ(calc.state().PendingOp, "x");
     EXPECT_EQ(calc.state().LastKey, "");
     EXPECT_THROW(calc.press("Redo"), FloatingPointError);
     EXPECT_EQ(calc.state().PendingOp, "+");
     calc.press("Undo");
-    EXPECT_EQ(calc.display.entry, "1e200");
+    EXPECT_EQ(calc.display.Entry(), "1e200");
     EXPECT_EQ(calc.state().PendingOp, "x");
 }
 
@@ -132,7 +137,7 @@ TEST(Undo, ReachesBackAThousandKeys)
     EXPECT_EQ(calc.state().Memory, (Complex{5, 0}));
     calc.press("Undo Undo Undo");
     EXPECT_EQ(calc.state().Memory, (Complex{0, 0}));
-    EXPECT_EQ(calc.display.entry, "0");
+    EXPECT_EQ(calc.display.Entry(), "0");
 }
 
 // Random scripts of keys and typed texts, each ending in a key: undo gives the state without
@@ -162,7 +167,7 @@ TEST(Undo, UndoIsTheScriptWithoutItsLastKeyAndRedoTheScript)
         ASSERT_EQ(runScript(script + "Undo").lines, runScript(withoutLastKey).lines) << script;
         ASSERT_EQ(runScript(script + "Undo Redo").lastLine, runScript(script).lastLine) << script;
         // A display that counts its typing gives the same, without comparing the lines.
-        ASSERT_EQ(runScript<ScriptDisplay>(script + "Undo Undo Redo").lines,
+        ASSERT_EQ(runScript(script + "Undo Undo Redo", MemoryDisplay::Typing::Counted).lines,
                   runScript(script + "Undo Undo Redo").lines)
             << script;
     }

@@ -160,6 +160,29 @@ Tape
 7
 IN
 
+check "the function keys without buttons, by name and by second name, and their tape" 0 "-4${T}
+2i${T}
+3+4i${T}
+5${T}
+-1${T}
+180${T}
+3+4i${T}
+2+i${T}
+sqrt(-4) = 2i
+abs(3+4i) = 5
+arg(-1) = 180
+sqrt(3+4i) = 2+i" <<'IN'
+entry -4
+Sqrt
+entry 3+4i
+Abs
+entry -1
+Arg
+entry 3+4i
+sqrt
+Tape
+IN
+
 check "control bytes and the backslash escaped, UTF-8 as it is" 0 "a\\tb\\\\c${T}
 a\\tb\\\\c${T}x\\ry\\x01\\x7f\\x1b
 1\\x002${T}x\\ry\\x01\\x7f\\x1b

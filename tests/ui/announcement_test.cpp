@@ -47,6 +47,8 @@ private slots:
     void init();
     void aKeySaysWhatItDid_data();
     void aKeySaysWhatItDid();
+    void aKeyWithoutAButtonSaysItsResult_data();
+    void aKeyWithoutAButtonSaysItsResult();
     void undoSaysTheRestoredEntry();
     void theErrorBoxSpeaksForItself();
     void typingIntoTheLineIsNotRepeated();
@@ -87,6 +89,9 @@ void AnnouncementTest::aKeySaysWhatItDid_data()
     row("MC", "bt5 btMS", "btMC", {"memory cleared"});
     row("MR", "bt5 btMS btCA", "btMR", {"5"});
     row("a digit", "bt3", "bt4", {});
+    row("\u221aa from the Functions menu", "bt4 btSgn", "mFunctionsSqrt", {"2 i"});
+    row("|a| from the Functions menu", "bt3 btImPlus bt4", "mFunctionsAbs", {"5"});
+    row("arg a from the Functions menu", "bt1 btSgn", "mFunctionsArg", {"180"});
     row("CE on 0 changes nothing", "", "btCE", {});
 }
 
@@ -97,7 +102,10 @@ void AnnouncementTest::aKeySaysWhatItDid()
     QFETCH(QStringList, said);
     click(before);
     announced.clear();
-    click(key);
+    if (key.startsWith(QLatin1String("m")))
+        choose(key.toLatin1().constData());
+    else
+        click(key);
     QCOMPARE(announced, said);
 }
 
@@ -106,6 +114,30 @@ void AnnouncementTest::pressOnTheKeyboard(QKeyCombination keys)
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(qobject_cast<QPushButton *>(focused));
     QTest::keyClick(focused, keys.key(), keys.keyboardModifiers());
+}
+
+void AnnouncementTest::aKeyWithoutAButtonSaysItsResult_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("@ after 4 +/-")
+        << QStringLiteral("bt4 btSgn") << (Qt::ShiftModifier | Qt::Key_At) << QStringList{"2 i"};
+    QTest::newRow("| after 3 +i 4") << QStringLiteral("bt3 btImPlus bt4")
+                                    << (Qt::ShiftModifier | Qt::Key_Bar) << QStringList{"5"};
+    QTest::newRow("A after 1 +/-")
+        << QStringLiteral("bt1 btSgn") << QKeyCombination(Qt::Key_A) << QStringList{"180"};
+}
+
+void AnnouncementTest::aKeyWithoutAButtonSaysItsResult()
+{
+    QFETCH(QString, before);
+    QFETCH(QKeyCombination, keys);
+    QFETCH(QStringList, said);
+    click(before);
+    announced.clear();
+    pressOnTheKeyboard(keys);
+    QCOMPARE(announced, said);
 }
 
 void AnnouncementTest::undoSaysTheRestoredEntry()

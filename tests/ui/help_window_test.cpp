@@ -40,6 +40,8 @@ private slots:
     void isAWindowToScreenReaders();
     void textHasItsSections();
     void keyboardSectionListsTheKeyboardTable();
+    void functionsAndCommandsHaveTheirLines_data();
+    void functionsAndCommandsHaveTheirLines();
 
 private:
     void showHelp();
@@ -282,7 +284,7 @@ void HelpWindowTest::textHasItsSections()
     for (const char *heading :
          {"Digits, decimal separator and sign buttons.",
           "Arithmetic operations buttons:", "\"Imaginary\" buttons:", "Function buttons:",
-          "Memory buttons:", "\"Clear\" buttons:", "Keyboard", "Licence"}) {
+          "Functions menu:", "Memory buttons:", "\"Clear\" buttons:", "Keyboard", "Licence"}) {
         const QString line = QString::fromUtf8(heading);
         const QString underlined =
             line + QLatin1Char('\n') + QString(line.size(), QLatin1Char('='));
@@ -307,8 +309,44 @@ void HelpWindowTest::keyboardSectionListsTheKeyboardTable()
         "  +: +                      -: -                      x: * or X                 :: / or :\n"
         "  =: Return, Enter or =     a\u00b2: Q                     a\u00b3: #                     1/a: R\n"
         "  \u0101: ~                      MS: Ctrl+M                M+: Ctrl+P                M-: Ctrl+Q\n"
-        "  MR: Ctrl+R                MC: Ctrl+L\n"));
+        "  MR: Ctrl+R                MC: Ctrl+L                \u221aa: @                     |a|: |\n"
+        "  arg a: A\n"));
     // clang-format on
+}
+
+void HelpWindowTest::functionsAndCommandsHaveTheirLines_data()
+{
+    QTest::addColumn<QString>("line");
+    const auto row = [](const char *name, const char *line) {
+        QTest::newRow(name) << QString::fromUtf8(line);
+    };
+    row("a\u00b2", "  a\u00b2 (square): a x a\n");
+    row("\u0101", "  \u0101 (conjugate): x-yi for a = x+yi, so the sign of Im(a) changes\n");
+    row("\u221aa", "  \u221aa (square root, key @): the root whose real part is 0 or more: "
+                   "\u221a(-4) = 2i, \u221a(3+4i) = 2+i\n");
+    row("|a|",
+        "  |a| (modulus, key |): \u221a(x\u00b2 + y\u00b2) for a = x+yi, the distance from 0\n");
+    row("arg a",
+        "  arg a (argument, key A): the angle of a from the positive real axis, in degrees "
+        "above -180 up to 180: arg(-1) = 180, arg(-i) = -90, arg 0 = 0\n");
+    row("the operand is the shown text",
+        "Each reads the number as the entry line shows it, so \u221a of the shown -4 is 2i, "
+        "whatever the sign of a zero imaginary part was before");
+    row("Undo", "  Edit > Undo (Ctrl+Z): takes back the last key");
+    row("Redo", "  Edit > Redo (Ctrl+Shift+Z or Ctrl+Y): presses the key taken back again\n");
+    row("Copy", "  Edit > Copy (Ctrl+C): copies the entry line\n");
+    row("Paste", "  Edit > Paste (Ctrl+V): replaces the entry line");
+    row("Tape", "  View > Tape (Ctrl+T): opens and closes the tape window\n");
+    row("Help", "  Help > Help: shows and hides this window\n");
+    row("About", "  Help > About: shows the version\n");
+    row("Exit", "  File > Exit: ends the program\n");
+}
+
+void HelpWindowTest::functionsAndCommandsHaveTheirLines()
+{
+    QFETCH(QString, line);
+    showHelp();
+    QVERIFY2(memo()->toPlainText().contains(line), qPrintable(line));
 }
 
 QTEST_MAIN(HelpWindowTest)

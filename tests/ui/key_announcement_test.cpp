@@ -51,6 +51,10 @@ void KeyAnnouncementTest::saysWhatTheKeyDid_data()
     row("an operator says the running result", Key::Plus, {"3+4i", "", {}}, running, "3 plus 4 i");
     row("=", Key::Result, {"2", "3+4i + ", {}}, result, "5 plus 4 i");
     row("a function", Key::Square, {"2+3i", "", {}}, {"-5+12i", "", {}}, "minus 5 plus 12 i");
+    row("a square root", Key::Sqrt, {"-4", "", {}}, {"2i", "", {}}, "2 i");
+    row("a modulus", Key::Abs, {"3+4i", "", {}}, {"5", "", {}}, "5");
+    row("an argument", Key::Arg, {"-1", "", {}}, {"180", "", {}}, "180");
+    row("an argument that changes nothing", Key::Arg, start, start, "");
     row("MR", Key::MR, {"0", "", {5.0, 4.0}}, {"5+4i", "", {5.0, 4.0}}, "5 plus 4 i");
     row("CA", Key::CA, running, start, "0");
     row("division by 0", Key::Result, {"0", "5 : ", {}}, error, "Error: can't divide by 0");

@@ -1,18 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard without a window: where a keyboard event goes, and the documents that list
-// the keyboard keys of every button.
+// The keyboard without a window: where a keyboard event goes, the captions that ambrel-keys
+// reads, and the documents that list the keyboard keys of every key and command.
 
 #include <QFile>
 #include <QStringList>
 #include <QTest>
 
+#include <optional>
 #include <utility>
 
 #include "offscreen_default.h"
 #include "ui/calculator/keyboard.h"
 #include "ui/calculator/keyboard_route.h"
+#include "ui/calculator/keypad_table.h"
 
 Q_DECLARE_METATYPE(KeyboardRoute)
 
@@ -25,8 +27,11 @@ public:
 private slots:
     void routes_data();
     void routes();
+    void captionsAreTheOnesAmbrelKeysReads();
     void documentsNameEveryButtonsKeys_data();
     void documentsNameEveryButtonsKeys();
+    void documentsNameEveryCommandsKeys_data();
+    void documentsNameEveryCommandsKeys();
 };
 
 void KeyboardTableTest::routes_data()
@@ -50,16 +55,28 @@ void KeyboardTableTest::routes_data()
     row("Ctrl+Shift+R presses MR too", ctrlShift, Qt::Key_R, false, {Action::Press, Key::MR});
     row("keypad 7 presses 7", Qt::KeypadModifier, Qt::Key_7, false, {Action::Press, Key::Digit7});
     row("Return presses =", {}, Qt::Key_Return, false, {Action::Press, Key::Result});
+    row("@ presses \u221aa", Qt::ShiftModifier, Qt::Key_At, false, {Action::Press, Key::Sqrt});
+    row("| presses |a|", Qt::ShiftModifier, Qt::Key_Bar, false, {Action::Press, Key::Abs});
+    row("A presses arg a", {}, Qt::Key_A, false, {Action::Press, Key::Arg});
+    row("Shift+A presses arg a too", Qt::ShiftModifier, Qt::Key_A, false,
+        {Action::Press, Key::Arg});
+    row("Ctrl+A does nothing", ctrl, Qt::Key_A, false, {});
+    row("A in a line is the line's", {}, Qt::Key_A, true, {});
     row("Alt+1 does nothing", Qt::AltModifier, Qt::Key_1, false, {});
     row("Ctrl+7 does nothing", ctrl, Qt::Key_7, false, {});
-    row("Ctrl+C copies", ctrl, Qt::Key_C, false, {Action::Copy});
-    row("Ctrl+V pastes", ctrl, Qt::Key_V, false, {Action::Paste});
-    row("keypad Ctrl+V pastes", ctrl | Qt::KeypadModifier, Qt::Key_V, false, {Action::Paste});
-    row("Ctrl+Z undoes", ctrl, Qt::Key_Z, false, {Action::Undo});
-    row("Ctrl+Shift+Z redoes", ctrlShift, Qt::Key_Z, false, {Action::Redo});
-    row("Ctrl+Y redoes", ctrl, Qt::Key_Y, false, {Action::Redo});
+    const auto run = [](Command command) {
+        return KeyboardRoute{Action::Run, Key::Result, command};
+    };
+    row("Ctrl+C copies", ctrl, Qt::Key_C, false, run(Command::Copy));
+    row("Ctrl+Insert copies, as the platform does", ctrl, Qt::Key_Insert, false,
+        run(Command::Copy));
+    row("Ctrl+V pastes", ctrl, Qt::Key_V, false, run(Command::Paste));
+    row("keypad Ctrl+V pastes", ctrl | Qt::KeypadModifier, Qt::Key_V, false, run(Command::Paste));
+    row("Ctrl+Z undoes", ctrl, Qt::Key_Z, false, run(Command::Undo));
+    row("Ctrl+Shift+Z redoes", ctrlShift, Qt::Key_Z, false, run(Command::Redo));
+    row("Ctrl+Y redoes", ctrl, Qt::Key_Y, false, run(Command::Redo));
     row("Ctrl+Shift+Y does nothing", ctrlShift, Qt::Key_Y, false, {});
-    row("Ctrl+T opens or closes the tape", ctrl, Qt::Key_T, false, {Action::Tape});
+    row("Ctrl+T opens or closes the tape", ctrl, Qt::Key_T, false, run(Command::Tape));
     row("T does nothing", {}, Qt::Key_T, false, {});
     row("Ctrl+Shift+T does nothing", ctrlShift, Qt::Key_T, false, {});
     row("F1 does nothing", {}, Qt::Key_F1, false, {});
@@ -82,6 +99,17 @@ void KeyboardTableTest::routes()
     QCOMPARE(routed.action, route.action);
     if (route.action == KeyboardRoute::Action::Press)
         QCOMPARE(Describe(routed.key).name, Describe(route.key).name);
+    if (route.action == KeyboardRoute::Action::Run)
+        QCOMPARE(CommandRowOf(routed.command).name, CommandRowOf(route.command).name);
+}
+
+// What a button or menu item shows, ambrel-keys takes for the same key.
+void KeyboardTableTest::captionsAreTheOnesAmbrelKeysReads()
+{
+    for (const KeypadRow &row : kKeypad) {
+        const std::optional<Key> found = FindKey(row.caption);
+        QVERIFY2(found && *found == row.key, row.caption);
+    }
 }
 
 namespace {
@@ -103,19 +131,25 @@ void addPairs(const QStringList &cells, Listing &listing)
         listing.append({cells[i].trimmed(), cells[i + 1].trimmed()});
 }
 
-// README.md's keyboard table, "| x | `*` or `X` | a² | `Q` |", without the code marks.
+// README.md's tables, "| x | `*` or `X` | a² | `Q` |" and "| Edit > Undo | Ctrl+Z | ... |",
+// without the code marks; "\|" is a | in a cell.
 Listing readmeListing()
 {
+    const QChar bar(0xfffc);  // stands for an escaped | while the line is split
     Listing listing;
     for (QString line : linesOf("README.md")) {
-        line = line.trimmed().remove(QLatin1Char('`'));
-        if (line.startsWith(QLatin1Char('|')) && line.endsWith(QLatin1Char('|')))
-            addPairs(line.mid(1, line.size() - 2).split(QLatin1Char('|')), listing);
+        line = line.trimmed().remove(QLatin1Char('`')).replace(QStringLiteral("\\|"), bar);
+        if (!line.startsWith(QLatin1Char('|')) || !line.endsWith(QLatin1Char('|')))
+            continue;
+        QStringList cells = line.mid(1, line.size() - 2).split(QLatin1Char('|'));
+        for (QString &cell : cells)
+            cell.replace(bar, QLatin1Char('|'));
+        addPairs(cells, listing);
     }
     return listing;
 }
 
-// ambrel(1)'s keyboard table, "a\(S2<tab>Q<tab>a\(S3<tab>#", as it prints: "a²", "Q", "a³", "#".
+// ambrel(1)'s tables, "a\(S2<tab>Q<tab>a\(S3<tab>#", as they print: "a²", "Q", "a³", "#".
 Listing manPageListing()
 {
     Listing listing;
@@ -124,7 +158,8 @@ Listing manPageListing()
             .replace(QStringLiteral("\\&"), QString())
             .replace(QStringLiteral("\\(S2"), QStringLiteral("\u00b2"))
             .replace(QStringLiteral("\\(S3"), QStringLiteral("\u00b3"))
-            .replace(QStringLiteral("\\[u0101]"), QStringLiteral("\u0101"));
+            .replace(QStringLiteral("\\[u0101]"), QStringLiteral("\u0101"))
+            .replace(QStringLiteral("\\[u221A]"), QStringLiteral("\u221a"));
         if (line.contains(QLatin1Char('\t')))
             addPairs(line.split(QLatin1Char('\t')), listing);
     }
@@ -133,7 +168,7 @@ Listing manPageListing()
 
 }  // namespace
 
-// A row for each button and document; a binding dropped from the keyboard table, or added to
+// A row for each button and document; a binding dropped from the keypad table, or added to
 // it, fails the row of its button until both documents list it.
 void KeyboardTableTest::documentsNameEveryButtonsKeys_data()
 {
@@ -157,6 +192,33 @@ void KeyboardTableTest::documentsNameEveryButtonsKeys()
     QFETCH(QString, keys);
     QVERIFY2(listing.contains(std::pair(buttons, keys)),
              qPrintable(QStringLiteral("no \"%1\" beside \"%2\"").arg(keys, buttons)));
+}
+
+// A row for each command and document: "Edit > Undo" beside "Ctrl+Z", "Help > About" beside
+// nothing; a key dropped from the command table, or added to it, fails its row.
+void KeyboardTableTest::documentsNameEveryCommandsKeys_data()
+{
+    QTest::addColumn<Listing>("listing");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("keys");
+    const Listing readme = readmeListing();
+    const Listing manPage = manPageListing();
+    for (const CommandRow &row : kCommands) {
+        const QString item = QStringLiteral("%1 > %2").arg(
+            QString::fromStdString(MenuPath(row.menu)), QString::fromLatin1(row.caption));
+        const QString keys = KeysInWords(KeyboardKeys(row.keys));
+        QTest::addRow("README.md lists %s", qPrintable(item)) << readme << item << keys;
+        QTest::addRow("ambrel(1) lists %s", qPrintable(item)) << manPage << item << keys;
+    }
+}
+
+void KeyboardTableTest::documentsNameEveryCommandsKeys()
+{
+    QFETCH(Listing, listing);
+    QFETCH(QString, item);
+    QFETCH(QString, keys);
+    QVERIFY2(listing.contains(std::pair(item, keys)),
+             qPrintable(QStringLiteral("no \"%1\" beside \"%2\"").arg(keys, item)));
 }
 
 QTEST_MAIN(KeyboardTableTest)

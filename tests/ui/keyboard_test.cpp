@@ -83,6 +83,9 @@ private slots:
     void keyPressesItsButton_data();
     void keyPressesItsButton();
     void bindingsReachEveryButton();
+    void keyWithoutAButtonRunsItsKey_data();
+    void keyWithoutAButtonRunsItsKey();
+    void theShownTextIsTheOperand();
     void keysWithAltOrCtrlPressNothing_data();
     void keysWithAltOrCtrlPressNothing();
     void typedKeysCalculate_data();
@@ -142,6 +145,50 @@ void KeyboardTest::bindingsReachEveryButton()
     for (const Binding &b : kBindings)
         reached << QString::fromLatin1(b.button);
     QCOMPARE(reached.size(), 31);
+}
+
+void KeyboardTest::keyWithoutAButtonRunsItsKey_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("result");
+    const auto row = [](const char *name, const char *shown, Qt::Key key,
+                        Qt::KeyboardModifiers modifiers, const char *result) {
+        QTest::newRow(name) << QString::fromLatin1(shown) << int(key) << modifiers
+                            << QString::fromLatin1(result);
+    };
+    row("@ takes the square root", "-4", Qt::Key_At, Qt::ShiftModifier, "2i");
+    row("| takes the modulus", "3+4i", Qt::Key_Bar, Qt::ShiftModifier, "5");
+    row("A takes the argument", "-1", Qt::Key_A, {}, "180");
+    row("Shift+A takes the argument", "-i", Qt::Key_A, Qt::ShiftModifier, "-90");
+    row("Ctrl+A takes nothing", "-1", Qt::Key_A, Qt::ControlModifier, "-1");
+}
+
+// The result replaces the typed entry, and the next digit starts a new number.
+void KeyboardTest::keyWithoutAButtonRunsItsKey()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, result);
+    type("edResult", shown);
+    QTest::keyClick(focusedButton(), Qt::Key(key), modifiers);
+    QCOMPARE(entry(), result);
+    if (result != shown) {
+        QTest::keyClick(focusedButton(), Qt::Key_7);
+        QCOMPARE(entry(), QStringLiteral("7"));
+    }
+}
+
+// The entry line's text is the operand: -4 made by ā of -4 (an imaginary part of -0) has
+// the root 2i, as a typed -4 has.
+void KeyboardTest::theShownTextIsTheOperand()
+{
+    click(QStringLiteral("bt4 btSgn btConjugate"));
+    QCOMPARE(entry(), QStringLiteral("-4"));
+    QTest::keyClick(focusedButton(), Qt::Key_At, Qt::ShiftModifier);
+    QCOMPARE(entry(), QStringLiteral("2i"));
 }
 
 void KeyboardTest::keysWithAltOrCtrlPressNothing_data()

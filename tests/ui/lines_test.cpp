@@ -88,6 +88,10 @@ void LinesTest::entryDescribesItsNumber_data()
         << QStringLiteral("minus 1 times 10 to the minus 300\nModulus 1e-300, argument 180\u00b0 "
                           "(3.141592654 rad)")
         << QStringLiteral("-1e-300+0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
+    // A real part's exponent may have a sign (1e-8i, below, is no number).
+    QTest::newRow("1e-8")
+        << QStringLiteral("1 times 10 to the minus 8\nModulus 1e-8, argument 0\u00b0 (0 rad)")
+        << QStringLiteral("0.00000001+0i\nModulus 1e-8, argument 0\u00b0 (0 rad)");
     QTest::newRow("2.5i")
         << QStringLiteral("2.5 i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)")
         << QStringLiteral("0+2.5i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");

@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The calculator's menu: its items, File > Exit, View > Tape and Help > About, also as a
-// screen reader chooses them.
+// The calculator's menu: its items and the keys they show, File > Exit, the Edit items,
+// View > Tape, the Functions and Help > About, also as a screen reader chooses them.
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,9 +25,15 @@ class MenuTest : public WindowFixture {
 
 private slots:
     void menusHoldTheirItems();
-    void itemHasItsCaptionAndNoShortcut_data();
-    void itemHasItsCaptionAndNoShortcut();
+    void itemHasItsCaptionAndShowsItsKeys_data();
+    void itemHasItsCaptionAndShowsItsKeys();
+    void shownKeysTypedIntoALineStayTheLines();
+    void shownKeysWorkOnTheMenuBar();
     void exitClosesTheWindow();
+    void editItemsWorkTheEntry();
+    void functionItemsPressTheirKeys_data();
+    void functionItemsPressTheirKeys();
+    void screenReaderChoosesAFunction();
     void tapeOpensAndClosesTheTapeWindow();
     void aboutBox();
     void screenReaderAboutReturnsBeforeTheBoxOpens();
@@ -43,43 +53,164 @@ void MenuTest::menusHoldTheirItems()
     QVERIFY(bar);
     QCOMPARE(bar->actions(),
              (QList<QAction *>{menu("mFile")->menuAction(), menu("mEdit")->menuAction(),
-                               menu("mView")->menuAction(), menu("mHelp")->menuAction()}));
+                               menu("mView")->menuAction(), menu("mFunctions")->menuAction(),
+                               menu("mHelp")->menuAction()}));
     QCOMPARE(menu("mFile")->title(), QStringLiteral("File"));
     QCOMPARE(menu("mEdit")->title(), QStringLiteral("Edit"));
     QCOMPARE(menu("mView")->title(), QStringLiteral("View"));
+    QCOMPARE(menu("mFunctions")->title(), QStringLiteral("Functions"));
     QCOMPARE(menu("mHelp")->title(), QStringLiteral("Help"));
     QCOMPARE(menu("mFile")->actions(), QList<QAction *>{action("mFileExit")});
-    QCOMPARE(menu("mEdit")->actions(), QList<QAction *>{menu("mEditCopyAs")->menuAction()});
+    QCOMPARE(menu("mEdit")->actions(),
+             (QList<QAction *>{action("mEditUndo"), action("mEditRedo"), action("mEditCopy"),
+                               action("mEditPaste"), menu("mEditCopyAs")->menuAction(),
+                               action("mEditCopyInTheLastFormat")}));
+    QCOMPARE(menu("mEditCopyAs")->title(), QStringLiteral("Copy as"));
     QCOMPARE(menu("mEditCopyAs")->actions(),
              (QList<QAction *>{action("mEditCopyAsShown"), action("mEditCopyWithJ"),
                                action("mEditCopyPolar")}));
     QCOMPARE(menu("mView")->actions(), QList<QAction *>{action("mViewTape")});
+    QCOMPARE(menu("mFunctions")->actions(),
+             (QList<QAction *>{action("mFunctionsSqrt"), action("mFunctionsAbs"),
+                               action("mFunctionsArg")}));
     QCOMPARE(menu("mHelp")->actions(),
              (QList<QAction *>{action("mHelpHelp"), action("mHelpAbout")}));
 }
 
-void MenuTest::itemHasItsCaptionAndNoShortcut_data()
+void MenuTest::itemHasItsCaptionAndShowsItsKeys_data()
 {
     QTest::addColumn<QString>("caption");
-    QTest::newRow("mFileExit") << QStringLiteral("Exit");
-    QTest::newRow("mViewTape") << QStringLiteral("Tape");
-    QTest::newRow("mHelpHelp") << QStringLiteral("Help");
-    QTest::newRow("mHelpAbout") << QStringLiteral("About");
+    QTest::addColumn<QString>("keys");  // as the menu shows them, the first and the others
+    const auto row = [](const char *item, const char *caption, const char *keys) {
+        QTest::newRow(item) << QString::fromUtf8(caption) << QString::fromLatin1(keys);
+    };
+    row("mFileExit", "Exit", "");
+    row("mEditUndo", "Undo", "Ctrl+Z");
+    row("mEditRedo", "Redo", "Ctrl+Shift+Z; Ctrl+Y");
+    row("mEditCopy", "Copy", "Ctrl+C");
+    row("mEditPaste", "Paste", "Ctrl+V");
+    row("mEditCopyAsShown", "As shown", "");
+    row("mEditCopyWithJ", "With j", "");
+    row("mEditCopyPolar", "Polar in degrees", "");
+    row("mEditCopyInTheLastFormat", "Copy in the last format", "Ctrl+Shift+C");
+    row("mViewTape", "Tape", "Ctrl+T");
+    row("mFunctionsSqrt", "\u221aa", "@");
+    row("mFunctionsAbs", "|a|", "|");
+    row("mFunctionsArg", "arg a", "A");
+    row("mHelpHelp", "Help", "");
+    row("mHelpAbout", "About", "");
 }
 
-void MenuTest::itemHasItsCaptionAndNoShortcut()
+void MenuTest::itemHasItsCaptionAndShowsItsKeys()
 {
     QFETCH(QString, caption);
+    QFETCH(QString, keys);
     QAction *item = action(QTest::currentDataTag());
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
-    QVERIFY(item->shortcut().isEmpty());
+    QStringList shown;
+    for (const QKeySequence &sequence : item->shortcuts())
+        shown << sequence.toString(QKeySequence::PortableText);
+    QCOMPARE(shown.join(QStringLiteral("; ")), keys);
+    QCOMPARE(item->shortcutContext(), Qt::WidgetShortcut);
+}
+
+// The menu shows the keys, but they work only where the window routes them: in a line, Ctrl+T
+// opens nothing and Ctrl+Z takes back typing, as without the menu.
+void MenuTest::shownKeysTypedIntoALineStayTheLines()
+{
+    click(QStringLiteral("bt4"));
+    QLineEdit *edResult = line("edResult");
+    edResult->setFocus();
+    QTest::keyClicks(edResult, QStringLiteral("7"));
+    QTest::keyClick(edResult, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(!tapeWindow());
+    QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(entry(), QStringLiteral("4"));
+}
+
+// With the focus on the menu bar, as after Alt, the keys do what its items do, once.
+void MenuTest::shownKeysWorkOnTheMenuBar()
+{
+    type("edResult", QStringLiteral("-4"));
+    auto *bar = calculator_->findChild<QMenuBar *>(QStringLiteral("mMenu"));
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_At, Qt::ShiftModifier);
+    QTRY_COMPARE(entry(), QStringLiteral("2i"));
+    QTest::keyClick(bar, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(entry(), QStringLiteral("-4"));
+    QTest::qWait(20);
+    QCOMPARE(entry(), QStringLiteral("-4"));
 }
 
 void MenuTest::exitClosesTheWindow()
 {
     choose("mFileExit");
     QVERIFY(!calculator_->isVisible());
+}
+
+void MenuTest::editItemsWorkTheEntry()
+{
+    click(QStringLiteral("bt4 bt2"));
+    choose("mEditCopy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+    click(QStringLiteral("btSquare"));
+    choose("mEditUndo");
+    QCOMPARE(entry(), QStringLiteral("42"));
+    choose("mEditRedo");
+    QCOMPARE(entry(), QStringLiteral("1764"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3 + 4j"));
+    choose("mEditPaste");
+    QCOMPARE(entry(), QStringLiteral("3+4i"));
+}
+
+void MenuTest::functionItemsPressTheirKeys_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("tapeLine");
+    const auto row = [](const char *item, const char *typed, const char *result,
+                        const char *tapeLine) {
+        QTest::addRow("%s of %s", item, typed)
+            << QByteArray(item) << QString::fromLatin1(typed) << QString::fromLatin1(result)
+            << QString::fromLatin1(tapeLine);
+    };
+    row("mFunctionsSqrt", "-4", "2i", "sqrt(-4) = 2i");
+    row("mFunctionsSqrt", "3+4i", "2+i", "sqrt(3+4i) = 2+i");
+    row("mFunctionsAbs", "3+4i", "5", "abs(3+4i) = 5");
+    row("mFunctionsArg", "-1", "180", "arg(-1) = 180");
+}
+
+// As a² does: the result replaces the entry, the next digit starts a new number, and undo
+// brings the entry back.
+void MenuTest::functionItemsPressTheirKeys()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(QString, tapeLine);
+    click(QStringLiteral("bt2 btPlus"));
+    type("edResult", typed);
+    choose(item.constData());
+    QCOMPARE(entry(), result);
+    QCOMPARE(history(), QStringLiteral("2 + "));
+    choose("mViewTape");
+    QVERIFY(tapeWindow());
+    QCOMPARE(tapeWindow()->findChild<QListView *>()->model()->index(0, 0).data().toString(),
+             tapeLine);
+    choose("mEditUndo");
+    QCOMPARE(entry(), typed);
+    choose(item.constData());
+    click(QStringLiteral("bt7"));
+    QCOMPARE(entry(), QStringLiteral("7"));
+}
+
+void MenuTest::screenReaderChoosesAFunction()
+{
+    type("edResult", QStringLiteral("-4"));
+    screenReaderChoose("mFunctionsSqrt");
+    QTRY_COMPARE(entry(), QStringLiteral("2i"));
 }
 
 // Nothing of the tape window exists until it is first opened; then it opens beside the

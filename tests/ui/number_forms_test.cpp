@@ -141,21 +141,23 @@ void NumberFormsTest::copyAsPastesBack()
     QCOMPARE(entry(), QStringLiteral("-7+24i"));
 }
 
+// As shown until a format is chosen, then that format; in a line the keys stay the line's.
 void NumberFormsTest::ctrlShiftCCopiesInTheLastFormat()
 {
     click(QStringLiteral("bt2 btImPlus bt1"));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(button("btResult"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1i"));
-    QCOMPARE(action("mEditCopyAsShown")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    choose("mEditCopyPolar");
+    // Seven decimals would come back as 2+1.00000001i: all the digits are needed.
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString::fromUtf8("2.23606797749979\u222026.56505117707799\u00b0"));
     choose("mEditCopyWithJ");
-    QCOMPARE(action("mEditCopyWithJ")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    QVERIFY(action("mEditCopyAsShown")->shortcut().isEmpty());
     QGuiApplication::clipboard()->clear();
-    // From the entry line too, which has no key of its own for it.
-    line("edResult")->setFocus();
-    QTest::keyClick(line("edResult"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(button("btResult"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1j"));
+    choose("mEditCopyInTheLastFormat");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1j"));
     QCOMPARE(entry(), QStringLiteral("2+1i"));
 }
 

@@ -65,6 +65,13 @@ void ReadableNumberTest::shortensTheText_data()
         "1e-7 + 1.2345678901234567\u2026e29i");
     row("exponent form kept", "-1.2345678901234567e300", 12, "-1.2345\u2026e300");
     row("no number", "abcdefghijklmnop", 8, "abcdefg\u2026");
+    // The parts as the calculator reads them: a real part's exponent may have a sign, but
+    // before an "i" that sign starts the imaginary part, and 1.2345678901234567e-8i is no
+    // number (its real part is "1.2345678901234567e").
+    row("1e-8, a real number", "1.2345678901234567e-8", 12, "1.234567\u2026e-8");
+    row("1e-8 in an imaginary part after a real one", "2+1.2345678901234567e-8i", 16,
+        "2 + 1.23456\u2026e-8i");
+    row("1e-8i alone is no number", "1.2345678901234567e-8i", 12, "1.234567890\u2026");
 }
 
 void ReadableNumberTest::shortensTheText()

@@ -45,7 +45,14 @@ void SpokenNumberTest::speaksTheText_data()
         "minus 1 times 10 to the 20 minus 1 times 10 to the 20 i");
     row("1e256", "1 times 10 to the 256");
     row("-1.2345678901234567e300", "minus 1.2345678901234567 times 10 to the 300");
-    row("1e-200i", "1 times 10 to the minus 200 i");
+    // The parts as the calculator reads them: before an "i", the sign after the "e" starts
+    // the imaginary part, so that 1e-8i is no number ("1e") and an imaginary -8.
+    row("1e-8", "1 times 10 to the minus 8");
+    row("1e-8i", "1e minus 8 i");
+    row("-1e-8i", "minus 1e minus 8 i");
+    row("2+1e-8i", "2 plus 1 times 10 to the minus 8 i");
+    row("+1e-200i", "plus 1 times 10 to the minus 200 i");
+    row("1e-200i", "1e minus 200 i");
     row("1e+05", "1 times 10 to the 5");
     row("Error: Can't divide by 0", "Error: can't divide by 0");
     row("", "");

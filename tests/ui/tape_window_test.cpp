@@ -20,9 +20,10 @@
 
 #include "engine/calculator.h"
 #include "engine/keys.h"
-#include "engine/text_display.h"
+#include "engine/memory_display.h"
 #include "ui/tape/tape_window.h"
 #include "ui/window_placement.h"
+#include "ui/windows.h"
 
 class TapeWindowTest : public QObject {
     Q_OBJECT
@@ -62,14 +63,14 @@ private:
     QString row(int r) const { return list()->model()->index(r, 0).data().toString(); }
     void showTape();
 
-    std::unique_ptr<TextDisplay> display_;
+    std::unique_ptr<MemoryDisplay> display_;
     std::unique_ptr<Calculator> calculator_;
     std::unique_ptr<TapeWindow> tape_;
 };
 
 void TapeWindowTest::init()
 {
-    display_ = std::make_unique<TextDisplay>();
+    display_ = std::make_unique<MemoryDisplay>();
     calculator_ = std::make_unique<Calculator>(*display_);
     calculator_->Init();
     tape_ =
@@ -94,7 +95,7 @@ void TapeWindowTest::press(const std::string &keys)
 
 void TapeWindowTest::showTape()
 {
-    tape_->toggle();
+    ToggleWindow(tape_.get());
     QVERIFY(QTest::qWaitForWindowExposed(tape_.get()));
 }
 
@@ -131,7 +132,7 @@ void TapeWindowTest::followsTheTapeAsLinesComeAndGo()
     QCOMPARE(list()->model()->rowCount(), 10000);
     QCOMPARE(row(9999), QStringLiteral("sqr(7) = 49"));
 
-    tape_->toggle();  // hidden, it catches up when shown again
+    ToggleWindow(tape_.get());  // hidden, it catches up when shown again
     press("8 a2");
     calculator_->ClearTape();
     press("9 a2");
@@ -160,7 +161,7 @@ void TapeWindowTest::copiesTheSelectionOneLinePerLine()
 void TapeWindowTest::longLinesShowTheirEndsButCopyInFull()
 {
     const QString number = QStringLiteral("1") + QString(80, QLatin1Char('0'));  // 1e80
-    display_->entry = "1e80";
+    display_->TypeEntry("1e80");
     press("conj");
     showTape();
     const QString line = QStringLiteral("conj(%1) = %1").arg(number);
@@ -267,10 +268,10 @@ void TapeWindowTest::comesBackWhenMinimised()
     showTape();
     tape_->showMinimized();
     QTRY_VERIFY(tape_->isMinimized());
-    tape_->toggle();
+    ToggleWindow(tape_.get());
     QVERIFY(tape_->isVisible());
     QVERIFY(!tape_->isMinimized());
-    tape_->toggle();  // on the screen now: it hides
+    ToggleWindow(tape_.get());  // on the screen now: it hides
     QVERIFY(!tape_->isVisible());
 }
 

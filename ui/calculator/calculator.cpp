@@ -3,45 +3,39 @@
 
 #include "ui/calculator/calculator.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPalette>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
 
-#include <algorithm>
-#include <string_view>
 #include <utility>
-#include <vector>
 
+#include "engine/copy_formats.h"
 #include "engine/line_limit.h"
 #include "ui/announcer.h"
-#include "ui/calculator/button_table.h"
-#include "ui/calculator/copy_as.h"
+#include "ui/calculator/about_box.h"
 #include "ui/calculator/entry_line.h"
 #include "ui/calculator/filled_area.h"
 #include "ui/calculator/history_line.h"
 #include "ui/calculator/key_announcement.h"
-#include "ui/calculator/keyboard.h"
 #include "ui/calculator/keyboard_route.h"
+#include "ui/calculator/keypad.h"
 #include "ui/calculator/keypad_button.h"
+#include "ui/calculator/menus.h"
 #include "ui/calculator/refusal.h"
 #include "ui/calculator/typed_text.h"
 #include "ui/modal_guard.h"
 #include "ui/refuse_maximise.h"
 #include "ui/tape/tape_window.h"
 #include "ui/window_placement.h"
-#include "version.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -50,8 +44,6 @@ constexpr QSize kClientSize{489, 551};
 constexpr int kMenuBarHeight = 25;
 constexpr QPoint kFramePosition{617, 90};
 
-const char *const kAboutCaption = "About \"Ambrel\"";
-
 // A dark palette's window colour is darker than its text.
 bool isDark(const QPalette &palette)
 {
@@ -59,40 +51,12 @@ bool isDark(const QPalette &palette)
            palette.color(QPalette::WindowText).lightness();
 }
 
-QString toQString(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-// What the key does and its keyboard keys: "Square (Q)".
-QString buttonTip(Key key)
-{
-    return QStringLiteral("%1 (%2)").arg(toQString(Describe(key).purpose), KeyboardKeysOf(key));
-}
-
-// Hovering and a screen reader get the same text.
-void setTip(QWidget *widget, const QString &tip)
-{
-    widget->setToolTip(tip);
-    widget->setAccessibleDescription(tip);
-}
-
-QFont pixelFont(int pixels, bool bold)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 }  // namespace
 
 TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(reportError))
 {
     setWindowTitle(QStringLiteral("Ambrel"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    SetTitleBarButtons(this, TitleBarButtons::MinimiseAndClose);
 
     // The client area scrolls while the window is smaller than it, and grows with the window.
     auto *scrolled = new QScrollArea(this);
@@ -113,8 +77,14 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
     followThePalette();
 
     createFields();
-    createButtons();
-    createMenu();
+    keypad_ = std::make_unique<Keypad>(client_, [this](Key key) { runKey(key); });
+    setTabOrder(keypad_->last(), edResult_);
+    setTabOrder(edResult_, edCalc_);
+    keypad_->first()->setFocus(Qt::TabFocusReason);  // =, first in the tab order
+    menuBar()->setFixedHeight(kMenuBarHeight);
+    CreateMenus(
+        menuBar(), this, [this](Command command) { runCommand(command); },
+        [this](Key key) { runKey(key); });
     announcer_ = new Announcer(this);
 
     resize(kClientSize.width(), kClientSize.height() + kMenuBarHeight);
@@ -153,12 +123,14 @@ void TfCalculator::showEvent(QShowEvent *event)
 
 void TfCalculator::createFields()
 {
-    const auto field = [](QLineEdit *edit, const char *name, const char *spokenName, int top) {
+    QFont font;
+    font.setPixelSize(15);
+    const auto field = [&font](QLineEdit *edit, const char *name, const char *spokenName, int top) {
         edit->setObjectName(QString::fromLatin1(name));
         edit->setAccessibleName(QString::fromLatin1(spokenName));
         edit->setGeometry(16, top, 459, 28);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        edit->setFont(pixelFont(15, false));
+        edit->setFont(font);
     };
     edCalc_ = new HistoryLine(client_);
     field(edCalc_, "edCalc", "History", 16);
@@ -168,64 +140,42 @@ void TfCalculator::createFields()
     typed_->write(edResult_, QStringLiteral("0"));
 }
 
-void TfCalculator::createButtons()
+// A key pressed on the keyboard shows on its button; a key without one just runs.
+void TfCalculator::pressBriefly(Key key)
 {
-    const QFont captionFont = pixelFont(17, true);
-    std::vector<std::pair<int, QPushButton *>> tabOrder;
-    for (const ButtonRow &row : kButtonTable) {
-        const KeyInfo &key = Describe(row.key);
-        auto *button = new KeypadButton(row.key, client_);
-        button->setText(toQString(key.caption));
-        button->setObjectName(QString::fromLatin1(row.name));
-        button->setGeometry(row.left, row.top, 75, 50);
-        button->setFont(captionFont);
-        button->setAutoDefault(false);
-        button->setAccessibleName(toQString(key.spokenName));
-        setTip(button, buttonTip(row.key));
-        connect(button, &QPushButton::clicked, this, [this, &row] { runKey(row.key); });
-        buttons_[static_cast<std::size_t>(row.key)] = button;
-        tabOrder.emplace_back(row.tabOrder, button);
-    }
-    std::ranges::sort(tabOrder);
-    QWidget *previous = nullptr;
-    for (const auto &[order, button] : tabOrder) {
-        if (previous)
-            setTabOrder(previous, button);
-        previous = button;
-    }
-    setTabOrder(previous, edResult_);
-    setTabOrder(edResult_, edCalc_);
-    tabOrder.front().second->setFocus(Qt::TabFocusReason);  // =, first in the tab order
-}
-
-void TfCalculator::createMenu()
-{
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("mMenu"));
-    bar->setFixedHeight(kMenuBarHeight);
-    const auto item = [](QMenu *menu, const char *name, const char *caption) {
-        QAction *action = menu->addAction(QString::fromLatin1(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    QMenu *file = bar->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("mFile"));
-    OnMenuItem(item(file, "mFileExit", "Exit"), this, [this] { close(); });
-    QMenu *edit = bar->addMenu(QStringLiteral("Edit"));
-    edit->setObjectName(QStringLiteral("mEdit"));
-    AddCopyAsMenu(edit, this, [this] { return GetEntry(); });
-    QMenu *view = bar->addMenu(QStringLiteral("View"));
-    view->setObjectName(QStringLiteral("mView"));
-    OnMenuItem(item(view, "mViewTape", "Tape"), this, [this] { mViewTapeClick(); });
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    help->setObjectName(QStringLiteral("mHelp"));
-    OnMenuItem(item(help, "mHelpHelp", "Help"), this, [this] { mHelpHelpClick(); });
-    OnMenuItem(item(help, "mHelpAbout", "About"), this, [this] { mHelpAboutClick(); });
+    if (KeypadButton *button = keypad_->button(key))
+        button->pressBriefly();
+    else
+        runKey(key);
 }
 
 void TfCalculator::runKey(Key key)
 {
     guarded([this, key] { calculator_.Press(key); }, key, !BuildsTheEntry(key));
+}
+
+void TfCalculator::copyAs(CopyFormat format)
+{
+    lastCopyFormat_ = format;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(GetEntry(), format)));
+}
+
+void TfCalculator::runCommand(Command command)
+{
+    switch (command) {
+    case Command::Exit: close(); break;
+    case Command::Undo: undoOrRedo(false); break;
+    case Command::Redo: undoOrRedo(true); break;
+    case Command::Copy: QGuiApplication::clipboard()->setText(edResult_->text()); break;
+    case Command::Paste: edResult_->replaceWithPasted(QGuiApplication::clipboard()->text()); break;
+    case Command::CopyAsShown: copyAs(CopyFormat::AsShown); break;
+    case Command::CopyWithJ: copyAs(CopyFormat::WithJ); break;
+    case Command::CopyPolar: copyAs(CopyFormat::PolarInDegrees); break;
+    case Command::CopyInTheLastFormat: copyAs(lastCopyFormat_); break;
+    case Command::Tape: mViewTapeClick(); break;
+    case Command::Help: mHelpHelpClick(); break;
+    case Command::About: ShowAboutBox(this); break;
+    }
 }
 
 void TfCalculator::undoOrRedo(bool redo)
@@ -282,10 +232,7 @@ void TfCalculator::showMemory()
 {
     if (!edCalc_->showMemory(calculator_.State().Memory))
         return;
-    const QString description = edCalc_->memoryDescription();
-    const QString mrTip = buttonTip(Key::MR);
-    setTip(buttons_[static_cast<std::size_t>(Key::MR)],
-           description.isEmpty() ? mrTip : mrTip + QLatin1Char('\n') + description);
+    keypad_->describe(Key::MR, edCalc_->memoryDescription());
 }
 
 void TfCalculator::keyPressEvent(QKeyEvent *event)
@@ -293,31 +240,24 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
     const bool aLineHasTheFocus = qobject_cast<QLineEdit *>(focusWidget()) != nullptr;
     const KeyboardRoute route = RouteKeyboard(event->keyCombination(), aLineHasTheFocus);
     switch (route.action) {
-    case KeyboardRoute::Action::Press:
-        buttons_[static_cast<std::size_t>(route.key)]->pressBriefly();
-        break;
-    case KeyboardRoute::Action::Undo: undoOrRedo(false); break;
-    case KeyboardRoute::Action::Redo: undoOrRedo(true); break;
-    case KeyboardRoute::Action::Copy:
-        QGuiApplication::clipboard()->setText(edResult_->text());
-        break;
-    case KeyboardRoute::Action::Paste:
-        edResult_->replaceWithPasted(QGuiApplication::clipboard()->text());
-        break;
-    case KeyboardRoute::Action::ResultFromALine:
-        // = would read a text that is no number as 0, and the text would be lost.
-        if (edResult_->showsWarning()) {
-            edResult_->explainTheWarning();
-            break;
-        }
-        // The result stays selected in the entry line, so the next key typed replaces it.
-        buttons_[static_cast<std::size_t>(Key::Result)]->pressBriefly();
-        edResult_->setFocus();
-        edResult_->selectAll();
-        break;
-    case KeyboardRoute::Action::Tape: mViewTapeClick(); break;
+    case KeyboardRoute::Action::Press: pressBriefly(route.key); break;
+    case KeyboardRoute::Action::Run: runCommand(route.command); break;
+    case KeyboardRoute::Action::ResultFromALine: resultFromALine(); break;
     case KeyboardRoute::Action::Nothing: QMainWindow::keyPressEvent(event); break;
     }
+}
+
+// = would read a text that is no number as 0, and the text would be lost. The result stays
+// selected in the entry line, so the next key typed replaces it.
+void TfCalculator::resultFromALine()
+{
+    if (edResult_->showsWarning()) {
+        edResult_->explainTheWarning();
+        return;
+    }
+    pressBriefly(Key::Result);
+    edResult_->setFocus();
+    edResult_->selectAll();
 }
 
 // The tape window is made when it is first opened, so that starting takes no longer.
@@ -329,7 +269,7 @@ void TfCalculator::mViewTapeClick()
         tape_->placeBeside(*this);
         connect(tape_.get(), &TapeWindow::resultChosen, this, &TfCalculator::takeResultFromTheTape);
     }
-    tape_->toggle();
+    ToggleWindow(tape_.get());
 }
 
 // As pasted text, the result changes nothing until a key reads it; the window comes to the
@@ -337,10 +277,8 @@ void TfCalculator::mViewTapeClick()
 void TfCalculator::takeResultFromTheTape(const QString &result)
 {
     edResult_->replaceWithPasted(result);
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
-    buttons_[static_cast<std::size_t>(Key::Result)]->setFocus();
+    BringToFront(this);
+    keypad_->first()->setFocus();
 }
 
 // A minimised help window is not on the screen: the menu restores it.
@@ -348,27 +286,8 @@ void TfCalculator::mHelpHelpClick()
 {
     if (!help_ && helpWindow_)
         help_ = helpWindow_();
-    if (!help_)
-        return;
-    if (help_->isVisible() && !help_->isMinimized()) {
-        help_->hide();
-        return;
-    }
-    help_->setWindowState(help_->windowState() & ~Qt::WindowMinimized);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
-}
-
-void TfCalculator::mHelpAboutClick()
-{
-    QMessageBox box(QMessageBox::Information, QString::fromLatin1(kAboutCaption),
-                    QStringLiteral("Basic arithmetic operations with complex numbers.\n"
-                                   "Version %1, the Ambrel developers, %2")
-                        .arg(QLatin1String(kAmbrelVersion), QLatin1String(kAmbrelReleaseMonth)),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("aboutBox"));
-    box.exec();
+    if (help_)
+        ToggleWindow(help_);
 }
 
 std::string TfCalculator::GetEntry() const { return edResult_->text().toStdString(); }

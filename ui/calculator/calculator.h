@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -16,38 +15,43 @@
 
 #include "engine/calculator.h"
 #include "engine/calculator_display.h"
+#include "engine/copy_formats.h"
 #include "engine/keys.h"
+#include "ui/calculator/command_table.h"
 
 class Announcer;
 struct CalculatorView;
 class EntryLine;
 class FilledArea;
 class HistoryLine;
-class KeypadButton;
+class Keypad;
 class TapeWindow;
 class TypedText;
 
 // The calculator window, fCalculator: the history line edCalc (history_line.h), the entry
-// line edResult (entry_line.h), 31 buttons and the menu. It opens at 617, 90, or as near as
-// fits on its screen; on a screen too small for it, or shrunk by the user, its client area
-// scrolls. It refuses to be maximised. View > Tape opens the tape window (tape_window.h)
-// beside it, made when it is first opened; a result chosen there replaces the entry line as
-// pasted text does.
+// line edResult (entry_line.h), the keypad of 31 buttons (keypad.h) and the menu (menus.h).
+// It opens at 617, 90, or as near as fits on its screen; on a screen too small for it, or
+// shrunk by the user, its client area scrolls. It refuses to be maximised. View > Tape opens
+// the tape window (tape_window.h) beside it, made when it is first opened; a result chosen
+// there replaces the entry line as pasted text does.
 //
-// The window owns the engine and is its display: the engine reads and writes the two lines
-// through GetEntry/SetEntry and GetHistory/SetHistory and never sees a widget. Every button
-// is one row of the layout in button_table.cpp; its click presses that row's key through
-// runKey(), which records it for undo. guarded(), under runKey() and undoOrRedo(), is the
-// one place where an engine error is caught and handed to the error handler given at
-// construction; while a modal box is open, it runs nothing. Text typed into either line
-// changes nothing until a key reads it; TypedText (typed_text.h) counts it and keeps it within
-// the line limit. While an assistive technology is active and no line has the focus, guarded()
-// also announces what the key did (key_announcement.h).
+// The window holds the Calculator (engine/calculator.h), which owns the engine and its undo,
+// and is the Calculator's display: the engine reads and writes the two lines through the
+// private CalculatorDisplay methods and never sees a widget, and nothing else writes them
+// but what the user types. A button, a key's menu item and its keyboard keys all press the
+// key through runKey(); a menu item of a command and its keys run it through runCommand().
+// guarded(), under runKey() and undoOrRedo(), is the one place where an engine error is
+// caught and handed to the error handler given at construction; while a modal box is open,
+// it runs nothing. Text typed into either line changes nothing until a key reads it;
+// TypedText (typed_text.h) counts it and keeps it within the line limit. While an assistive
+// technology is active and no line has the focus, guarded() also announces what the key did
+// (key_announcement.h).
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(), which does what
 // RouteKeyboard (keyboard_route.h) answers for them; Enter in a line runs = only while the
-// entry is a number, and otherwise shows the warning mark's tooltip.
-class TfCalculator final : public QMainWindow, public CalculatorDisplay {
+// entry is a number, in a common notation too (common_notation.h), and otherwise shows the
+// warning mark's tooltip.
+class TfCalculator final : public QMainWindow, private CalculatorDisplay {
 public:
     using ErrorHandler = std::function<void(const std::exception &)>;
 
@@ -61,22 +65,23 @@ public:
         helpWindow_ = std::move(helpWindow);
     }
 
-    std::string GetEntry() const override;
-    void SetEntry(const std::string &text) override;
-    std::string GetHistory() const override;
-    void SetHistory(const std::string &text) override;
-    std::optional<std::uint64_t> TypingCount() const override;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    std::string GetEntry() const override;
+    void SetEntry(const std::string &text) override;
+    std::string GetHistory() const override;
+    void SetHistory(const std::string &text) override;
+    std::optional<std::uint64_t> TypingCount() const override;
+
     void createFields();
-    void createButtons();
-    void createMenu();
+    void pressBriefly(Key key);
     void runKey(Key key);
+    void runCommand(Command command);
+    void copyAs(CopyFormat format);
     void undoOrRedo(bool redo);
     void guarded(const std::function<void()> &press, std::optional<Key> key,
                  bool showTheEntryStart);
@@ -84,10 +89,10 @@ private:
     void showMemory();
     CalculatorView view() const;
     void followThePalette();
+    void resultFromALine();
     void mViewTapeClick();
     void takeResultFromTheTape(const QString &result);
     void mHelpHelpClick();
-    void mHelpAboutClick();
 
     Calculator calculator_{*this};
     ErrorHandler reportError_;
@@ -99,6 +104,7 @@ private:
     std::function<QWidget *()> helpWindow_;
     QWidget *help_ = nullptr;
     Announcer *announcer_ = nullptr;
-    std::array<KeypadButton *, kKeyCount> buttons_{};  // by Key
+    std::unique_ptr<Keypad> keypad_;
     std::unique_ptr<TapeWindow> tape_;                 // reads calculator_'s tape
+    CopyFormat lastCopyFormat_ = CopyFormat::AsShown;  // Edit > Copy in the last format
 };

@@ -11,9 +11,27 @@
 
 namespace {
 
-bool changesTheMemoryOnly(Key key)
+// What a key pressed on the keypad is announced with.
+enum class Announced {
+    Nothing,  // a screen reader's echo of the key says it all
+    Entry,    // the entry line
+    Memory,   // the memory
+};
+
+Announced announcedFor(KeyKind kind)
 {
-    return key == Key::MS || key == Key::MPlus || key == Key::MMinus || key == Key::MC;
+    switch (kind) {
+    case KeyKind::Digit:
+    case KeyKind::Point: return Announced::Nothing;
+    case KeyKind::Memory: return Announced::Memory;
+    case KeyKind::Entry:
+    case KeyKind::Clear:
+    case KeyKind::Operator:
+    case KeyKind::Result:
+    case KeyKind::Function:
+    case KeyKind::Recall: return Announced::Entry;
+    }
+    return Announced::Entry;
 }
 
 // The shortest digits that read back as exactly x: "1e-08", "3".
@@ -28,11 +46,14 @@ QString memoryWords(Complex memory)
 {
     if (isExactZero(memory))
         return QStringLiteral("memory cleared");
-    std::string text = ComplexToText(memory);
-    if (text == "0")
-        text = shortest(memory.re) + (std::signbit(memory.im) ? "-" : "+") +
-               shortest(std::fabs(memory.im)) + "i";
-    return QStringLiteral("memory ") + SpokenForm(text);
+    const std::string text = ComplexToText(memory);
+    if (text != "0")
+        return QStringLiteral("memory ") + SpokenForm(text);
+    // Each part on its own: before an "i", the sign of an exponent would start the imaginary
+    // part.
+    return QStringLiteral("memory ") + SpokenForm(shortest(memory.re)) +
+           (std::signbit(memory.im) ? QStringLiteral(" minus ") : QStringLiteral(" plus ")) +
+           SpokenForm(shortest(std::fabs(memory.im))) + QStringLiteral(" i");
 }
 
 }  // namespace
@@ -40,9 +61,11 @@ QString memoryWords(Complex memory)
 QString KeyAnnouncement(std::optional<Key> key, const CalculatorView &before,
                         const CalculatorView &after)
 {
-    if (before == after || (key && (IsDigit(*key) || *key == Key::DS)))
+    const std::optional<Announced> announced =
+        key ? std::optional(announcedFor(KindOf(*key))) : std::nullopt;
+    if (before == after || announced == Announced::Nothing)
         return {};
-    if (key && changesTheMemoryOnly(*key))
+    if (announced == Announced::Memory)
         return before.memory == after.memory ? QString() : memoryWords(after.memory);
     QString words = SpokenForm(after.entry);
     if (!key && before.memory != after.memory)

@@ -7,102 +7,94 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "ui/calculator/keypad_table.h"
 
 namespace {
 
-struct KeyboardKey {
-    Qt::Key keyboard;
-    Qt::KeyboardModifiers modifiers;
+struct Binding {
+    QKeyCombination keys;
     Key key;
 };
 
-constexpr Qt::KeyboardModifiers kNone{};
-constexpr Qt::KeyboardModifiers kCtrl{Qt::ControlModifier};
-constexpr Qt::KeyboardModifiers kShift{Qt::ShiftModifier};
+QList<Binding> makeBindings()
+{
+    QList<Binding> bindings;
+    for (const KeypadRow &row : kKeypad)
+        for (const QKeyCombination keys : KeyboardKeys(row.keyboard))
+            bindings.append({keys, row.key});
+    return bindings;
+}
 
-// clang-format off
-constexpr KeyboardKey kKeyboard[] = {
-    {Qt::Key_0, kNone, Key::Digit0}, {Qt::Key_1, kNone, Key::Digit1},
-    {Qt::Key_2, kNone, Key::Digit2}, {Qt::Key_3, kNone, Key::Digit3},
-    {Qt::Key_4, kNone, Key::Digit4}, {Qt::Key_5, kNone, Key::Digit5},
-    {Qt::Key_6, kNone, Key::Digit6}, {Qt::Key_7, kNone, Key::Digit7},
-    {Qt::Key_8, kNone, Key::Digit8}, {Qt::Key_9, kNone, Key::Digit9},
-    {Qt::Key_Period, kNone, Key::DS}, {Qt::Key_Comma, kNone, Key::DS},
-    {Qt::Key_F9, kNone, Key::Sgn},
-    {Qt::Key_I, kNone, Key::ImPlus}, {Qt::Key_J, kNone, Key::ImPlus},
-    {Qt::Key_I, kShift, Key::ImMinus}, {Qt::Key_J, kShift, Key::ImMinus},
-    {Qt::Key_Backspace, kNone, Key::C1},
-    {Qt::Key_Delete, kNone, Key::CE},
-    {Qt::Key_Escape, kNone, Key::CA},
-    {Qt::Key_Plus, kNone, Key::Plus},
-    {Qt::Key_Minus, kNone, Key::Minus},
-    {Qt::Key_Asterisk, kNone, Key::Mult}, {Qt::Key_X, kNone, Key::Mult},
-    {Qt::Key_Slash, kNone, Key::Div}, {Qt::Key_Colon, kNone, Key::Div},
-    {Qt::Key_Return, kNone, Key::Result}, {Qt::Key_Enter, kNone, Key::Result},
-    {Qt::Key_Equal, kNone, Key::Result},
-    {Qt::Key_Q, kNone, Key::Square},
-    {Qt::Key_NumberSign, kNone, Key::Cube},
-    {Qt::Key_R, kNone, Key::Inverse},
-    {Qt::Key_AsciiTilde, kNone, Key::Conjugate},
-    {Qt::Key_M, kCtrl, Key::MS},
-    {Qt::Key_P, kCtrl, Key::MPlus},
-    {Qt::Key_Q, kCtrl, Key::MMinus},
-    {Qt::Key_R, kCtrl, Key::MR},
-    {Qt::Key_L, kCtrl, Key::MC},
-};
-// clang-format on
+const QList<Binding> &bindings()
+{
+    static const QList<Binding> made = makeBindings();
+    return made;
+}
 
 // Shift tells the two cases of a letter apart only where the table binds both (I and J); the
 // other characters that need Shift, as + or #, have their own key codes.
 bool shiftCounts(Qt::Key keyboard)
 {
-    return std::ranges::any_of(kKeyboard, [keyboard](const KeyboardKey &k) {
-        return k.keyboard == keyboard && (k.modifiers & Qt::ShiftModifier);
+    return std::ranges::any_of(bindings(), [keyboard](const Binding &b) {
+        return b.keys.key() == keyboard && (b.keys.keyboardModifiers() & Qt::ShiftModifier);
     });
 }
 
 }  // namespace
 
-std::optional<Key> KeyForKeyboard(int key, Qt::KeyboardModifiers modifiers)
+QList<QKeyCombination> KeyboardKeys(const char *keyText)
 {
+    QList<QKeyCombination> keys;
+    for (const QKeySequence &sequence :
+         QKeySequence::listFromString(QString::fromLatin1(keyText), QKeySequence::PortableText))
+        if (sequence.count() == 1)
+            keys.append(sequence[0]);
+    return keys;
+}
+
+std::optional<Key> KeyForKeyboard(QKeyCombination keys)
+{
+    const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
-    for (const KeyboardKey &k : kKeyboard) {
-        const Qt::KeyboardModifiers counted =
-            shiftCounts(k.keyboard) ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
-        if (k.keyboard == key && (modifiers & counted) == k.modifiers)
-            return k.key;
+    for (const Binding &b : bindings()) {
+        const Qt::KeyboardModifiers counted = shiftCounts(b.keys.key())
+                                                  ? Qt::ControlModifier | Qt::ShiftModifier
+                                                  : Qt::ControlModifier;
+        if (b.keys.key() == keys.key() && (modifiers & counted) == b.keys.keyboardModifiers())
+            return b.key;
     }
     return std::nullopt;
 }
 
-QString KeyboardKeysOf(Key key)
+QString KeysInWords(const QList<QKeyCombination> &keys)
 {
     QStringList names;
-    for (const KeyboardKey &k : kKeyboard)
-        if (k.key == key)
-            names << QKeySequence(QKeyCombination(k.modifiers, k.keyboard))
-                         .toString(QKeySequence::NativeText);
+    for (const QKeyCombination k : keys)
+        names << QKeySequence(k).toString(QKeySequence::NativeText);
     if (names.size() < 2)
         return names.join(QString());
     const QString last = names.takeLast();
     return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
+QString KeyboardKeysOf(Key key) { return KeysInWords(KeyboardKeys(KeypadRowOf(key).keyboard)); }
+
 // The digits share a row only while each one's keyboard key is the digit itself.
 QList<KeyboardListRow> KeyboardList()
 {
-    const auto caption = [](const KeyInfo &info) {
-        return QString::fromUtf8(info.caption.data(), static_cast<qsizetype>(info.caption.size()));
-    };
-    const bool digitsOnTheirKeys = std::ranges::all_of(kKeys, [&](const KeyInfo &info) {
-        return !IsDigit(info.key) || KeyboardKeysOf(info.key) == caption(info);
+    const auto caption = [](const KeypadRow &row) { return QString::fromUtf8(row.caption); };
+    const bool digitsOnTheirKeys = std::ranges::all_of(kKeypad, [&](const KeypadRow &row) {
+        return !IsDigit(row.key) || KeyboardKeysOf(row.key) == caption(row);
     });
     QList<KeyboardListRow> rows;
     if (digitsOnTheirKeys)
         rows.append({QStringLiteral("0 to 9"), QStringLiteral("0 to 9")});
-    for (const KeyInfo &info : kKeys)
-        if (!digitsOnTheirKeys || !IsDigit(info.key))
-            rows.append({caption(info), KeyboardKeysOf(info.key)});
+    for (const KeypadRow &row : kKeypad)
+        if (!digitsOnTheirKeys || !IsDigit(row.key))
+            rows.append({caption(row), KeyboardKeysOf(row.key)});
     return rows;
 }

@@ -5,26 +5,31 @@
 
 #include <optional>
 
+#include <QKeyCombination>
 #include <QList>
 #include <QString>
 #include <Qt>
 
 #include "engine/keys.h"
 
-// The keyboard keys of the keypad, while a button has the focus, from one table in
-// keyboard.cpp: a row binds a keyboard key and its modifiers to a key, as
-// {Qt::Key_M, kCtrl, Key::MS} binds Ctrl+M to MS. Every key has at least one row; the
+// The keyboard keys of the keys, while a button has the focus, from the keypad table
+// (keypad_table.h): each row's keys, as Qt writes them. Every key has at least one; the
 // numeric keypad's keys act like their twins. Shift counts only for a letter bound in both
 // cases (Shift+I is -i, I is +i); a letter bound in one case works in both (X and Shift+X
 // multiply). Alt and Meta make any key none. The tooltips, the help window and the
 // keyboard_table test take the keys from the table, and that test holds README.md and
 // ambrel(1) to it.
-std::optional<Key> KeyForKeyboard(int key, Qt::KeyboardModifiers modifiers);
+std::optional<Key> KeyForKeyboard(QKeyCombination keys);
 
-// The keyboard keys of a key, as its tooltip names them: "Q", "* or X", "Return, Enter or =".
+// The keys a row of keys in Qt's text ("Shift+I; Shift+J") names.
+QList<QKeyCombination> KeyboardKeys(const char *keyText);
+
+// Keys as a tooltip, the help and the documents name them: "Q", "* or X",
+// "Return, Enter or =", "" for none.
+QString KeysInWords(const QList<QKeyCombination> &keys);
 QString KeyboardKeysOf(Key key);
 
-// The keyboard as a list names it, a row for each button in the order of the keys: "a²" and
+// The keyboard as a list names it, a row for each key in the order of the keys: "a²" and
 // "Q". The ten digits, each on its own keyboard key alone, share one row: "0 to 9".
 struct KeyboardListRow {
     QString buttons;

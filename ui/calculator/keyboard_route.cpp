@@ -10,29 +10,15 @@
 
 #include "ui/calculator/keyboard.h"
 
-namespace {
-
-// As QKeyEvent::matches() compares: the numeric keypad and group switch make no difference.
-bool isStandardKey(QKeyCombination keys, QKeySequence::StandardKey standard)
+bool AreTheKeysOf(const CommandRow &command, QKeyCombination keys)
 {
     const QKeyCombination compared(
         keys.keyboardModifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier), keys.key());
-    return QKeySequence::keyBindings(standard).contains(QKeySequence(compared));
+    if (command.standard != QKeySequence::UnknownKey &&
+        QKeySequence::keyBindings(command.standard).contains(QKeySequence(compared)))
+        return true;
+    return KeyboardKeys(command.keys).contains(compared);
 }
-
-// Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, whatever the platform's own undo and redo keys.
-bool isUndo(QKeyCombination keys)
-{
-    return keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
-}
-
-bool isRedo(QKeyCombination keys)
-{
-    return keys == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z) ||
-           keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
-}
-
-}  // namespace
 
 KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus)
 {
@@ -41,17 +27,10 @@ KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus)
         const bool isReturn = keys.key() == Qt::Key_Return || keys.key() == Qt::Key_Enter;
         return {isReturn ? Action::ResultFromALine : Action::Nothing};
     }
-    if (isStandardKey(keys, QKeySequence::Copy))
-        return {Action::Copy};
-    if (isStandardKey(keys, QKeySequence::Paste))
-        return {Action::Paste};
-    if (isUndo(keys))
-        return {Action::Undo};
-    if (isRedo(keys))
-        return {Action::Redo};
-    if (keys == QKeyCombination(Qt::ControlModifier, Qt::Key_T))
-        return {Action::Tape};
-    if (const std::optional<Key> key = KeyForKeyboard(keys.key(), keys.keyboardModifiers()))
+    for (const CommandRow &command : kCommands)
+        if (AreTheKeysOf(command, keys))
+            return {Action::Run, Key::Result, command.command};
+    if (const std::optional<Key> key = KeyForKeyboard(keys))
         return {Action::Press, *key};
     return {};
 }

@@ -6,20 +6,25 @@
 #include <QKeyCombination>
 
 #include "engine/keys.h"
+#include "ui/calculator/command_table.h"
 
 // What a keyboard event that the focused widget left alone does in the calculator window.
-// While a button has the focus: the platform's copy and paste keys (Ctrl+C, Ctrl+V) copy and
-// replace the entry line, Ctrl+Z undoes the last key, Ctrl+Shift+Z and Ctrl+Y redo it, Ctrl+T
-// opens or closes the tape window, and the keypad's keyboard keys (keyboard.h) press their
-// button. While a line has the focus,
-// only Enter and Return do something: they press = and leave the result selected.
+// While a button has the focus: a command's keys (command_table.h: Ctrl+Z undoes the last
+// key, Ctrl+T opens or closes the tape window, ...) run the command, and the keypad's
+// keyboard keys (keyboard.h) press their key. While a line has the focus, only Enter and
+// Return do something: they press = and leave the result selected.
 struct KeyboardRoute {
-    enum class Action { Nothing, Press, Undo, Redo, Copy, Paste, ResultFromALine, Tape };
+    enum class Action { Nothing, Press, Run, ResultFromALine };
 
     Action action = Action::Nothing;
-    Key key = Key::Result;  // the key that Press presses
+    Key key = Key::Result;             // the key that Press presses
+    Command command = Command::About;  // the command that Run runs
 
     bool operator==(const KeyboardRoute &) const = default;
 };
 
 KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus);
+
+// Whether keys are one of the command's keys, or of the platform's own for it; the numeric
+// keypad and group switch make no difference, as in QKeyEvent::matches().
+bool AreTheKeysOf(const CommandRow &command, QKeyCombination keys);

@@ -9,6 +9,7 @@
 
 #include "ui/calculator/keyboard.h"
 #include "ui/modal_guard.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -57,20 +58,16 @@ private:
     KeypadButton *button() const { return static_cast<KeypadButton *>(widget()); }
 };
 
-QAccessibleInterface *keypadButtonAccessibility(const QString &className, QObject *object)
+QAccessibleInterface *accessibleKeypadButton(QObject *object)
 {
-    if (className == QLatin1String(KeypadButton::staticMetaObject.className()))
-        return new AccessibleKeypadButton(static_cast<KeypadButton *>(object));
-    return nullptr;
+    return new AccessibleKeypadButton(static_cast<KeypadButton *>(object));
 }
 
 }  // namespace
 
 KeypadButton::KeypadButton(Key key, QWidget *parent) : QPushButton(parent), key_(key)
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(keypadButtonAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
+    UseAccessibleInterface(staticMetaObject, accessibleKeypadButton);
 }
 
 // A button shown pressed would take Escape for itself, to cancel the press: Escape is CA.

@@ -11,12 +11,12 @@
 
 #include <QStringList>
 
+#include "engine/number_text.h"
+
 namespace {
 
 constexpr std::size_t kLongNumber = 20;
 const QString kEllipsis = QStringLiteral("\u2026");
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // One part of a number: its sign ("" or "-"; "+" or "-" before an imaginary part), its
 // significant digits, the power of ten of the first, and whether it is written with them.
@@ -44,34 +44,21 @@ struct Part {
     }
 };
 
-// The digits of an unsigned number as a line writes it: "1234.5", "0.00012", "1.5e300".
-std::optional<Part> readDigits(std::string_view number)
+// A part as the calculator reads it, with its significant digits and the power of ten of
+// the first: "1234.5" has "12345" and 3, "0.00012" "12" and -4, "1.5e300" "15" and 300.
+Part partOf(const NumberPart &number)
 {
     Part part;
-    part.fixed = number;
-    std::string_view mantissa = number;
-    int exponent = 0;
-    if (const std::size_t e = number.find('e'); e != std::string_view::npos) {
-        mantissa = number.substr(0, e);
-        std::string_view power = number.substr(e + 1);
-        const bool negative = power.starts_with('-');
-        if (power.starts_with('-') || power.starts_with('+'))
-            power.remove_prefix(1);
-        if (power.empty() || power.size() > 4 || !std::ranges::all_of(power, isDigit))
-            return std::nullopt;
-        exponent = std::stoi(std::string(power)) * (negative ? -1 : 1);
-    }
-    const std::size_t point = mantissa.find('.');
-    const std::string_view integer = mantissa.substr(0, point);
-    const std::string_view decimals =
-        point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
-    if (!std::ranges::all_of(integer, isDigit) || !std::ranges::all_of(decimals, isDigit))
-        return std::nullopt;
-    std::string all = std::string(integer) + std::string(decimals);
+    part.fixed = number.magnitude;
+    part.imaginary = number.imaginary;
+    if (number.sign != '\0')
+        part.sign = number.sign;
+    std::string all = std::string(number.integerDigits) + std::string(number.fractionDigits);
     const std::size_t first = all.find_first_not_of('0');
     if (first == std::string::npos)
         return part;  // a zero: no digits to shorten
-    part.exponent = exponent + static_cast<int>(integer.size()) - 1 - static_cast<int>(first);
+    part.exponent = number.exponent + static_cast<int>(number.integerDigits.size()) - 1 -
+                    static_cast<int>(first);
     all.erase(0, first);
     while (all.size() > 1 && all.back() == '0')
         all.pop_back();
@@ -79,37 +66,21 @@ std::optional<Part> readDigits(std::string_view number)
     return part;
 }
 
-// The real and imaginary parts of a line's text: "3-4i", "-i", "2.5", "1e300+2i".
+// The real and imaginary parts of a line's text as the calculator reads them ("3-4i", "-i",
+// "2.5", "1e300+2i"), if it reads every part as a number and writes it as the line does:
+// without blanks, and with a sign before an imaginary part that follows a real one.
 std::optional<std::vector<Part>> readParts(std::string_view text)
 {
-    std::vector<Part> parts;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::string sign;
-        if (text[i] == '+' || text[i] == '-')
-            sign = text[i++];
-        std::size_t end = i;
-        while (end < text.size() &&
-               (isDigit(text[end]) || text[end] == '.' || text[end] == 'e' ||
-                ((text[end] == '+' || text[end] == '-') && end > i && text[end - 1] == 'e')))
-            ++end;
-        std::optional<Part> part = readDigits(text.substr(i, end - i));
-        if (!part || parts.size() == 2)
-            return std::nullopt;
-        part->sign = sign;
-        if (end < text.size() && text[end] == 'i') {
-            part->imaginary = true;
-            ++end;
-        } else if (!parts.empty() || (end == i)) {
-            return std::nullopt;  // a second real part, or a sign without digits
-        }
-        if (!parts.empty() && sign.empty())
-            return std::nullopt;
-        parts.push_back(*part);
-        i = end;
-    }
-    if (parts.empty())
+    const NumberParts numbers = ReadNumberText(text);
+    if (!numbers.AllNumbers())
         return std::nullopt;
+    std::vector<Part> parts;
+    for (const NumberPart &number : numbers) {
+        if (number.text.find(' ') != std::string_view::npos ||
+            number.magnitude.find_first_of("+-") == 0)
+            return std::nullopt;
+        parts.push_back(partOf(number));
+    }
     return parts;
 }
 

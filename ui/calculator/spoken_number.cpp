@@ -7,24 +7,12 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
+#include "engine/number_text.h"
 
 namespace {
 
 // More digits than this before the point, and a speech engine reads them one by one.
 constexpr std::size_t kLongestSpokenInteger = 12;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool isNumberCharacter(char c) { return isDigit(c) || c == '.' || c == 'e'; }
-
-// Every character is one the entry line's numbers are written with.
-bool readsAsNumberText(std::string_view text)
-{
-    for (const char c : text)
-        if (!isNumberCharacter(c) && c != '+' && c != '-' && c != 'i')
-            return false;
-    return true;
-}
 
 std::string_view withoutLeadingZeros(std::string_view digits)
 {
@@ -61,31 +49,25 @@ std::string scientific(std::string_view integer, std::string_view decimals)
     return timesTenToThe(mantissa, std::to_string(integer.size() - 1));
 }
 
-bool hasDigits(std::string_view text)
+// One part's number as it stands in the line: "2.5", "1e256", "3." (a point just typed).
+std::string spokenNumber(const NumberPart &part)
 {
-    for (const char c : text)
-        if (isDigit(c))
-            return true;
-    return false;
-}
-
-// One unsigned number as it stands in the line: "2.5", "1e256", "3." (a point just typed).
-std::string spokenNumber(std::string_view number)
-{
-    if (const std::size_t e = number.find('e'); e != std::string_view::npos) {
-        const std::string_view mantissa = number.substr(0, e);
-        const std::string_view exponent = number.substr(e + 1);
-        if (hasDigits(mantissa) && hasDigits(exponent))
-            return timesTenToThe(mantissa, exponent);
-        return std::string(number);
+    const std::string_view number = part.magnitude;
+    const bool hasDigits = !part.integerDigits.empty() || !part.fractionDigits.empty();
+    if (part.exponentWritten) {
+        if (!hasDigits)
+            return std::string(number);
+        std::string mantissa(part.integerDigits);
+        if (part.point)
+            mantissa += '.';
+        mantissa += part.fractionDigits;
+        return timesTenToThe(mantissa, std::to_string(part.exponent));
     }
     if (number.size() > 1 && number.ends_with('.'))
         return std::string(number.substr(0, number.size() - 1)) + " point";
-    const std::size_t point = number.find('.');
-    const std::string_view integer = number.substr(0, point);
+    const std::string_view integer = part.integerDigits;
     if (integer.size() > kLongestSpokenInteger && integer.front() != '0')
-        return scientific(integer, point == std::string_view::npos ? std::string_view{}
-                                                                   : number.substr(point + 1));
+        return scientific(integer, part.fractionDigits);
     return std::string(number);
 }
 
@@ -102,27 +84,20 @@ QString SpokenForm(std::string_view text)
 {
     if (text == kDivideByZeroMessage)
         return QStringLiteral("Error: can't divide by 0");
-    if (!readsAsNumberText(text))
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // The parts as the calculator reads them; one that is no number is said as it stands,
+    // with its sign as a word.
     std::string words;
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        if (c == '+' || c == '-') {
-            appendWord(words, c == '+' ? "plus" : "minus");
-            ++i;
-        } else if (c == 'i') {
+    for (const NumberPart &part : ReadNumberText(text)) {
+        const bool signFirst = part.sign != '\0' && part.text.starts_with(part.sign);
+        if (signFirst || (part.number && part.sign != '\0'))
+            appendWord(words, part.sign == '+' ? "plus" : "minus");
+        const std::string_view rest = part.text.substr(signFirst ? 1 : 0);
+        if (!part.number && !rest.empty())
+            appendWord(words, rest);
+        else if (part.number && !part.magnitude.empty())
+            appendWord(words, spokenNumber(part));
+        if (part.imaginary)
             appendWord(words, "i");
-            ++i;
-        } else {
-            std::size_t end = i;
-            // An exponent's sign belongs to its number: "1e-8".
-            while (end < text.size() &&
-                   (isNumberCharacter(text[end]) ||
-                    ((text[end] == '+' || text[end] == '-') && text[end - 1] == 'e')))
-                ++end;
-            appendWord(words, spokenNumber(text.substr(i, end - i)));
-            i = end;
-        }
     }
-    return QString::fromStdString(words);
+    return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
 }

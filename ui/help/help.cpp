@@ -3,7 +3,6 @@
 
 #include "ui/help/help.h"
 
-#include <QAccessibleWidget>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "ui/help/help_text_view.h"
 #include "ui/refuse_maximise.h"
 #include "ui/window_placement.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -24,27 +24,13 @@ constexpr QRect kClose{1007, 464, 94, 31};
 // Close and a few lines of the text.
 constexpr QSize kMinimumSize{240, 160};
 
-// A screen reader sees the help window as a frame, as it sees the calculator, not as a pane.
-QAccessibleInterface *helpWindowAccessibility(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(TfHelp::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
-
 }  // namespace
 
 TfHelp::TfHelp()
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(helpWindowAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
-
     setWindowTitle(QStringLiteral("Ambrel Help"));
-    // A title bar without any button, and no system menu.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // Only the calculator's closing ends the program.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    SetTitleBarButtons(this, TitleBarButtons::None);
+    MakeASecondaryWindow(this);
 
     memo_ = new HelpTextView(this);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

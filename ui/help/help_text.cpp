@@ -3,7 +3,9 @@
 
 #include "ui/help/help_text.h"
 
+#include "ui/calculator/command_table.h"
 #include "ui/calculator/keyboard.h"
+#include "ui/calculator/keypad_table.h"
 
 namespace {
 
@@ -35,11 +37,11 @@ The operations are performed in the order they are entered, without precedence: 
 
 Function buttons:
 =================
-  a² (square): a x a
-  a³ (cube): a x a x a
-  1/a (inverse): 1 : a
-  ā (conjugate): x-yi for a = x+yi, so the sign of Im(a) changes
-The functions work on the number shown and do not appear in the calculation history; the result becomes the next number of the calculation.
+%1The functions work on the number shown and do not appear in the calculation history; the result becomes the next number of the calculation.
+
+Functions menu:
+===============
+%2These work as the function buttons do, from the menu or their keys. Each reads the number as the entry line shows it, so √ of the shown -4 is 2i, whatever the sign of a zero imaginary part was before (as after ā of -4).
 
 Memory buttons:
 ===============
@@ -51,13 +53,15 @@ CA clears the current calculation, including the current number, but not the mem
 
 Keyboard
 ========
-While a button has the focus (as when the window opens), every button has a key, and the numeric keypad works the same way. Each button's tooltip names its keys.
+While a button has the focus (as when the window opens), every key has a keyboard key, and the numeric keypad works the same way. Each button's tooltip names its keys.
 )";
 
 const char *const kAfterTheKeyboardList =
     R"(Letters work with or without Shift, except I and J, where Shift gives -i.
-Ctrl+C copies the entry line; Ctrl+V replaces it with the text copied, a number in another notation written the calculator's way (see below), other text without blanks; the line's context menu, the middle button and dropped text paste into it the same way. Ctrl+Z takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; Ctrl+Shift+Z or Ctrl+Y presses the key taken back again. The last 1000 keys can be taken back.
-Ctrl+T, or View > Tape, opens and closes the tape window: every calculation finished since the program started, one line each (3 + 4 x 5 = 35, sqr(3+4i) = -7+24i, 6 : 0 = Error: Can't divide by 0). There Ctrl+C copies the lines selected and Ctrl+A selects them all; Enter or a double click puts a line's result into the entry line, as if pasted; Clear empties the tape; Escape and Ctrl+T close the window.
+
+The menu commands, with their keys while a button has the focus:
+%1The line's context menu, the middle button and dropped text paste into the entry line as Paste does.
+The tape window holds every calculation finished since the program started, one line each (3 + 4 x 5 = 35, sqr(3+4i) = -7+24i, 6 : 0 = Error: Can't divide by 0). There Ctrl+C copies the lines selected and Ctrl+A selects them all; Enter or a double click puts a line's result into the entry line, as if pasted; Clear empties the tape; Escape and %2 close the window.
 While the entry or history line has the focus, the keys edit its text; there Ctrl+Z takes back typing. Enter and Return press = and leave the result selected, so that the next number typed replaces it; while the entry is no number, they leave it as it is and show why.
 Polar numbers and other notations: type r∠θ with the angle in degrees (5∠36.87 or 5∠36.87°) or in radians (1∠0.5rad); in the entry line Ctrl+Shift+A types ∠, and < stands for it (5<36.87). A sign before r belongs to r: -5∠30 is -(5∠30). j works for i (2+3j), and numbers as Python, MATLAB and spreadsheets write them are read too: blanks, one pair of parentheses, the imaginary part first, exponents with a sign ((6.123233995736766e-17-1j), 3.0000 + 4.0000i, 4i+3). A paste, or the next key that reads the number, writes it the calculator's way, every digit kept (5∠30 becomes 4.330127018922194+2.4999999999999996i); Ctrl+Z then gives back the text as typed. Edit > Copy as copies the entry as shown (3+4i), with j (3+4j, as Python's complex() reads it) or in polar degrees (5∠53.1301024°), each pasting back to the same number; Ctrl+Shift+C copies in the format chosen last.
 A text in the entry line that is no number (with a comma, a letter other than e, i and j, two numbers to add, or beyond the range), whether typed, pasted or made by a key, counts as 0: a warning mark in the line shows it, and its tooltip says why ("an angle is missing", "use the + key to add", "write i or j"). The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
@@ -70,7 +74,7 @@ Licence
 Ambrel is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; see the GNU General Public License for more details.
 )";
 
-// Four buttons a line, in columns: "  a²: Q                   a³: #".
+// Four keys a line, in columns: "  a²: Q                   a³: #".
 QString keyboardList()
 {
     constexpr int kPerLine = 4;
@@ -87,10 +91,47 @@ QString keyboardList()
     return text;
 }
 
+// "  a² (square): a x a" for a function button, "  √a (square root, key @): ..." for a key
+// of the Functions menu.
+QString functionLines(bool withButtons)
+{
+    QString text;
+    for (const KeypadRow &row : kKeypad) {
+        if (*row.meaning == '\0' || row.button.has_value() != withButtons)
+            continue;
+        QString name = QString::fromUtf8(row.spokenName);
+        if (!withButtons)
+            name += QStringLiteral(", key ") + KeyboardKeysOf(row.key);
+        text += QStringLiteral("  %1 (%2): %3\n")
+                    .arg(QString::fromUtf8(row.caption), name, QString::fromUtf8(row.meaning));
+    }
+    return text;
+}
+
+QString keysOf(const CommandRow &row) { return KeysInWords(KeyboardKeys(row.keys)); }
+
+// "  Edit > Undo (Ctrl+Z): takes back the last key ..."
+QString commandLines()
+{
+    QString text;
+    for (const CommandRow &row : kCommands) {
+        const QString keys = keysOf(row);
+        text +=
+            QStringLiteral("  %1 > %2%3: %4\n")
+                .arg(QString::fromStdString(MenuPath(row.menu)), QString::fromLatin1(row.caption),
+                     keys.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(keys),
+                     QString::fromUtf8(row.does));
+    }
+    return text;
+}
+
 }  // namespace
 
 QString HelpText()
 {
-    return QString::fromUtf8(kBeforeTheKeyboardList) + keyboardList() +
-           QString::fromUtf8(kAfterTheKeyboardList);
+    return QString::fromUtf8(kBeforeTheKeyboardList)
+               .arg(functionLines(true), functionLines(false)) +
+           keyboardList() +
+           QString::fromUtf8(kAfterTheKeyboardList)
+               .arg(commandLines(), keysOf(CommandRowOf(Command::Tape)));
 }

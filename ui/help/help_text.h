@@ -5,5 +5,7 @@
 
 #include <QString>
 
-// The text of the help window; its keyboard list comes from the keyboard table (keyboard.h).
+// The text of the help window. Its lines on the functions and the keyboard come from the
+// keypad table (keypad_table.h), those on the menu commands from the command table
+// (command_table.h).
 QString HelpText();

@@ -3,7 +3,6 @@
 
 #include "ui/tape/tape_window.h"
 
-#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,32 +19,27 @@
 #include <utility>
 
 #include "engine/tape.h"
+#include "ui/calculator/command_table.h"
+#include "ui/calculator/keyboard_route.h"
 #include "ui/first_exposure.h"
 #include "ui/tape/tape_model.h"
 #include "ui/window_placement.h"
+#include "ui/windows.h"
 
 namespace {
 
 constexpr QSize kSize{420, 576};
-
-// A screen reader sees the tape window as a frame, as it sees the calculator.
-QAccessibleInterface *tapeWindowAccessibility(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(TapeWindow::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
-}
 
 bool isEnter(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
-// Escape, and Ctrl+T, which opens the window from the calculator.
+// Escape, and the keys of View > Tape, which open the window from the calculator.
 bool closesTheWindow(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Escape ||
-           event.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_T);
+           AreTheKeysOf(CommandRowOf(Command::Tape), event.keyCombination());
 }
 
 }  // namespace
@@ -53,16 +47,9 @@ bool closesTheWindow(const QKeyEvent &event)
 TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     : tape_(tape), clearTape_(std::move(clearTape))
 {
-    static const bool accessibilityInstalled =
-        (QAccessible::installFactory(tapeWindowAccessibility), true);
-    Q_UNUSED(accessibilityInstalled);
-
     setWindowTitle(QStringLiteral("Ambrel Tape"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    // Only the calculator's closing ends the program.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    SetTitleBarButtons(this, TitleBarButtons::MinimiseAndClose);
+    MakeASecondaryWindow(this);
 
     model_ = new TapeModel(tape, this);
     list_ = new QListView(this);
@@ -100,9 +87,7 @@ void TapeWindow::placeBeside(const QWidget &window)
 {
     const QRect beside = window.frameGeometry();
     const auto place = [this, beside] {
-        const QScreen *screen = QGuiApplication::screenAt(beside.center());
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
+        const QScreen *screen = ScreenNear(beside.center());
         if (!screen)
             return;
         const QSize frame = frameGeometry().size().expandedTo(size());
@@ -112,19 +97,6 @@ void TapeWindow::placeBeside(const QWidget &window)
     // Before the window is shown its frame is unknown; once the window manager has framed
     // it, a wider frame may overlap the other window.
     OnFirstExposure(this, place);
-}
-
-// A minimised window is not on the screen: toggling restores it.
-void TapeWindow::toggle()
-{
-    if (isVisible() && !isMinimized()) {
-        hide();
-        return;
-    }
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
 }
 
 // A hidden window catches up when it is shown: a view lays out all its rows for each change.

@@ -31,9 +31,6 @@ public:
     // Opens it, before it is first shown, to the right of that window, else to its left,
     // else as near as fits on the screen.
     void placeBeside(const QWidget &window);
-    // Hides the window when it is on the screen; otherwise shows it, restored from
-    // minimised, and activates it.
-    void toggle();
     // Catches up with the tape.
     void refresh();
 

@@ -5,15 +5,24 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/calculator_display.h"
 
-// The two lines of a scripted run (ambrel-keys, the benchmarks): text is typed through
-// Type, which counts it, so a key on a long history line never reads the whole line.
-class ScriptDisplay final : public CalculatorDisplay {
+// The two lines held as strings, for running the calculator without a window: ambrel-keys,
+// the tests, the benchmarks and the fuzzers. Text typed into a line goes through TypeEntry
+// and TypeHistory. The display counts it, so that a key on a long history line never reads
+// the whole line; made with Typing::Compared it counts nothing, and the calculator then
+// compares the lines with what it left there before every key, as on a display that cannot
+// count.
+class MemoryDisplay final : public CalculatorDisplay {
 public:
+    enum class Typing { Counted, Compared };
+
+    explicit MemoryDisplay(Typing typing = Typing::Counted) : typing_(typing) {}
+
     const std::string &Entry() const { return entry_; }
     const std::string &History() const { return history_; }
 
@@ -32,7 +41,12 @@ public:
     {
         history_.erase(history_.size() - std::min(count, history_.size())).append(text);
     }
-    std::optional<std::uint64_t> TypingCount() const override { return typings_; }
+    std::optional<std::uint64_t> TypingCount() const override
+    {
+        if (typing_ == Typing::Compared)
+            return std::nullopt;
+        return typings_;
+    }
 
 private:
     void type(std::string &line, std::string_view text)
@@ -41,6 +55,7 @@ private:
         ++typings_;
     }
 
+    Typing typing_;
     std::string entry_ = "0";
     std::string history_;
     std::uint64_t typings_ = 0;

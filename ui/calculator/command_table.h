@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include <QKeySequence>
+
+// The calculator window's menus, in the order of the menu bar; the function keys without a
+// button stand in Functions (keypad_table.h), the commands in the others. A menu within
+// another stands in it where its first command comes in the table of commands.
+enum class Menu { File, Edit, CopyAs, View, Functions, Help };
+
+struct MenuRow {
+    Menu menu;
+    const char *name;  // the object name: "mEdit"
+    const char *caption;
+    std::optional<Menu> within = std::nullopt;
+};
+
+inline constexpr std::array<MenuRow, 6> kMenus{{
+    {Menu::File, "mFile", "File"},
+    {Menu::Edit, "mEdit", "Edit"},
+    {Menu::CopyAs, "mEditCopyAs", "Copy as", Menu::Edit},
+    {Menu::View, "mView", "View"},
+    {Menu::Functions, "mFunctions", "Functions"},
+    {Menu::Help, "mHelp", "Help"},
+}};
+
+// What the window does that is no key of the calculator.
+enum class Command {
+    Exit,
+    Undo,
+    Redo,
+    Copy,
+    Paste,
+    CopyAsShown,
+    CopyWithJ,
+    CopyPolar,
+    CopyInTheLastFormat,
+    Tape,
+    Help,
+    About
+};
+
+// A command, one row each: its menu item by object name and caption, what it does in a few
+// words for the help, and its keys while a button has the focus, as Qt writes them ("Ctrl+Z",
+// "Ctrl+Shift+Z; Ctrl+Y"). A command may also take the platform's own keys for it (standard,
+// as Ctrl+Insert copies on X11); its keys then name the first of them. The menus, the
+// keyboard route, the help and the documentation checks all read this table.
+struct CommandRow {
+    Command command;
+    Menu menu;
+    const char *name;
+    const char *caption;
+    const char *keys;
+    const char *does;
+    QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+};
+
+// clang-format off
+inline constexpr std::array<CommandRow, 12> kCommands{{
+    {Command::Exit, Menu::File, "mFileExit", "Exit", "", "ends the program"},
+    {Command::Undo, Menu::Edit, "mEditUndo", "Undo", "Ctrl+Z", "takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; the last 1000 keys can be taken back"},
+    {Command::Redo, Menu::Edit, "mEditRedo", "Redo", "Ctrl+Shift+Z; Ctrl+Y", "presses the key taken back again"},
+    {Command::Copy, Menu::Edit, "mEditCopy", "Copy", "Ctrl+C", "copies the entry line", QKeySequence::Copy},
+    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", "Ctrl+V", "replaces the entry line with the text copied: a number in another notation (5\u222030, 2+3j, Python's (1.5e+300-2j)) as the calculator writes it, any other text without blanks", QKeySequence::Paste},
+    {Command::CopyAsShown, Menu::CopyAs, "mEditCopyAsShown", "As shown", "", "copies the entry line as it shows (3+4i)"},
+    {Command::CopyWithJ, Menu::CopyAs, "mEditCopyWithJ", "With j", "", "copies the entry with j, as Python's complex() reads it (3+4j)"},
+    {Command::CopyPolar, Menu::CopyAs, "mEditCopyPolar", "Polar in degrees", "", "copies the entry in polar form, the angle in degrees (5\u222053.1301024\u00b0)"},
+    {Command::CopyInTheLastFormat, Menu::Edit, "mEditCopyInTheLastFormat", "Copy in the last format", "Ctrl+Shift+C", "copies the entry in the format last chosen in Copy as, as shown until one is chosen"},
+    {Command::Tape, Menu::View, "mViewTape", "Tape", "Ctrl+T", "opens and closes the tape window"},
+    {Command::Help, Menu::Help, "mHelpHelp", "Help", "", "shows and hides this window"},
+    {Command::About, Menu::Help, "mHelpAbout", "About", "", "shows the version"},
+}};
+// clang-format on
+
+constexpr const CommandRow &CommandRowOf(Command command)
+{
+    return kCommands[static_cast<std::size_t>(command)];
+}
+
+constexpr const MenuRow &MenuRowOf(Menu menu) { return kMenus[static_cast<std::size_t>(menu)]; }
+
+// The menu's captions from the menu bar on: "Edit > Copy as".
+inline std::string MenuPath(Menu menu)
+{
+    const MenuRow &row = MenuRowOf(menu);
+    return row.within ? MenuPath(*row.within) + " > " + row.caption : std::string(row.caption);
+}
+
+namespace command_table_detail {
+constexpr bool followTheEnums()
+{
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        if (static_cast<std::size_t>(kCommands[i].command) != i)
+            return false;
+    for (std::size_t i = 0; i < kMenus.size(); ++i)
+        if (static_cast<std::size_t>(kMenus[i].menu) != i)
+            return false;
+    return true;
+}
+}  // namespace command_table_detail
+static_assert(command_table_detail::followTheEnums(),
+              "kCommands and kMenus must list their rows in the order of their enums");

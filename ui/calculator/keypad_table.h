@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "engine/keys.h"
+
+// Where a key's button stands, and its place in the tab order. Every button is 75 x 50.
+struct ButtonPlace {
+    int left;
+    int top;
+    int tabOrder;
+};
+
+// A key as the window shows it, one row a key: its button (or, for a key without one, its
+// item in the Functions menu) by object name and place, the caption, the name a screen reader
+// says, the words of its tooltip, and its keyboard keys as Qt writes them, separated by "; "
+// ("*; X", "Shift+I; Shift+J", "Ctrl+M"); a function key adds what it computes, for the help.
+// The buttons, the Functions menu, the keyboard, the tooltips, the help's key list and the
+// documentation checks all read this table.
+struct KeypadRow {
+    Key key;
+    const char *name;  // "btSquare", or "mFunctionsSqrt" for a key without a button
+    std::optional<ButtonPlace> button;
+    const char *caption;     // UTF-8
+    const char *spokenName;  // the accessible name
+    const char *purpose;     // the tooltip's words, before the keys
+    const char *keyboard;    // QKeySequence::listFromString() reads it
+    const char *meaning = "";
+};
+
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 50;
+
+// Columns at x = 16, 112, 208, 304, 400; rows at y = 88, 152, 224, 288, 352, 416, 480.
+// clang-format off
+inline constexpr std::array<KeypadRow, kKeyCount> kKeypad{{
+    {Key::Digit0, "bt0", ButtonPlace{208, 416, 11}, "0", "0", "Digit 0", "0"},
+    {Key::Digit1, "bt1", ButtonPlace{112, 224, 1}, "1", "1", "Digit 1", "1"},
+    {Key::Digit2, "bt2", ButtonPlace{208, 224, 2}, "2", "2", "Digit 2", "2"},
+    {Key::Digit3, "bt3", ButtonPlace{304, 224, 3}, "3", "3", "Digit 3", "3"},
+    {Key::Digit4, "bt4", ButtonPlace{112, 288, 4}, "4", "4", "Digit 4", "4"},
+    {Key::Digit5, "bt5", ButtonPlace{208, 288, 5}, "5", "5", "Digit 5", "5"},
+    {Key::Digit6, "bt6", ButtonPlace{304, 288, 6}, "6", "6", "Digit 6", "6"},
+    {Key::Digit7, "bt7", ButtonPlace{112, 352, 7}, "7", "7", "Digit 7", "7"},
+    {Key::Digit8, "bt8", ButtonPlace{208, 352, 8}, "8", "8", "Digit 8", "8"},
+    {Key::Digit9, "bt9", ButtonPlace{304, 352, 9}, "9", "9", "Digit 9", "9"},
+    {Key::DS, "btDS", ButtonPlace{304, 416, 12}, ".", "decimal point", "Decimal point", ".; ,"},
+    {Key::Sgn, "btSgn", ButtonPlace{112, 416, 10}, "+/-", "change sign", "Change the sign of the real part", "F9"},
+    {Key::ImPlus, "btImPlus", ButtonPlace{304, 480, 13}, "+i", "plus i", "Start a positive imaginary part", "I; J"},
+    {Key::ImMinus, "btImMinus", ButtonPlace{112, 480, 14}, "-i", "minus i", "Start a negative imaginary part", "Shift+I; Shift+J"},
+    {Key::C1, "btC1", ButtonPlace{304, 152, 25}, "<-", "backspace", "Remove the last character", "Backspace"},
+    {Key::CE, "btCE", ButtonPlace{208, 152, 23}, "CE", "clear entry", "Clear the entry", "Del"},
+    {Key::CA, "btCA", ButtonPlace{112, 152, 24}, "CA", "clear all", "Clear all but the memory", "Esc"},
+    {Key::Plus, "btPlus", ButtonPlace{400, 224, 15}, "+", "plus", "Add", "+"},
+    {Key::Minus, "btMinus", ButtonPlace{400, 288, 16}, "-", "minus", "Subtract", "-"},
+    {Key::Mult, "btMult", ButtonPlace{400, 352, 17}, "x", "multiply", "Multiply", "*; X"},
+    {Key::Div, "btDiv", ButtonPlace{400, 416, 18}, ":", "divide", "Divide", "/; :"},
+    {Key::Result, "btResult", ButtonPlace{400, 480, 0}, "=", "equals", "Result", "Return; Enter; ="},
+    {Key::Square, "btSquare", ButtonPlace{16, 224, 19}, "a\u00b2", "square", "Square", "Q", "a x a"},
+    {Key::Cube, "btCube", ButtonPlace{16, 288, 20}, "a\u00b3", "cube", "Cube", "#", "a x a x a"},
+    {Key::Inverse, "btInverse", ButtonPlace{16, 352, 21}, "1/a", "inverse", "Inverse, 1 divided by the number", "R", "1 : a"},
+    {Key::Conjugate, "btConjugate", ButtonPlace{16, 416, 22}, "\u0101", "conjugate", "Conjugate, the imaginary sign turned", "~", "x-yi for a = x+yi, so the sign of Im(a) changes"},
+    {Key::MS, "btMS", ButtonPlace{400, 88, 28}, "MS", "memory store", "Store the number in the memory", "Ctrl+M"},
+    {Key::MPlus, "btMPlus", ButtonPlace{304, 88, 27}, "M+", "memory add", "Add the number to the memory", "Ctrl+P"},
+    {Key::MMinus, "btMMinus", ButtonPlace{208, 88, 30}, "M-", "memory subtract", "Subtract the number from the memory", "Ctrl+Q"},
+    {Key::MR, "btMR", ButtonPlace{112, 88, 29}, "MR", "memory recall", "Recall the memory", "Ctrl+R"},
+    {Key::MC, "btMC", ButtonPlace{16, 88, 26}, "MC", "memory clear", "Clear the memory", "Ctrl+L"},
+    {Key::Sqrt, "mFunctionsSqrt", std::nullopt, "\u221aa", "square root", "Square root", "@", "the root whose real part is 0 or more: \u221a(-4) = 2i, \u221a(3+4i) = 2+i"},
+    {Key::Abs, "mFunctionsAbs", std::nullopt, "|a|", "modulus", "Modulus", "|", "\u221a(x\u00b2 + y\u00b2) for a = x+yi, the distance from 0"},
+    {Key::Arg, "mFunctionsArg", std::nullopt, "arg a", "argument", "Argument", "A", "the angle of a from the positive real axis, in degrees above -180 up to 180: arg(-1) = 180, arg(-i) = -90, arg 0 = 0"},
+}};
+// clang-format on
+
+constexpr const KeypadRow &KeypadRowOf(Key key) { return kKeypad[static_cast<std::size_t>(key)]; }
+
+namespace keypad_table_detail {
+constexpr bool followsTheEnum()
+{
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        if (static_cast<std::size_t>(kKeypad[i].key) != i)
+            return false;
+    return true;
+}
+}  // namespace keypad_table_detail
+static_assert(keypad_table_detail::followsTheEnum(),
+              "kKeypad must have a row for every key, in the order of enum Key");

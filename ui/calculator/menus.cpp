@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/calculator/menus.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <map>
+
+#include "ui/calculator/keyboard.h"
+#include "ui/calculator/keypad_table.h"
+#include "ui/modal_guard.h"
+
+namespace {
+
+// The keys show in the menu and reach a screen reader as the item's key bindings; as a
+// widget shortcut of a menu they fire only while the menu bar itself has the focus, and
+// there they do what the item does.
+QAction *addItem(QMenu *menu, const char *name, const char *caption, const char *keys)
+{
+    QAction *item = menu->addAction(QString::fromUtf8(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    QList<QKeySequence> shortcuts;
+    for (const QKeyCombination k : KeyboardKeys(keys))
+        shortcuts.append(QKeySequence(k));
+    item->setShortcuts(shortcuts);
+    item->setShortcutContext(Qt::WidgetShortcut);
+    return item;
+}
+
+}  // namespace
+
+void CreateMenus(QMenuBar *bar, QObject *context, const std::function<void(Command)> &run,
+                 const std::function<void(Key)> &press)
+{
+    bar->setObjectName(QStringLiteral("mMenu"));
+    const auto isIn = [](Menu menu, const MenuRow &menuRow) {
+        return menu == menuRow.menu || MenuRowOf(menu).within == menuRow.menu;
+    };
+    for (const MenuRow &menuRow : kMenus) {
+        if (menuRow.within)
+            continue;  // made in its menu
+        const bool holdsAKey =
+            std::ranges::any_of(kKeypad, [](const KeypadRow &row) { return !row.button; });
+        const bool holdsACommand = std::ranges::any_of(
+            kCommands, [&](const CommandRow &row) { return isIn(row.menu, menuRow); });
+        if (!holdsACommand && !(menuRow.menu == Menu::Functions && holdsAKey))
+            continue;  // no empty menu
+        QMenu *menu = bar->addMenu(QString::fromLatin1(menuRow.caption));
+        menu->setObjectName(QString::fromLatin1(menuRow.name));
+        std::map<Menu, QMenu *> within;
+        for (const CommandRow &row : kCommands) {
+            if (!isIn(row.menu, menuRow))
+                continue;
+            QMenu *into = menu;
+            if (row.menu != menuRow.menu) {
+                QMenu *&submenu = within[row.menu];
+                if (!submenu) {
+                    submenu = menu->addMenu(QString::fromLatin1(MenuRowOf(row.menu).caption));
+                    submenu->setObjectName(QString::fromLatin1(MenuRowOf(row.menu).name));
+                }
+                into = submenu;
+            }
+            OnMenuItem(addItem(into, row.name, row.caption, row.keys), context,
+                       [run, command = row.command] { run(command); });
+        }
+        if (menuRow.menu != Menu::Functions)
+            continue;
+        menu->setToolTipsVisible(true);
+        for (const KeypadRow &row : kKeypad)
+            if (!row.button) {
+                QAction *item = addItem(menu, row.name, row.caption, row.keyboard);
+                item->setToolTip(QString::fromUtf8(row.purpose));
+                OnMenuItem(item, context, [press, key = row.key] { press(key); });
+            }
+    }
+}

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <functional>
+
+#include "engine/keys.h"
+#include "ui/calculator/command_table.h"
+
+class QMenuBar;
+class QObject;
+
+// The menu bar from the tables: a menu for each row of kMenus, holding the commands of that
+// menu (command_table.h) and, in Functions, the keys without a button (keypad_table.h); a
+// menu within another stands in it where its first command comes. Each
+// item shows its keys, which work only where the window routes them (keyboard_route.h):
+// typed into a line, they stay the line's. Choosing an item runs its command or presses its
+// key through WhenNoModalBox (modal_guard.h).
+void CreateMenus(QMenuBar *bar, QObject *context, const std::function<void(Command)> &run,
+                 const std::function<void(Key)> &press);
