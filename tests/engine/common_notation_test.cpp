@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/number_text.h"
 
@@ -23,6 +24,14 @@ double ulpsApart(double a, double b)
     for (double x = std::fmin(a, b); x < std::fmax(a, b) && steps < 10; ++steps)
         x = std::nextafter(x, INFINITY);
     return steps;
+}
+
+// before, a run of zeros, then after.
+std::string withZeros(std::string_view before, std::size_t zeros, std::string_view after)
+{
+    std::string text(before);
+    text.append(zeros, '0');
+    return text.append(after);
 }
 
 struct ExactCase {
@@ -73,13 +82,13 @@ TEST(FromCommonNotation, ExactEntries)
         {"1E+300+1E+300i", "1e300+1e300i"},
         {"1e+300j", "1e300i"},
         {"6.12323399573677E-17-i", "0.0000000000000000612323399573677-i"},
-        {"1e246+2j", "1" + std::string(246, '0') + "+2i"},
-        {"1.5e246j", "15" + std::string(245, '0') + "i"},
+        {"1e246+2j", withZeros("1", 246, "+2i")},
+        {"1.5e246j", withZeros("15", 245, "i")},
         {"(2e250)", "2e250"},
-        {"-2e246j", "-2" + std::string(246, '0') + "i"},
+        {"-2e246j", withZeros("-2", 246, "i")},
         // Too small for 255 characters of fixed point: the digits that fit, rounded.
-        {"(1e-252)", "0." + std::string(251, '0') + "1"},
-        {"(6e-253)", "0." + std::string(251, '0') + "1"},
+        {"(1e-252)", withZeros("0.", 251, "1")},
+        {"(6e-253)", withZeros("0.", 251, "1")},
         {"(1e-300)", "0"},
     };
     // clang-format on
@@ -175,7 +184,7 @@ TEST(FromCommonNotation, RefusalsSayWhy)
         {"1e400+2j", "a part is beyond the range of the calculator"},
         {"1e400", "a part is beyond the range of the calculator"},
         {"1e400∠30", "a part is beyond the range of the calculator"},
-        {"(" + std::string(256, '1') + ")", "a part is longer than 255 characters"},
+        {std::string("(").append(256, '1').append(")"), "a part is longer than 255 characters"},
         // No number, for no reason the calculator can name.
         {"1,5", ""},
         {"((2))", ""},

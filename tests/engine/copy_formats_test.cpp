@@ -124,7 +124,8 @@ TEST(CopyText, PythonReadsTheJFormat)
             std::fprintf(file, "%s\n", text.c_str());
         std::fclose(file);
     }
-    const std::string command = "python3 -c '" + script + "' < " + std::string(input);
+    const std::string command =
+        std::string("python3 -c '").append(script).append("' < ").append(input);
     std::FILE *python = popen(command.c_str(), "r");
     ASSERT_NE(python, nullptr);
     char re[64];
