@@ -19,9 +19,11 @@ packages=(cmake ninja-build)
 native=(g++ qt6-base-dev)
 case "$mode" in
     run) packages+=("${native[@]}") ;;
-    # The end-to-end tests: a desktop of their own and a screen reader's view of the program.
+    # The end-to-end tests: a desktop of their own and a screen reader's view of the program,
+    # and a real screen reader, Orca, speaking into a sound server that plays to nothing.
     test) packages+=("${native[@]}" libgtest-dev libbenchmark-dev locales xvfb openbox dbus
-                     at-spi2-core xdotool python3-gi gir1.2-atspi-2.0) ;;
+                     at-spi2-core xdotool python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
+                     speech-dispatcher-espeak-ng pulseaudio) ;;
     package) packages+=("${native[@]}" libgtest-dev dpkg-dev file) ;;
     # GoogleTest as sources, built for Windows with the rest.
     windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;

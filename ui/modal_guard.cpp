@@ -11,14 +11,22 @@
 
 bool AModalBoxIsOpen() { return QApplication::activeModalWidget() != nullptr; }
 
+bool RefusedBehindAModalBox()
+{
+    if (!AModalBoxIsOpen())
+        return false;
+    QApplication::beep();
+    return true;
+}
+
 void WhenNoModalBox(QObject *context, std::function<void()> action)
 {
-    if (AModalBoxIsOpen())
+    if (RefusedBehindAModalBox())
         return;
     QMetaObject::invokeMethod(
         context,
         [action = std::move(action)] {
-            if (!AModalBoxIsOpen())
+            if (!RefusedBehindAModalBox())
                 action();
         },
         Qt::QueuedConnection);

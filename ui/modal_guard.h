@@ -16,7 +16,11 @@ class QObject;
 // Whether a modal box is open.
 bool AModalBoxIsOpen();
 
-// Runs action once the event loop has control again, unless a modal box is open now or then.
+// Whether a modal box is open; if so, with a beep, as the platform refuses a click behind it.
+bool RefusedBehindAModalBox();
+
+// Runs action once the event loop has control again, unless a modal box is open now or then
+// (then it beeps).
 // A screen reader's action returns at once this way, even one that opens a box, and a box
 // never opens inside the action that asked for it.
 void WhenNoModalBox(QObject *context, std::function<void()> action);

@@ -14,7 +14,8 @@ import random
 import re
 import unittest
 
-from ambrel_e2e import KEYS, SPOKEN, Ambrel, KeysScript, description, key_names, xdotool
+from ambrel_e2e import (KEYS, SPOKEN, Ambrel, KeysScript, description, find, key_names,
+                        xdotool)
 
 PRESSES = 15000
 WARMED_UP = 1000
@@ -45,6 +46,7 @@ class Soak(unittest.TestCase):
         self.keys = KeysScript()
         self.addCleanup(self.keys.close)
         self.no_memory = description(self.ambrel.buttons[SPOKEN["MR"]])
+        self.memory_mark = find(self.ambrel.history, "label", "Memory")
         self.copied = None  # what the window's Ctrl+C last put on the clipboard
         self.expected = ("0", "")
 
@@ -132,18 +134,22 @@ class Soak(unittest.TestCase):
         return answer[0] == "error"
 
     def check_memory(self, pressed):
-        """MR's description against what ambrel-keys' MR recalls (then taken back)."""
+        """The memory mark's tooltip, which a screen reader reads as its description, against
+        what ambrel-keys' MR recalls (then taken back); MR's description says it in words."""
         recalled = self.keys.send("MR")[0]
         self.keys.send("Undo")
-        expected = (self.no_memory if recalled == "0"
-                    else f"{self.no_memory}\nMemory: {recalled}")
+        expected = "" if recalled == "0" else f"Memory: {recalled}"
+        mark = self.memory_mark
         mr = self.ambrel.buttons[SPOKEN["MR"]]
         # A memory too small to show as more than 0 is described exactly.
         self.ambrel.wait_until(
-            lambda: description(mr) == expected
-            or recalled == "0" and description(mr).startswith(f"{self.no_memory}\nMemory: "),
-            lambda: f"after {pressed} presses, MR's description {description(mr)!r}, "
-                    f"expected {expected!r}")
+            lambda: description(mark) == expected
+            or recalled == "0" and description(mark).startswith("Memory: "),
+            lambda: f"after {pressed} presses, the memory mark's description "
+                    f"{description(mark)!r}, expected {expected!r}")
+        self.ambrel.wait_until(
+            lambda: (description(mr) == self.no_memory) == (description(mark) == ""),
+            lambda: f"after {pressed} presses, MR's description {description(mr)!r}")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@ read by keyboard, the tape window's lines, and the descriptions, marks and annou
 the bus. What the keys compute and what the texts say, the engine and window tests check; the
 soak sends both routes at scale. Run by run_e2e.sh."""
 
+import re
 import sys
 import time
 import unittest
@@ -48,7 +49,8 @@ class Calculator(unittest.TestCase):
         self.assertEqual(items, ["File", "Exit", "Edit", "Undo", "Redo", "Copy", "Paste",
                                  "Copy as", "As shown", "With j", "Polar in degrees",
                                  "Copy in the last format", "View", "Tape", "Functions",
-                                 "\u221aa", "|a|", "arg a", "Help", "Help", "About"])
+                                 "Square root \u221aa", "Modulus |a|", "Argument arg a", "Help",
+                                 "Help", "About"])
 
     def test_keys_through_the_press_action(self):
         self.run_sequence(PRESSED, self.ambrel.press)
@@ -141,25 +143,44 @@ class Calculator(unittest.TestCase):
         wait(lambda: not self.ambrel.x_window_shown("^Ambrel Help$"),
              "Escape closed the help window")
 
-    # Ctrl+T from the keypad opens the tape window, whose lines a screen reader reads one by
-    # one; Ctrl+T there closes it again.
+    # Ctrl+T from the keypad opens the tape window, which says its newest line; a screen reader
+    # reads its lines one by one, in words. Enter on a line with an error says it has no
+    # result; on another, it takes the result to the calculator, which comes forward and says
+    # it. Ctrl+T there brings the tape forward again, and Ctrl+T in the tape closes it.
     def test_tape_lines_are_readable(self):
         wait = self.ambrel.wait_until
         type_keys = lambda name: self.ambrel.type_keys([name])  # noqa: E731
         self.run_sequence("3 + 4 x 5 =", type_keys)
         self.run_sequence("6 : 0 =", type_keys)
+        heard = Notifications(self.ambrel.process.pid)
+        self.addCleanup(heard.close)
         shown = lambda: self.ambrel.x_window_shown("^Ambrel Tape$")  # noqa: E731
         xdotool("key", "ctrl+t")
         wait(shown, "the tape window shown")
         frame = wait(lambda: find(self.ambrel.app, "frame", "Ambrel Tape"),
                      'the frame "Ambrel Tape"')
         lines = wait(lambda: find(frame, "list", "Tape"), 'the list "Tape"')
-        expected = ["3 + 4 x 5 = 35", "6 : 0 = Error: Can't divide by 0"]
+        expected = ["3 plus 4 times 5 equals 35",
+                    "6 divided by 0 equals Error, can't divide by 0"]
         read = lambda: [name for role, name in map(role_and_name, children(lines))  # noqa: E731
                         if role == "list item"]
         wait(lambda: read() == expected,
              lambda: f"the tape's lines: read {read()!r}, expected {expected!r}")
+        heard.wait_for(1, "the newest line said")
+        self.assertEqual(heard.heard, [expected[-1]])
         wait(lambda: has_state(lines, Atspi.StateType.FOCUSED), "the list focused")
+        xdotool("key", "Return")
+        heard.wait_for(2, "Enter on the error line")
+        self.assertEqual(heard.heard[-1], "This line has no result")
+        xdotool("key", "Up", "Return")
+        heard.wait_for(3, "the result taken")
+        self.assertEqual(heard.heard[-1], "35 from the tape")
+        self.ambrel.wait_lines(("35", ""), "the result from the tape")
+        wait(lambda: has_state(self.ambrel.frame, Atspi.StateType.ACTIVE),
+             "the calculator in front")
+        xdotool("key", "ctrl+t")
+        wait(lambda: has_state(frame, Atspi.StateType.ACTIVE), "the tape brought forward")
+        self.assertTrue(shown())
         xdotool("key", "ctrl+t")
         wait(lambda: not shown(), "the tape window closed by Ctrl+T")
 
@@ -167,14 +188,16 @@ class Calculator(unittest.TestCase):
     # says, the window tests check.
     def test_descriptions_and_marks(self):
         wait = self.ambrel.wait_until
-        self.assertEqual(description(self.ambrel.buttons["square"]), "Square (Q)")
+        self.assertEqual(description(self.ambrel.buttons["square"]), "Square. Keys Q")
+        self.assertEqual(description(self.ambrel.buttons["equals"]),
+                         "Result. Keys Return, Enter or equals")
         self.run_sequence("3 +i 4", self.ambrel.press)
-        self.assertTrue(description(self.ambrel.entry).startswith("3 plus 4 i\n"))
+        self.assertEqual(description(self.ambrel.entry), "modulus 5, argument 53 point 1 3 degrees")
 
         memory_mark = find(self.ambrel.history, "label", "Memory")
         self.assertFalse(has_state(memory_mark, Atspi.StateType.SHOWING))
         self.run_sequence("MS", self.ambrel.press)
-        wait(lambda: description(self.ambrel.history) == "Memory: 3+4i", "Memory: 3+4i")
+        wait(lambda: description(self.ambrel.history) == "memory 3 plus 4 i", "memory 3+4i")
         self.assertTrue(has_state(memory_mark, Atspi.StateType.SHOWING))
         self.ambrel.press("MC")
         wait(lambda: description(self.ambrel.history) == "", "the memory mark gone")
@@ -197,7 +220,7 @@ class Calculator(unittest.TestCase):
         self.assertTrue(has_state(mark, Atspi.StateType.SHOWING))
         self.assertTrue(description(mark).startswith("Not a number"))
         heard.wait_for(1, "the mark announced")
-        self.assertEqual(heard.heard, ["not a number: reads as 0"])
+        self.assertEqual(heard.heard, ["not a number, reads as 0"])
         press_action(self.ambrel.buttons["equals"], "SetFocus")
         self.ambrel.type_keys(["CE"])
         wait(lambda: text_of(self.ambrel.entry) == "0", "CE")
@@ -231,15 +254,30 @@ class Calculator(unittest.TestCase):
         print(f"\nheard after 3 +i 4 + 2 =: {heard.heard!r}", file=sys.stderr)
         steps(("a2", "9 plus 40 i"), ("MS", "memory 9 plus 40 i"), ("CA", "0"),
               ("MR", "9 plus 40 i"), ("undo", "0"), ("MC", "memory cleared"))
+        # No colon, and no point between digits, which a screen reader would spell out.
         start = len(heard.heard)
-        steps(("5", None), (":", "5"), ("0", None), ("=", "Error: can't divide by 0"))
+        steps(("5", None), (":", "5"), ("0", None), ("=", "Error, can't divide by 0"))
         print(f"heard after 5 : 0 =: {heard.heard[start:]!r}", file=sys.stderr)
-
-        # On focus, the entry line's description begins with its number in words.
+        self.assertFalse(any(":" in said for said in heard.heard[start:]))
         press_action(self.ambrel.entry, "SetFocus")
         self.ambrel.wait_until(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
                                "the entry line focused")
-        self.assertTrue(description(self.ambrel.entry).startswith("Division by zero: the calculation was cleared."))
+        self.assertEqual(description(self.ambrel.entry),
+                         "Division by zero, the calculation was cleared. Any key goes on from 0.")
+        self.ambrel.focus_a_button()
+        start = len(heard.heard)
+        steps(("CA", "0"), ("1", None), ("5", None), (":", "15"), ("4", None),
+              ("=", "3 point 7 5"))
+        print(f"heard after 15 : 4 =: {heard.heard[start:]!r}", file=sys.stderr)
+        self.assertFalse(any(":" in said or re.search(r"\d\.\d", said)
+                             for said in heard.heard[start:]))
+
+        # On focus, the entry line's description is a short polar line: the reader reads the
+        # number from the line itself.
+        press_action(self.ambrel.entry, "SetFocus")
+        self.ambrel.wait_until(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
+                               "the entry line focused")
+        self.assertEqual(description(self.ambrel.entry), "modulus 3 point 7 5, argument 0 degrees")
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "1", "--", "-2.5-0.5i")
         self.ambrel.wait_until(lambda: text_of(self.ambrel.entry) == "-2.5-0.5i",
@@ -248,7 +286,8 @@ class Calculator(unittest.TestCase):
         press_action(self.ambrel.entry, "SetFocus")
         self.ambrel.wait_until(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
                                "the entry line focused again")
-        self.assertTrue(description(self.ambrel.entry).startswith("minus 2.5 minus 0.5 i\n"))
+        self.assertEqual(description(self.ambrel.entry),
+                         "modulus 2 point 5 5, argument minus 168 point 7 degrees")
 
 
 class AbortInTheErrorBox(unittest.TestCase):

@@ -7,12 +7,17 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "ui/announcer.h"
+#include "ui/tape/tape_window.h"
 #include "window_fixture.h"
 
 namespace {
@@ -54,6 +59,10 @@ private slots:
     void typingIntoTheLineIsNotRepeated();
     void theWarningMarkIsSaidOnce();
     void nothingWithoutAnAssistiveTechnology();
+    void aPasteOnAButtonSaysTheEntry_data();
+    void aPasteOnAButtonSaysTheEntry();
+    void theTapeSaysItsNewestLineAndWhatIsTaken();
+    void homeAndEndInTheHelpSayWhere();
 
 private:
     void pressOnTheKeyboard(QKeyCombination keys);
@@ -84,7 +93,7 @@ void AnnouncementTest::aKeySaysWhatItDid_data()
     row("+i", "bt3", "btImPlus", {"3 plus 0 i"});
     row("an operator", "bt3 btImPlus bt4", "btPlus", {"3 plus 4 i"});
     row("a function", "bt2 btImPlus bt3", "btSquare", {"minus 5 plus 12 i"});
-    row("5 : 0 =", "bt5 btDiv bt0", "btResult", {"Error: can't divide by 0"});
+    row("5 : 0 =", "bt5 btDiv bt0", "btResult", {"Error, can't divide by 0"});
     row("MS", "bt5 btImPlus bt4", "btMS", {"memory 5 plus 4 i"});
     row("MC", "bt5 btMS", "btMC", {"memory cleared"});
     row("MR", "bt5 btMS btCA", "btMR", {"5"});
@@ -176,16 +185,16 @@ void AnnouncementTest::typingIntoTheLineIsNotRepeated()
 void AnnouncementTest::theWarningMarkIsSaidOnce()
 {
     type("edResult", QStringLiteral("1,5"));
-    QCOMPARE(announced, QStringList{"not a number: reads as 0"});
+    QCOMPARE(announced, QStringList{"not a number, reads as 0"});
     QTest::keyClicks(line("edResult"), QStringLiteral("55"));  // the mark stays
     QCOMPARE(announced.size(), 1);
     type("edResult", QStringLiteral("-2+4"));  // marked on the way, but no mistake yet
     QCOMPARE(announced.size(), 1);
     QTest::keyClick(line("edResult"), Qt::Key_K);
-    QCOMPARE(announced.last(), QStringLiteral("not a number: reads as 0"));
+    QCOMPARE(announced.last(), QStringLiteral("not a number, reads as 0"));
     line("edResult")->clear();
     line("edResult")->insert(QStringLiteral("x+2i"));  // at once, as a paste puts it
-    QCOMPARE(announced.last(), QStringLiteral("not a number: reads as 2 i"));
+    QCOMPARE(announced.last(), QStringLiteral("not a number, reads as 2 i"));
     QCOMPARE(announced.size(), 3);
 }
 
@@ -195,6 +204,64 @@ void AnnouncementTest::nothingWithoutAnAssistiveTechnology()
     click(QStringLiteral("bt3 btImPlus bt4 btPlus bt2 btResult btMS"));
     type("edResult", QStringLiteral("1,5"));
     QCOMPARE(announced, QStringList{});
+}
+
+void AnnouncementTest::aPasteOnAButtonSaysTheEntry_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("a number") << QStringLiteral(" (3 + 4j)\n") << QStringList{"3 plus 4 i"};
+    QTest::newRow("a long number")
+        << QStringLiteral("0.333333333333") << QStringList{"0 point 3 3 3 3 3 3 3"};
+    // The warning mark says what a text that is no number reads as.
+    QTest::newRow("no number") << QStringLiteral("abc") << QStringList{"not a number, reads as 0"};
+}
+
+void AnnouncementTest::aPasteOnAButtonSaysTheEntry()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, said);
+    QGuiApplication::clipboard()->setText(clipboard);
+    button("btResult")->setFocus();
+    pressOnTheKeyboard(Qt::ControlModifier | Qt::Key_V);
+    QCOMPARE(announced, said);
+}
+
+// Opening, the tape says its newest line; a result taken from it is said with where it came
+// from, and a line with no result says so.
+void AnnouncementTest::theTapeSaysItsNewestLineAndWhatIsTaken()
+{
+    click(QStringLiteral("bt1 bt5 btDiv bt4 btResult"));
+    announced.clear();
+    choose("mViewTape");
+    TapeWindow *tape = tapeWindow();
+    QTRY_VERIFY(tape && tape->isVisible());
+    QApplication::setActiveWindow(tape);
+    QTRY_COMPARE(announced, QStringList{"15 divided by 4 equals 3 point 7 5"});
+    auto *lines = tape->findChild<QListView *>(QStringLiteral("lvTape"));
+    QTest::keyClick(lines, Qt::Key_Return);
+    QApplication::setActiveWindow(calculator_.get());
+    QTRY_COMPARE(announced.size(), 2);
+    QCOMPARE(announced.last(), QStringLiteral("3 point 7 5 from the tape"));
+    QCOMPARE(entry(), QStringLiteral("3.75"));
+
+    click(QStringLiteral("bt5 btDiv bt0 btResult"));
+    QApplication::setActiveWindow(tape);
+    lines->setCurrentIndex(lines->model()->index(1, 0));
+    announced.clear();
+    QTest::keyClick(lines, Qt::Key_Return);
+    QCOMPARE(announced, QStringList{"This line has no result"});
+}
+
+// A screen reader would read only the character at the caret.
+void AnnouncementTest::homeAndEndInTheHelpSayWhere()
+{
+    choose("mHelpHelp");
+    QVERIFY(QTest::qWaitForWindowExposed(help_.get()));
+    auto *text = help_->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QTest::keyClick(text, Qt::Key_End);
+    QTest::keyClick(text, Qt::Key_Home);
+    QCOMPARE(announced, (QStringList{"End of the help", "Start of the help"}));
 }
 
 QTEST_MAIN(AnnouncementTest)

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
+#include <QTextBlock>
 
 #include "window_fixture.h"
 
@@ -40,6 +41,7 @@ private slots:
     void isAWindowToScreenReaders();
     void textHasItsSections();
     void keyboardSectionListsTheKeyboardTable();
+    void reopensAtTheTop();
     void functionsAndCommandsHaveTheirLines_data();
     void functionsAndCommandsHaveTheirLines();
 
@@ -275,25 +277,28 @@ void HelpWindowTest::isAWindowToScreenReaders()
     QCOMPARE(help->text(QAccessible::Name), QStringLiteral("Ambrel Help"));
 }
 
+// Each heading is a block of its own with a heading level, and no line of "=" under it.
 void HelpWindowTest::textHasItsSections()
 {
     showHelp();
     const QString text = memo()->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Ambrel is a very simple calculator application,")));
-    qsizetype at = 0;
-    for (const char *heading :
-         {"Digits, decimal separator and sign buttons.",
-          "Arithmetic operations buttons:", "\"Imaginary\" buttons:", "Function buttons:",
-          "Functions menu:", "Memory buttons:", "\"Clear\" buttons:", "Keyboard", "Licence"}) {
-        const QString line = QString::fromUtf8(heading);
-        const QString underlined =
-            line + QLatin1Char('\n') + QString(line.size(), QLatin1Char('='));
-        const qsizetype found = text.indexOf(underlined, at);
-        QVERIFY2(found > at, heading);
-        at = found;
-    }
+    QVERIFY(!text.contains(QStringLiteral("==")));
+    QStringList headings;
+    for (QTextBlock block = memo()->document()->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() > 0)
+            headings << block.text();
+    QCOMPARE(headings,
+             (QStringList{QStringLiteral("How to enter a complex number a = x+yi"),
+                          QStringLiteral("Digits, decimal separator and sign buttons."),
+                          QStringLiteral("Arithmetic operations buttons:"),
+                          QStringLiteral("\"Imaginary\" buttons:"),
+                          QStringLiteral("Function buttons:"), QStringLiteral("Functions menu:"),
+                          QStringLiteral("Memory buttons:"), QStringLiteral("\"Clear\" buttons:"),
+                          QStringLiteral("Keyboard"), QStringLiteral("Licence")}));
 }
 
+// Two columns, a button a row, so that a screen reader reads one button and its keys a line.
 void HelpWindowTest::keyboardSectionListsTheKeyboardTable()
 {
     showHelp();
@@ -304,14 +309,45 @@ void HelpWindowTest::keyboardSectionListsTheKeyboardTable()
         text.mid(start, text.indexOf(QStringLiteral("Letters work with or without Shift")) - start);
     // clang-format off
     QCOMPARE(list, QStringLiteral(
-        "  0 to 9: 0 to 9            .: . or ,                 +/-: F9                   +i: I or J\n"
-        "  -i: Shift+I or Shift+J    <-: Backspace             CE: Del                   CA: Esc\n"
-        "  +: +                      -: -                      x: * or X                 :: / or :\n"
-        "  =: Return, Enter or =     a\u00b2: Q                     a\u00b3: #                     1/a: R\n"
-        "  \u0101: ~                      MS: Ctrl+M                M+: Ctrl+P                M-: Ctrl+Q\n"
-        "  MR: Ctrl+R                MC: Ctrl+L                \u221aa: @                     |a|: |\n"
-        "  arg a: A\n"));
+        "  Button    Keys\n"
+        "  0 to 9    0 to 9\n"
+        "  .         . or ,\n"
+        "  +/-       F9\n"
+        "  +i        I or J\n"
+        "  -i        Shift+I or Shift+J\n"
+        "  <-        Backspace\n"
+        "  CE        Del\n"
+        "  CA        Esc\n"
+        "  +         +\n"
+        "  -         -\n"
+        "  x         * or X\n"
+        "  :         / or :\n"
+        "  =         Return, Enter or =\n"
+        "  a\u00b2        Q\n"
+        "  a\u00b3        #\n"
+        "  1/a       R\n"
+        "  \u0101         ~\n"
+        "  MS        Ctrl+M\n"
+        "  M+        Ctrl+P\n"
+        "  M-        Ctrl+Q\n"
+        "  MR        Ctrl+R\n"
+        "  MC        Ctrl+L\n"
+        "  \u221aa        @\n"
+        "  |a|       |\n"
+        "  arg a     A\n"));
     // clang-format on
+}
+
+// Wherever the caret was left, the window opens again at the top.
+void HelpWindowTest::reopensAtTheTop()
+{
+    showHelp();
+    QTest::keyClick(memo(), Qt::Key_End);
+    QVERIFY(memo()->verticalScrollBar()->value() > 0);
+    help_->close();
+    showHelp();
+    QCOMPARE(memo()->textCursor().position(), 0);
+    QCOMPARE(memo()->verticalScrollBar()->value(), 0);
 }
 
 void HelpWindowTest::functionsAndCommandsHaveTheirLines_data()
@@ -336,8 +372,9 @@ void HelpWindowTest::functionsAndCommandsHaveTheirLines_data()
     row("Redo", "  Edit > Redo (Ctrl+Shift+Z or Ctrl+Y): presses the key taken back again\n");
     row("Copy", "  Edit > Copy (Ctrl+C): copies the entry line\n");
     row("Paste", "  Edit > Paste (Ctrl+V): replaces the entry line");
-    row("Tape", "  View > Tape (Ctrl+T): opens and closes the tape window\n");
-    row("Help", "  Help > Help: shows and hides this window\n");
+    row("Tape", "  View > Tape (Ctrl+T): opens the tape window, brings it forward when it is "
+                "behind the calculator, and closes it when it is in front\n");
+    row("Help", "  Help > Help (F1): shows and hides this window\n");
     row("About", "  Help > About: shows the version\n");
     row("Exit", "  File > Exit: ends the program\n");
 }

@@ -57,7 +57,7 @@ void KeyAnnouncementTest::saysWhatTheKeyDid_data()
     row("an argument that changes nothing", Key::Arg, start, start, "");
     row("MR", Key::MR, {"0", "", {5.0, 4.0}}, {"5+4i", "", {5.0, 4.0}}, "5 plus 4 i");
     row("CA", Key::CA, running, start, "0");
-    row("division by 0", Key::Result, {"0", "5 : ", {}}, error, "Error: can't divide by 0");
+    row("division by 0", Key::Result, {"0", "5 : ", {}}, error, "Error, can't divide by 0");
     row("a key after the error", Key::Square, error, start, "0");
     // The memory keys say the memory, not the entry.
     row("MS", Key::MS, result, stored, "memory 5 plus 4 i");

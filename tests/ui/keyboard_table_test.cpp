@@ -79,7 +79,8 @@ void KeyboardTableTest::routes_data()
     row("Ctrl+T opens or closes the tape", ctrl, Qt::Key_T, false, run(Command::Tape));
     row("T does nothing", {}, Qt::Key_T, false, {});
     row("Ctrl+Shift+T does nothing", ctrlShift, Qt::Key_T, false, {});
-    row("F1 does nothing", {}, Qt::Key_F1, false, {});
+    row("F1 opens or closes the help", {}, Qt::Key_F1, false, run(Command::Help));
+    row("F1 in a line does too", {}, Qt::Key_F1, true, run(Command::Help));
     row("Return in a line gives the result", {}, Qt::Key_Return, true, {Action::ResultFromALine});
     row("keypad Enter in a line gives the result", Qt::KeypadModifier, Qt::Key_Enter, true,
         {Action::ResultFromALine});
@@ -87,7 +88,9 @@ void KeyboardTableTest::routes_data()
     row("Q in a line is the line's", {}, Qt::Key_Q, true, {});
     row("Ctrl+Z in a line is the line's", ctrl, Qt::Key_Z, true, {});
     row("Ctrl+V in a line is the line's", ctrl, Qt::Key_V, true, {});
-    row("Ctrl+T in a line does nothing", ctrl, Qt::Key_T, true, {});
+    row("Ctrl+T in a line, which edits no text, opens the tape", ctrl, Qt::Key_T, true,
+        run(Command::Tape));
+    row("Ctrl+C in a line is the line's", ctrl, Qt::Key_C, true, {});
 }
 
 void KeyboardTableTest::routes()

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +80,10 @@ const Binding kBindings[] = {
 class KeyboardTest : public WindowFixture {
     Q_OBJECT
 
+public:
+    // Wide enough for the tape window beside the calculator.
+    static void initMain() { UseAnOffscreenScreen({1920, 1080}, "1"); }
+
 private slots:
     void keyPressesItsButton_data();
     void keyPressesItsButton();
@@ -98,7 +103,8 @@ private slots:
     void undoAndRedoEveryKey();
     void ctrlTOpensAndClosesTheTape_data();
     void ctrlTOpensAndClosesTheTape();
-    void ctrlTInALineOpensNothing();
+    void ctrlTInALineOpensTheTape_data();
+    void ctrlTInALineOpensTheTape();
     void keysOnALineEditIt_data();
     void keysOnALineEditIt();
     void undoInALineIsTheLinesOwn();
@@ -280,13 +286,22 @@ void KeyboardTest::tooltipNamesTheKeys()
     QCOMPARE(button(QTest::currentDataTag())->toolTip(), tooltip);
 }
 
-// Hovering and a screen reader get the same text.
+// A screen reader gets the tooltip in words, without brackets or signs its symbol settings
+// would spell out.
 void KeyboardTest::everyTooltipIsAlsoTheDescription()
 {
     for (QPushButton *b : calculator_->findChildren<QPushButton *>()) {
         QVERIFY2(b->toolTip().endsWith(QLatin1Char(')')), qPrintable(b->objectName()));
-        QCOMPARE(b->accessibleDescription(), b->toolTip());
+        const QString tip = b->toolTip();
+        const QString purpose = tip.left(tip.lastIndexOf(QStringLiteral(" (")));
+        QVERIFY2(b->accessibleDescription().startsWith(purpose + QStringLiteral(". Keys ")),
+                 qPrintable(b->accessibleDescription()));
+        static const QRegularExpression signs(QStringLiteral("[()=:*/+#~@|]"));
+        QVERIFY2(!b->accessibleDescription().contains(signs),
+                 qPrintable(b->accessibleDescription()));
     }
+    QCOMPARE(button("btResult")->accessibleDescription(),
+             QStringLiteral("Result. Keys Return, Enter or equals"));
 }
 
 void KeyboardTest::copyTakesTheEntry()
@@ -326,23 +341,36 @@ void KeyboardTest::ctrlTOpensAndClosesTheTape_data()
 void KeyboardTest::ctrlTOpensAndClosesTheTape()
 {
     QFETCH(bool, secondFromTheTape);
-    QTest::keyClick(focusedButton(), Qt::Key_T, Qt::ControlModifier);
+    QWidget *first = focusedButton();
+    QTest::keyClick(first, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(tapeWindow());
     TapeWindow *tape = tapeWindow();
-    QVERIFY(tape);
     QVERIFY(QTest::qWaitForWindowExposed(tape));
     QCOMPARE(entry(), QStringLiteral("0"));
-    QWidget *second = secondFromTheTape ? tape->focusWidget() : focusedButton();
+    QWidget *second = secondFromTheTape ? tape->focusWidget() : first;
     QVERIFY(second);
+    QApplication::setActiveWindow(second->window());
     QTest::keyClick(second, Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(!tape->isVisible());
+    QTRY_VERIFY(!tape->isVisible());
 }
 
-void KeyboardTest::ctrlTInALineOpensNothing()
+// Ctrl+T edits no text, so it opens the tape from either line too, and leaves the text alone.
+void KeyboardTest::ctrlTInALineOpensTheTape_data()
 {
-    QLineEdit *edResult = line("edResult");
-    edResult->setFocus();
-    QTest::keyClick(edResult, Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(!tapeWindow());
+    QTest::addColumn<QString>("line");
+    QTest::newRow("entry line") << QStringLiteral("edResult");
+    QTest::newRow("history line") << QStringLiteral("edCalc");
+}
+
+void KeyboardTest::ctrlTInALineOpensTheTape()
+{
+    QFETCH(QString, line);
+    QLineEdit *edit = this->line(line.toLatin1().constData());
+    edit->setFocus();
+    const QString before = edit->text();
+    QTest::keyClick(edit, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(tapeWindow() && tapeWindow()->isVisible());
+    QCOMPARE(edit->text(), before);
     QCOMPARE(entry(), QStringLiteral("0"));
 }
 

@@ -118,7 +118,7 @@ void KeypadTest::screenReaderPressIsNeverLost()
     QVERIFY(one && one->actionInterface());
     QCOMPARE(one->role(), QAccessible::Button);
     QCOMPARE(one->text(QAccessible::Name), QStringLiteral("1"));
-    QCOMPARE(one->text(QAccessible::Description), QStringLiteral("Digit 1 (1)"));
+    QCOMPARE(one->text(QAccessible::Description), QStringLiteral("Digit 1. Keys 1"));
     one->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     one->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(entry(), QStringLiteral("11"));

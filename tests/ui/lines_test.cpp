@@ -22,6 +22,7 @@
 #include "ui/announcer.h"
 #include "ui/calculator/entry_line.h"
 #include "ui/calculator/readable_line.h"
+#include "ui/calculator/speech_words.h"
 #include "window_fixture.h"
 
 namespace {
@@ -73,70 +74,53 @@ void LinesTest::entryDescribesItsNumber_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("3+4i")
-        << QStringLiteral("3 plus 4 i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)")
-        << QStringLiteral("3+4i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
-    QTest::newRow("0.1+0.2i")
-        << QStringLiteral(
-               "0.1 plus 0.2 i\nModulus 0.2236067977, argument 63.43494882\u00b0 (1.107148718 rad)")
-        << QStringLiteral(
-               "0.1+0.2i\nModulus 0.2236067977, argument 63.43494882\u00b0 (1.107148718 rad)");
-    QTest::newRow("1e128") << QStringLiteral(
-                                  "1 times 10 to the 128\nModulus 1e128, argument 0\u00b0 (0 rad)")
-                           << QStringLiteral("1e128+0i\nModulus 1e128, argument 0\u00b0 (0 rad)");
-    QTest::newRow("-1e-300")
-        << QStringLiteral("minus 1 times 10 to the minus 300\nModulus 1e-300, argument 180\u00b0 "
-                          "(3.141592654 rad)")
-        << QStringLiteral("-1e-300+0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
-    // A real part's exponent may have a sign (1e-8i, below, is no number).
-    QTest::newRow("1e-8")
-        << QStringLiteral("1 times 10 to the minus 8\nModulus 1e-8, argument 0\u00b0 (0 rad)")
-        << QStringLiteral("0.00000001+0i\nModulus 1e-8, argument 0\u00b0 (0 rad)");
-    QTest::newRow("2.5i")
-        << QStringLiteral("2.5 i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)")
-        << QStringLiteral("0+2.5i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
-    QTest::newRow("0.00000001+0.00000002i")
-        << QStringLiteral(
-               "0.00000001 plus 0.00000002 i\nModulus 2.236067977e-8, argument 63.43494882\u00b0 "
-               "(1.107148718 rad)")
-        << QStringLiteral("0.00000001+0.00000002i\nModulus 2.236067977e-8, argument "
-                          "63.43494882\u00b0 (1.107148718 "
-                          "rad)");
-    QTest::newRow("0.3333333333333333")
-        << QStringLiteral("0.3333333333333333\nModulus 0.3333333333, argument 0\u00b0 (0 rad)")
-        << QStringLiteral("0.3333333333333333+0i\nModulus 0.3333333333, argument 0\u00b0 (0 rad)");
-    QTest::newRow("12345678901234567890")
-        << QStringLiteral("1.234567890123456789 times 10 to the 19\nModulus 1.23456789e19, "
-                          "argument 0\u00b0 (0 rad)")
-        << QStringLiteral(
-               "1.2345678901234567e19+0i\nModulus 1.23456789e19, argument 0\u00b0 (0 rad)");
-    QTest::newRow("0.000012345678901234567")
-        << QStringLiteral(
-               "0.000012345678901234567\nModulus 1.23456789e-5, argument 0\u00b0 (0 rad)")
-        << QStringLiteral(
-               "1.2345678901234568e-5+0i\nModulus 1.23456789e-5, argument 0\u00b0 (0 rad)");
-    QTest::newRow("10000000000000000")
-        << QStringLiteral("1 times 10 to the 16\nModulus 1e16, argument 0\u00b0 (0 rad)")
-        << QStringLiteral("10000000000000000+0i\nModulus 1e16, argument 0\u00b0 (0 rad)");
-    QTest::newRow("100000000000000000")
-        << QStringLiteral("1 times 10 to the 17\nModulus 1e17, argument 0\u00b0 (0 rad)")
-        << QStringLiteral("1e17+0i\nModulus 1e17, argument 0\u00b0 (0 rad)");
-    QTest::newRow("3-0i") << QStringLiteral("3 minus 0 i\nModulus 3, argument -0\u00b0 (-0 rad)")
-                          << QStringLiteral("3-0i\nModulus 3, argument -0\u00b0 (-0 rad)");
-    QTest::newRow("-0") << QStringLiteral(
-                               "minus 0\nModulus 0, argument 180\u00b0 (3.141592654 rad)")
-                        << QStringLiteral("-0+0i\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
+    // A screen reader reads the number from the line: the description adds a short polar line.
+    const auto row = [](const char *text, const char *description, const char *tip) {
+        QTest::newRow(text) << QString::fromUtf8(description) << QString::fromUtf8(tip);
+    };
+    row("3+4i", "modulus 5, argument 53 point 1 3 degrees",
+        "3+4i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
+    row("0.1+0.2i", "modulus 0 point 2 2 3 6, argument 63 point 4 3 degrees",
+        "0.1+0.2i\nModulus 0.2236067977, argument 63.43494882\u00b0 (1.107148718 rad)");
+    row("1e128", "modulus 1 times 10 to the 128, argument 0 degrees",
+        "1e128+0i\nModulus 1e128, argument 0\u00b0 (0 rad)");
+    row("-1e-300", "modulus 1 times 10 to the minus 300, argument 180 degrees",
+        "-1e-300+0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
+    // A real part's exponent may have a sign.
+    row("1e-8", "modulus 1 times 10 to the minus 8, argument 0 degrees",
+        "0.00000001+0i\nModulus 1e-8, argument 0\u00b0 (0 rad)");
+    row("2.5i", "modulus 2 point 5, argument 90 degrees",
+        "0+2.5i\nModulus 2.5, argument 90\u00b0 (1.570796327 rad)");
+    row("0.00000001+0.00000002i",
+        "modulus 2 point 2 3 6 times 10 to the minus 8, argument 63 point 4 3 degrees",
+        "0.00000001+0.00000002i\nModulus 2.236067977e-8, argument 63.43494882\u00b0 (1.107148718 "
+        "rad)");
+    row("0.3333333333333333", "modulus 0 point 3 3 3 3, argument 0 degrees",
+        "0.3333333333333333+0i\nModulus 0.3333333333, argument 0\u00b0 (0 rad)");
+    row("12345678901234567890", "modulus 1 point 2 3 5 times 10 to the 19, argument 0 degrees",
+        "1.2345678901234567e19+0i\nModulus 1.23456789e19, argument 0\u00b0 (0 rad)");
+    row("0.000012345678901234567",
+        "modulus 1 point 2 3 5 times 10 to the minus 5, argument 0 degrees",
+        "1.2345678901234568e-5+0i\nModulus 1.23456789e-5, argument 0\u00b0 (0 rad)");
+    row("10000000000000000", "modulus 1 times 10 to the 16, argument 0 degrees",
+        "10000000000000000+0i\nModulus 1e16, argument 0\u00b0 (0 rad)");
+    row("100000000000000000", "modulus 1 times 10 to the 17, argument 0 degrees",
+        "1e17+0i\nModulus 1e17, argument 0\u00b0 (0 rad)");
+    row("3-0i", "modulus 3, argument 0 degrees", "3-0i\nModulus 3, argument -0\u00b0 (-0 rad)");
+    row("-0", "modulus 0, argument 180 degrees",
+        "-0+0i\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
     // A number in a common notation is described as the number it becomes.
-    QTest::newRow("(3 + 4j)")
-        << QStringLiteral("3 plus 4 i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)")
-        << QStringLiteral("3+4i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
-    QTest::newRow("1<90") << QStringLiteral("i\nModulus 1, argument 90\u00b0 (1.570796327 rad)")
-                          << QStringLiteral("0+1i\nModulus 1, argument 90\u00b0 (1.570796327 rad)");
+    row("(3 + 4j)", "modulus 5, argument 53 point 1 3 degrees",
+        "3+4i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
+    row("1<90", "modulus 1, argument 90 degrees",
+        "0+1i\nModulus 1, argument 90\u00b0 (1.570796327 rad)");
     const QString noNumber = QStringLiteral("Not a number: a part that is no number counts as "
                                             "0. Write numbers like 3.5-2i or 5\u222030.");
-    // A text that is no number: the same words in both.
+    // A text that is no number: the tooltip's words, without colons or line breaks, for the
+    // screen reader.
     const auto noNumberRow = [](const char *text, const QString &why) {
-        QTest::newRow(text) << why << why;
+        QTest::newRow(text) << SpokenSentence(why).replace(QLatin1Char('\n'), QLatin1Char(' '))
+                            << why;
     };
     noNumberRow("3+4k", QStringLiteral("Not a number: write i or j.\nIt reads as 0."));
     noNumberRow("7 + 1", QStringLiteral("Not a number: use the + key to add.\nIt reads as 0."));
@@ -171,7 +155,7 @@ void LinesTest::descriptionFollowsTheKeys()
     QCOMPARE(entry(), QStringLiteral("-5+12i"));
     QVERIFY(line("edResult")
                 ->accessibleDescription()
-                .startsWith(QStringLiteral("minus 5 plus 12 i\nModulus 13,")));
+                .startsWith(QStringLiteral("modulus 13, argument 112 point 6 degrees")));
     QVERIFY(tooltip().startsWith(QStringLiteral("-5+12i\nModulus 13,")));
 }
 
@@ -495,20 +479,22 @@ void LinesTest::memoryMarkShowsTheMemory_data()
     QTest::addColumn<QString>("buttons");
     QTest::addColumn<QString>("memory");  // empty: no mark
     QTest::addColumn<QString>("mrTooltip");
+    QTest::addColumn<QString>("spokenMemory");  // the history line's description
     const auto row = [](const char *name, const char *buttons, const char *memory,
-                        const char *mrTooltip) {
+                        const char *mrTooltip, const char *spokenMemory) {
         QTest::newRow(name) << QString::fromLatin1(buttons) << QString::fromLatin1(memory)
-                            << QString::fromLatin1(mrTooltip);
+                            << QString::fromLatin1(mrTooltip) << QString::fromLatin1(spokenMemory);
     };
-    row("no mark at first", "", "", "Recall the memory (Ctrl+R)");
+    row("no mark at first", "", "", "Recall the memory (Ctrl+R)", "");
     row("MS stores 3+4i", "bt3 btImPlus bt4 btMS", "Memory: 3+4i",
-        "Recall the memory (Ctrl+R)\nMemory: 3+4i");
+        "Recall the memory (Ctrl+R)\nMemory: 3+4i", "memory 3 plus 4 i");
     row("M- of the same number leaves 0", "bt3 btImPlus bt4 btMS btCA bt3 btImPlus bt4 btMMinus",
-        "", "Recall the memory (Ctrl+R)");
-    row("M+ adds to 0", "bt2 btMPlus", "Memory: 2", "Recall the memory (Ctrl+R)\nMemory: 2");
+        "", "Recall the memory (Ctrl+R)", "");
+    row("M+ adds to 0", "bt2 btMPlus", "Memory: 2", "Recall the memory (Ctrl+R)\nMemory: 2",
+        "memory 2");
     row("M- subtracts", "bt2 btMPlus btCA bt5 btMMinus", "Memory: -3",
-        "Recall the memory (Ctrl+R)\nMemory: -3");
-    row("MC clears", "bt2 btMS btMC", "", "Recall the memory (Ctrl+R)");
+        "Recall the memory (Ctrl+R)\nMemory: -3", "memory minus 3");
+    row("MC clears", "bt2 btMS btMC", "", "Recall the memory (Ctrl+R)", "");
 }
 
 void LinesTest::memoryMarkShowsTheMemory()
@@ -516,10 +502,11 @@ void LinesTest::memoryMarkShowsTheMemory()
     QFETCH(QString, buttons);
     QFETCH(QString, memory);
     QFETCH(QString, mrTooltip);
+    QFETCH(QString, spokenMemory);
     click(buttons);
     QCOMPARE(memoryMark()->isVisible(), !memory.isEmpty());
     QCOMPARE(memoryMark()->toolTip(), memory);
-    QCOMPARE(line("edCalc")->accessibleDescription(), memory);
+    QCOMPARE(line("edCalc")->accessibleDescription(), spokenMemory);
     QCOMPARE(button("btMR")->toolTip(), mrTooltip);
 }
 

@@ -23,6 +23,10 @@
 class MenuTest : public WindowFixture {
     Q_OBJECT
 
+public:
+    // Wide enough for the tape window beside the calculator.
+    static void initMain() { UseAnOffscreenScreen({1920, 1080}, "1"); }
+
 private slots:
     void menusHoldTheirItems();
     void itemHasItsCaptionAndShowsItsKeys_data();
@@ -55,17 +59,17 @@ void MenuTest::menusHoldTheirItems()
              (QList<QAction *>{menu("mFile")->menuAction(), menu("mEdit")->menuAction(),
                                menu("mView")->menuAction(), menu("mFunctions")->menuAction(),
                                menu("mHelp")->menuAction()}));
-    QCOMPARE(menu("mFile")->title(), QStringLiteral("File"));
-    QCOMPARE(menu("mEdit")->title(), QStringLiteral("Edit"));
-    QCOMPARE(menu("mView")->title(), QStringLiteral("View"));
-    QCOMPARE(menu("mFunctions")->title(), QStringLiteral("Functions"));
-    QCOMPARE(menu("mHelp")->title(), QStringLiteral("Help"));
+    QCOMPARE(menu("mFile")->title(), QStringLiteral("&File"));
+    QCOMPARE(menu("mEdit")->title(), QStringLiteral("&Edit"));
+    QCOMPARE(menu("mView")->title(), QStringLiteral("&View"));
+    QCOMPARE(menu("mFunctions")->title(), QStringLiteral("F&unctions"));
+    QCOMPARE(menu("mHelp")->title(), QStringLiteral("&Help"));
     QCOMPARE(menu("mFile")->actions(), QList<QAction *>{action("mFileExit")});
     QCOMPARE(menu("mEdit")->actions(),
              (QList<QAction *>{action("mEditUndo"), action("mEditRedo"), action("mEditCopy"),
                                action("mEditPaste"), menu("mEditCopyAs")->menuAction(),
                                action("mEditCopyInTheLastFormat")}));
-    QCOMPARE(menu("mEditCopyAs")->title(), QStringLiteral("Copy as"));
+    QCOMPARE(menu("mEditCopyAs")->title(), QStringLiteral("Copy &as"));
     QCOMPARE(menu("mEditCopyAs")->actions(),
              (QList<QAction *>{action("mEditCopyAsShown"), action("mEditCopyWithJ"),
                                action("mEditCopyPolar")}));
@@ -84,21 +88,21 @@ void MenuTest::itemHasItsCaptionAndShowsItsKeys_data()
     const auto row = [](const char *item, const char *caption, const char *keys) {
         QTest::newRow(item) << QString::fromUtf8(caption) << QString::fromLatin1(keys);
     };
-    row("mFileExit", "Exit", "");
-    row("mEditUndo", "Undo", "Ctrl+Z");
-    row("mEditRedo", "Redo", "Ctrl+Shift+Z; Ctrl+Y");
-    row("mEditCopy", "Copy", "Ctrl+C");
-    row("mEditPaste", "Paste", "Ctrl+V");
-    row("mEditCopyAsShown", "As shown", "");
-    row("mEditCopyWithJ", "With j", "");
-    row("mEditCopyPolar", "Polar in degrees", "");
-    row("mEditCopyInTheLastFormat", "Copy in the last format", "Ctrl+Shift+C");
-    row("mViewTape", "Tape", "Ctrl+T");
-    row("mFunctionsSqrt", "\u221aa", "@");
-    row("mFunctionsAbs", "|a|", "|");
-    row("mFunctionsArg", "arg a", "A");
-    row("mHelpHelp", "Help", "");
-    row("mHelpAbout", "About", "");
+    row("mFileExit", "E&xit", "");
+    row("mEditUndo", "&Undo", "Ctrl+Z");
+    row("mEditRedo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y");
+    row("mEditCopy", "&Copy", "Ctrl+C");
+    row("mEditPaste", "&Paste", "Ctrl+V");
+    row("mEditCopyAsShown", "&As shown", "");
+    row("mEditCopyWithJ", "With &j", "");
+    row("mEditCopyPolar", "&Polar in degrees", "");
+    row("mEditCopyInTheLastFormat", "Copy in the &last format", "Ctrl+Shift+C");
+    row("mViewTape", "&Tape", "Ctrl+T");
+    row("mFunctionsSqrt", "&Square root \u221aa", "@");
+    row("mFunctionsAbs", "&Modulus |a|", "|");
+    row("mFunctionsArg", "&Argument arg a", "A");
+    row("mHelpHelp", "&Help", "F1");
+    row("mHelpAbout", "&About", "");
 }
 
 void MenuTest::itemHasItsCaptionAndShowsItsKeys()
@@ -115,8 +119,9 @@ void MenuTest::itemHasItsCaptionAndShowsItsKeys()
     QCOMPARE(item->shortcutContext(), Qt::WidgetShortcut);
 }
 
-// The menu shows the keys, but they work only where the window routes them: in a line, Ctrl+T
-// opens nothing and Ctrl+Z takes back typing, as without the menu.
+// The menu shows the keys, but they work only where the window routes them: in a line,
+// Ctrl+Z takes back typing, as without the menu, while Ctrl+T, which edits no text, opens the
+// tape and leaves the line as it is.
 void MenuTest::shownKeysTypedIntoALineStayTheLines()
 {
     click(QStringLiteral("bt4"));
@@ -124,7 +129,10 @@ void MenuTest::shownKeysTypedIntoALineStayTheLines()
     edResult->setFocus();
     QTest::keyClicks(edResult, QStringLiteral("7"));
     QTest::keyClick(edResult, Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(!tapeWindow());
+    QTRY_VERIFY(tapeWindow() && tapeWindow()->isVisible());
+    QCOMPARE(entry(), QStringLiteral("47"));
+    QApplication::setActiveWindow(calculator_.get());
+    edResult->setFocus();
     QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entry(), QStringLiteral("4"));
 }

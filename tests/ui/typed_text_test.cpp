@@ -87,7 +87,9 @@ void TypedTextTest::keyAtTheLimit()
     QCOMPARE(history(), QString());
     if (refused) {
         QCOMPARE(QToolTip::text(), kFullMessage);
-        QCOMPARE(announced(), kFullMessage);
+        // Said without the colon, which a screen reader would speak.
+        QCOMPARE(announced(), QStringLiteral("The entry line is full, it holds at most 100000 "
+                                             "characters"));
     }
     QVERIFY(!QApplication::activeModalWidget());
 }

@@ -22,6 +22,7 @@
 #include "ui/announcer.h"
 #include "ui/calculator/about_box.h"
 #include "ui/calculator/entry_line.h"
+#include "ui/calculator/entry_speech.h"
 #include "ui/calculator/filled_area.h"
 #include "ui/calculator/history_line.h"
 #include "ui/calculator/key_announcement.h"
@@ -30,7 +31,9 @@
 #include "ui/calculator/keypad_button.h"
 #include "ui/calculator/menus.h"
 #include "ui/calculator/refusal.h"
+#include "ui/calculator/spoken_number.h"
 #include "ui/calculator/typed_text.h"
+#include "ui/menu_keys.h"
 #include "ui/modal_guard.h"
 #include "ui/refuse_maximise.h"
 #include "ui/tape/tape_window.h"
@@ -85,6 +88,7 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
     CreateMenus(
         menuBar(), this, [this](Command command) { runCommand(command); },
         [this](Key key) { runKey(key); });
+    ReachTheMenuBarByKeyboard(this, menuBar());
     announcer_ = new Announcer(this);
 
     resize(kClientSize.width(), kClientSize.height() + kMenuBarHeight);
@@ -109,6 +113,8 @@ void TfCalculator::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange)
         followThePalette();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        announceFromTheTape();
     QMainWindow::changeEvent(event);
 }
 
@@ -167,7 +173,12 @@ void TfCalculator::runCommand(Command command)
     case Command::Undo: undoOrRedo(false); break;
     case Command::Redo: undoOrRedo(true); break;
     case Command::Copy: QGuiApplication::clipboard()->setText(edResult_->text()); break;
-    case Command::Paste: edResult_->replaceWithPasted(QGuiApplication::clipboard()->text()); break;
+    case Command::Paste:
+        // A text that is no number says so through the warning mark.
+        edResult_->replaceWithPasted(QGuiApplication::clipboard()->text());
+        if (!edResult_->showsWarning())
+            announcer_->announce(SpokenForm(GetEntry()));
+        break;
     case Command::CopyAsShown: copyAs(CopyFormat::AsShown); break;
     case Command::CopyWithJ: copyAs(CopyFormat::WithJ); break;
     case Command::CopyPolar: copyAs(CopyFormat::PolarInDegrees); break;
@@ -190,7 +201,7 @@ void TfCalculator::undoOrRedo(bool redo)
 void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key> key,
                            bool showTheEntryStart)
 {
-    if (AModalBoxIsOpen())
+    if (RefusedBehindAModalBox())
         return;
     const bool announcing =
         AssistiveTechnologyIsActive() && !qobject_cast<QLineEdit *>(focusWidget());
@@ -232,7 +243,7 @@ void TfCalculator::showMemory()
 {
     if (!edCalc_->showMemory(calculator_.State().Memory))
         return;
-    keypad_->describe(Key::MR, edCalc_->memoryDescription());
+    keypad_->describe(Key::MR, edCalc_->memoryTip(), edCalc_->memoryDescription());
 }
 
 void TfCalculator::keyPressEvent(QKeyEvent *event)
@@ -269,16 +280,38 @@ void TfCalculator::mViewTapeClick()
         tape_->placeBeside(*this);
         connect(tape_.get(), &TapeWindow::resultChosen, this, &TfCalculator::takeResultFromTheTape);
     }
-    ToggleWindow(tape_.get());
+    // Ctrl+T goes to the tape where the calculator stands over it, and closes only a tape in
+    // view: after a result taken from it, the calculator came to the front.
+    const bool inView = tape_->isVisible() && !tape_->isMinimized() && !tapeBehind_ &&
+                        !frameGeometry().intersects(tape_->frameGeometry());
+    tapeBehind_ = false;
+    if (inView)
+        tape_->hide();
+    else
+        BringToFront(tape_.get());
 }
 
 // As pasted text, the result changes nothing until a key reads it; the window comes to the
 // front, restored from minimised, with the keypad's focus where it is when the window opens.
+// A screen reader hears the number once the window is in front: its own words for the window
+// coming forward would cut the announcement short.
 void TfCalculator::takeResultFromTheTape(const QString &result)
 {
     edResult_->replaceWithPasted(result);
+    tapeBehind_ = true;
+    fromTheTape_ = SpokenForm(result.toStdString()) + QStringLiteral(" from the tape");
     BringToFront(this);
     keypad_->first()->setFocus();
+    if (isActiveWindow())
+        announceFromTheTape();
+}
+
+void TfCalculator::announceFromTheTape()
+{
+    if (fromTheTape_.isEmpty())
+        return;
+    announcer_->announce(fromTheTape_);
+    fromTheTape_.clear();
 }
 
 // A minimised help window is not on the screen: the menu restores it.

@@ -15,20 +15,23 @@
 // another stands in it where its first command comes in the table of commands.
 enum class Menu { File, Edit, CopyAs, View, Functions, Help };
 
+// Each menu and item has its access letter, a letter of its caption: Alt with a menu's opens
+// it, and an item's, in its open menu, chooses it.
 struct MenuRow {
     Menu menu;
     const char *name;  // the object name: "mEdit"
     const char *caption;
+    char access;
     std::optional<Menu> within = std::nullopt;
 };
 
 inline constexpr std::array<MenuRow, 6> kMenus{{
-    {Menu::File, "mFile", "File"},
-    {Menu::Edit, "mEdit", "Edit"},
-    {Menu::CopyAs, "mEditCopyAs", "Copy as", Menu::Edit},
-    {Menu::View, "mView", "View"},
-    {Menu::Functions, "mFunctions", "Functions"},
-    {Menu::Help, "mHelp", "Help"},
+    {Menu::File, "mFile", "File", 'F'},
+    {Menu::Edit, "mEdit", "Edit", 'E'},
+    {Menu::CopyAs, "mEditCopyAs", "Copy as", 'a', Menu::Edit},
+    {Menu::View, "mView", "View", 'V'},
+    {Menu::Functions, "mFunctions", "Functions", 'u'},
+    {Menu::Help, "mHelp", "Help", 'H'},
 }};
 
 // What the window does that is no key of the calculator.
@@ -47,16 +50,17 @@ enum class Command {
     About
 };
 
-// A command, one row each: its menu item by object name and caption, what it does in a few
-// words for the help, and its keys while a button has the focus, as Qt writes them ("Ctrl+Z",
-// "Ctrl+Shift+Z; Ctrl+Y"). A command may also take the platform's own keys for it (standard,
-// as Ctrl+Insert copies on X11); its keys then name the first of them. The menus, the
+// A command, one row each: its menu item by object name, caption and access letter, what it
+// does in a few words for the help, and its keys while a button has the focus, as Qt writes
+// them ("Ctrl+Z", "Ctrl+Shift+Z; Ctrl+Y"). A command may also take the platform's own keys for it
+// (standard, as Ctrl+Insert copies on X11); its keys then name the first of them. The menus, the
 // keyboard route, the help and the documentation checks all read this table.
 struct CommandRow {
     Command command;
     Menu menu;
     const char *name;
     const char *caption;
+    char access;
     const char *keys;
     const char *does;
     QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
@@ -64,18 +68,18 @@ struct CommandRow {
 
 // clang-format off
 inline constexpr std::array<CommandRow, 12> kCommands{{
-    {Command::Exit, Menu::File, "mFileExit", "Exit", "", "ends the program"},
-    {Command::Undo, Menu::Edit, "mEditUndo", "Undo", "Ctrl+Z", "takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; the last 1000 keys can be taken back"},
-    {Command::Redo, Menu::Edit, "mEditRedo", "Redo", "Ctrl+Shift+Z; Ctrl+Y", "presses the key taken back again"},
-    {Command::Copy, Menu::Edit, "mEditCopy", "Copy", "Ctrl+C", "copies the entry line", QKeySequence::Copy},
-    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", "Ctrl+V", "replaces the entry line with the text copied: a number in another notation (5\u222030, 2+3j, Python's (1.5e+300-2j)) as the calculator writes it, any other text without blanks", QKeySequence::Paste},
-    {Command::CopyAsShown, Menu::CopyAs, "mEditCopyAsShown", "As shown", "", "copies the entry line as it shows (3+4i)"},
-    {Command::CopyWithJ, Menu::CopyAs, "mEditCopyWithJ", "With j", "", "copies the entry with j, as Python's complex() reads it (3+4j)"},
-    {Command::CopyPolar, Menu::CopyAs, "mEditCopyPolar", "Polar in degrees", "", "copies the entry in polar form, the angle in degrees (5\u222053.1301024\u00b0)"},
-    {Command::CopyInTheLastFormat, Menu::Edit, "mEditCopyInTheLastFormat", "Copy in the last format", "Ctrl+Shift+C", "copies the entry in the format last chosen in Copy as, as shown until one is chosen"},
-    {Command::Tape, Menu::View, "mViewTape", "Tape", "Ctrl+T", "opens and closes the tape window"},
-    {Command::Help, Menu::Help, "mHelpHelp", "Help", "", "shows and hides this window"},
-    {Command::About, Menu::Help, "mHelpAbout", "About", "", "shows the version"},
+    {Command::Exit, Menu::File, "mFileExit", "Exit", 'x', "", "ends the program"},
+    {Command::Undo, Menu::Edit, "mEditUndo", "Undo", 'U', "Ctrl+Z", "takes back the last key, whatever it was (CA, CE and MC included), and restores both lines and the memory as they were before it; the last 1000 keys can be taken back"},
+    {Command::Redo, Menu::Edit, "mEditRedo", "Redo", 'R', "Ctrl+Shift+Z; Ctrl+Y", "presses the key taken back again"},
+    {Command::Copy, Menu::Edit, "mEditCopy", "Copy", 'C', "Ctrl+C", "copies the entry line", QKeySequence::Copy},
+    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", 'P', "Ctrl+V", "replaces the entry line with the text copied: a number in another notation (5\u222030, 2+3j, Python's (1.5e+300-2j)) as the calculator writes it, any other text without blanks", QKeySequence::Paste},
+    {Command::CopyAsShown, Menu::CopyAs, "mEditCopyAsShown", "As shown", 'A', "", "copies the entry line as it shows (3+4i)"},
+    {Command::CopyWithJ, Menu::CopyAs, "mEditCopyWithJ", "With j", 'j', "", "copies the entry with j, as Python's complex() reads it (3+4j)"},
+    {Command::CopyPolar, Menu::CopyAs, "mEditCopyPolar", "Polar in degrees", 'P', "", "copies the entry in polar form, the angle in degrees (5\u222053.1301024\u00b0)"},
+    {Command::CopyInTheLastFormat, Menu::Edit, "mEditCopyInTheLastFormat", "Copy in the last format", 'l', "Ctrl+Shift+C", "copies the entry in the format last chosen in Copy as, as shown until one is chosen"},
+    {Command::Tape, Menu::View, "mViewTape", "Tape", 'T', "Ctrl+T", "opens the tape window, brings it forward when it is behind the calculator, and closes it when it is in front"},
+    {Command::Help, Menu::Help, "mHelpHelp", "Help", 'H', "F1", "shows and hides this window"},
+    {Command::About, Menu::Help, "mHelpAbout", "About", 'A', "", "shows the version"},
 }};
 // clang-format on
 

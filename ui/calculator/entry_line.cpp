@@ -21,6 +21,7 @@
 #include "engine/common_notation.h"
 #include "engine/number_text.h"
 #include "ui/announcer.h"
+#include "ui/calculator/entry_speech.h"
 #include "ui/calculator/number_description.h"
 #include "ui/calculator/readable_number.h"
 #include "ui/calculator/spoken_number.h"
@@ -192,7 +193,7 @@ void EntryLine::updateTheWarning()
 
 QString EntryLine::notANumber() const
 {
-    return QStringLiteral("not a number: reads as ") +
+    return QStringLiteral("not a number, reads as ") +
            SpokenForm(ComplexToText(TextToComplex(text().toStdString())));
 }
 
@@ -200,7 +201,7 @@ QString EntryLine::notANumber() const
 void EntryLine::describeForScreenReader()
 {
     if (AssistiveTechnologyIsActive())
-        setAccessibleDescription(DescribeEntry(text().toStdString()));
+        setAccessibleDescription(SpokenEntryDescription(text().toStdString()));
 }
 
 QString PastedNumber(const QString &clipboardText)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLabel>
 
+#include "ui/calculator/entry_speech.h"
 #include "ui/calculator/number_description.h"
 #include "ui/calculator/readable_number.h"
 
@@ -35,14 +36,16 @@ bool HistoryLine::showMemory(const Complex &memory)
 {
     const bool holdsANumber = !isExactZero(memory);
     const QString description = holdsANumber ? DescribeMemory(memory) : QString();
-    if (memoryMark_->isVisible() == holdsANumber && accessibleDescription() == description)
+    if (memoryMark_->isVisible() == holdsANumber && memoryMark_->toolTip() == description)
         return false;
     memoryMark_->setVisible(holdsANumber);
     memoryMark_->setToolTip(description);
     setTextMargins(holdsANumber ? kMemoryMarkWidth + 2 : 0, 0, 0, 0);
-    setAccessibleDescription(description);
+    setAccessibleDescription(holdsANumber ? SpokenMemoryDescription(memory) : QString());
     return true;
 }
+
+QString HistoryLine::memoryTip() const { return memoryMark_->toolTip(); }
 
 QString HistoryLine::shortened(qsizetype characters) const
 {

@@ -20,6 +20,8 @@ public:
     // Shows the memory; false when the mark and description already showed it.
     bool showMemory(const Complex &memory);
     // "Memory: 3+4i", or empty while the memory holds 0.
+    // What the memory mark's tooltip says, and the line's description in words.
+    QString memoryTip() const;
     QString memoryDescription() const { return accessibleDescription(); }
 
 protected:

@@ -23,13 +23,14 @@ bool AreTheKeysOf(const CommandRow &command, QKeyCombination keys)
 KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus)
 {
     using Action = KeyboardRoute::Action;
+    // In a line, the Edit menu's keys are the line's own, for its text.
+    for (const CommandRow &command : kCommands)
+        if (AreTheKeysOf(command, keys) && !(aLineHasTheFocus && command.menu == Menu::Edit))
+            return {Action::Run, Key::Result, command.command};
     if (aLineHasTheFocus) {
         const bool isReturn = keys.key() == Qt::Key_Return || keys.key() == Qt::Key_Enter;
         return {isReturn ? Action::ResultFromALine : Action::Nothing};
     }
-    for (const CommandRow &command : kCommands)
-        if (AreTheKeysOf(command, keys))
-            return {Action::Run, Key::Result, command.command};
     if (const std::optional<Key> key = KeyForKeyboard(keys))
         return {Action::Press, *key};
     return {};

@@ -10,9 +10,10 @@
 
 // What a keyboard event that the focused widget left alone does in the calculator window.
 // While a button has the focus: a command's keys (command_table.h: Ctrl+Z undoes the last
-// key, Ctrl+T opens or closes the tape window, ...) run the command, and the keypad's
-// keyboard keys (keyboard.h) press their key. While a line has the focus, only Enter and
-// Return do something: they press = and leave the result selected.
+// key, Ctrl+T opens or closes the tape window, F1 the help, ...) run the command, and the
+// keypad's keyboard keys (keyboard.h) press their key. While a line has the focus, the keys of
+// the commands that edit no text (those outside the Edit menu: Ctrl+T, F1) run them too; of
+// the others, only Enter and Return do something: they press = and leave the result selected.
 struct KeyboardRoute {
     enum class Action { Nothing, Press, Run, ResultFromALine };
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/calculator/entry_speech.h"
 #include "ui/calculator/keyboard.h"
 #include "ui/calculator/keypad_button.h"
 #include "ui/calculator/keypad_table.h"
@@ -49,15 +50,18 @@ Keypad::Keypad(QWidget *client, const std::function<void(Key)> &press)
 
 KeypadButton *Keypad::button(Key key) const { return buttons_[static_cast<std::size_t>(key)]; }
 
-void Keypad::describe(Key key, const QString &more)
+void Keypad::describe(Key key, const QString &more, const QString &spokenMore)
 {
     KeypadButton *described = button(key);
     if (!described)
         return;
-    QString tip = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(KeypadRowOf(key).purpose),
-                                                KeyboardKeysOf(key));
+    const QString purpose = QString::fromUtf8(KeypadRowOf(key).purpose);
+    QString tip = QStringLiteral("%1 (%2)").arg(purpose, KeyboardKeysOf(key));
     if (!more.isEmpty())
         tip += QLatin1Char('\n') + more;
     described->setToolTip(tip);
-    described->setAccessibleDescription(tip);
+    QString spoken = SpokenButtonDescription(purpose, KeyboardKeysOf(key));
+    if (!spokenMore.isEmpty())
+        spoken += QStringLiteral(". ") + spokenMore;
+    described->setAccessibleDescription(spoken);
 }

@@ -25,9 +25,10 @@ public:
     KeypadButton *first() const { return first_; }
     KeypadButton *last() const { return last_; }
 
-    // A button's tooltip, and its description for a screen reader: what the key does and its
-    // keyboard keys, "Square (Q)", then more on a line of its own where more is given.
-    void describe(Key key, const QString &more = {});
+    // A button's tooltip: what the key does and its keyboard keys, "Square (Q)", then more on a
+    // line of its own where more is given; and its description for a screen reader, the same
+    // in words (entry_speech.h), "Square. Keys Q", then spokenMore.
+    void describe(Key key, const QString &more = {}, const QString &spokenMore = {});
 
 private:
     std::array<KeypadButton *, kKeyCount> buttons_{};  // by Key

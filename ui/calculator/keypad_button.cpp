@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ui/calculator/keyboard.h"
+#include "ui/calculator/keypad_arrows.h"
 #include "ui/modal_guard.h"
 #include "ui/windows.h"
 
@@ -70,13 +71,28 @@ KeypadButton::KeypadButton(Key key, QWidget *parent) : QPushButton(parent), key_
     UseAccessibleInterface(staticMetaObject, accessibleKeypadButton);
 }
 
-// A button shown pressed would take Escape for itself, to cancel the press: Escape is CA.
+// A button shown pressed would take Escape for itself, to cancel the press: Escape is CA. The
+// arrow keys move among the keypad's buttons (keypad_arrows.h), never into a line.
 void KeypadButton::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
         event->ignore();
-    else
+        return;
+    }
+    if ((key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) ||
+        (event->modifiers() & ~Qt::KeypadModifier)) {
         QPushButton::keyPressEvent(event);
+        return;
+    }
+    const QList<KeypadButton *> keypad =
+        parentWidget()->findChildren<KeypadButton *>(Qt::FindDirectChildrenOnly);
+    QList<QRect> places;
+    for (const KeypadButton *button : keypad)
+        places.append(button->geometry());
+    const qsizetype next = NeighbourOnTheKeypad(places, keypad.indexOf(this), key);
+    if (next >= 0)
+        keypad[next]->setFocus(Qt::TabFocusReason);
 }
 
 void KeypadButton::pressBriefly()

@@ -21,9 +21,18 @@ namespace {
 // The keys show in the menu and reach a screen reader as the item's key bindings; as a
 // widget shortcut of a menu they fire only while the menu bar itself has the focus, and
 // there they do what the item does.
-QAction *addItem(QMenu *menu, const char *name, const char *caption, const char *keys)
+// The caption with its access letter marked: "E&xit".
+QString withAccessLetter(const QString &caption, QChar access)
 {
-    QAction *item = menu->addAction(QString::fromUtf8(caption));
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const qsizetype at = text.indexOf(access);
+    return at < 0 ? text : text.insert(at, QLatin1Char('&'));
+}
+
+QAction *addItem(QMenu *menu, const char *name, const QString &text, const char *keys)
+{
+    QAction *item = menu->addAction(text);
     item->setObjectName(QString::fromLatin1(name));
     QList<QKeySequence> shortcuts;
     for (const QKeyCombination k : KeyboardKeys(keys))
@@ -51,7 +60,8 @@ void CreateMenus(QMenuBar *bar, QObject *context, const std::function<void(Comma
             kCommands, [&](const CommandRow &row) { return isIn(row.menu, menuRow); });
         if (!holdsACommand && !(menuRow.menu == Menu::Functions && holdsAKey))
             continue;  // no empty menu
-        QMenu *menu = bar->addMenu(QString::fromLatin1(menuRow.caption));
+        QMenu *menu = bar->addMenu(
+            withAccessLetter(QString::fromLatin1(menuRow.caption), QLatin1Char(menuRow.access)));
         menu->setObjectName(QString::fromLatin1(menuRow.name));
         std::map<Menu, QMenu *> within;
         for (const CommandRow &row : kCommands) {
@@ -61,20 +71,31 @@ void CreateMenus(QMenuBar *bar, QObject *context, const std::function<void(Comma
             if (row.menu != menuRow.menu) {
                 QMenu *&submenu = within[row.menu];
                 if (!submenu) {
-                    submenu = menu->addMenu(QString::fromLatin1(MenuRowOf(row.menu).caption));
-                    submenu->setObjectName(QString::fromLatin1(MenuRowOf(row.menu).name));
+                    const MenuRow &submenuRow = MenuRowOf(row.menu);
+                    submenu = menu->addMenu(withAccessLetter(
+                        QString::fromLatin1(submenuRow.caption), QLatin1Char(submenuRow.access)));
+                    submenu->setObjectName(QString::fromLatin1(submenuRow.name));
                 }
                 into = submenu;
             }
-            OnMenuItem(addItem(into, row.name, row.caption, row.keys), context,
-                       [run, command = row.command] { run(command); });
+            OnMenuItem(
+                addItem(into, row.name,
+                        withAccessLetter(QString::fromLatin1(row.caption), QLatin1Char(row.access)),
+                        row.keys),
+                context, [run, command = row.command] { run(command); });
         }
         if (menuRow.menu != Menu::Functions)
             continue;
         menu->setToolTipsVisible(true);
         for (const KeypadRow &row : kKeypad)
             if (!row.button) {
-                QAction *item = addItem(menu, row.name, row.caption, row.keyboard);
+                // "&Square root √a": the words give the access letter, and a screen reader
+                // reads them before the sign.
+                const QString purpose = QString::fromUtf8(row.purpose);
+                QAction *item = addItem(menu, row.name,
+                                        withAccessLetter(purpose, purpose.front()) +
+                                            QLatin1Char(' ') + QString::fromUtf8(row.caption),
+                                        row.keyboard);
                 item->setToolTip(QString::fromUtf8(row.purpose));
                 OnMenuItem(item, context, [press, key = row.key] { press(key); });
             }

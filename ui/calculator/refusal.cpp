@@ -8,10 +8,11 @@
 #include <QWidget>
 
 #include "ui/announcer.h"
+#include "ui/calculator/speech_words.h"
 
 void ShowRefusal(QWidget *line, Announcer &announcer, const QString &reason)
 {
     QApplication::beep();
     QToolTip::showText(line->mapToGlobal(QPoint(0, line->height())), reason, line);
-    announcer.announce(reason);
+    announcer.announce(SpokenSentence(reason));
 }

@@ -8,6 +8,7 @@
 
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
+#include "ui/calculator/speech_words.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string_view withoutLeadingZeros(std::string_view digits)
 
 std::string timesTenToThe(std::string_view mantissa, std::string_view exponent)
 {
-    std::string words(mantissa);
+    std::string words = SpokenDecimal(mantissa);
     words += " times 10 to the ";
     if (exponent.starts_with('-')) {
         words += "minus ";
@@ -36,7 +37,7 @@ std::string timesTenToThe(std::string_view mantissa, std::string_view exponent)
 }
 
 // A long integer part as its significant digits times a power of ten:
-// "1234500000000000.25" -> "1.23450000000000025 times 10 to the 15".
+// "1234500000000000.25" -> "1 point 2 3 4 5 times 10 to the 15".
 std::string scientific(std::string_view integer, std::string_view decimals)
 {
     std::string digits(integer);
@@ -63,12 +64,10 @@ std::string spokenNumber(const NumberPart &part)
         mantissa += part.fractionDigits;
         return timesTenToThe(mantissa, std::to_string(part.exponent));
     }
-    if (number.size() > 1 && number.ends_with('.'))
-        return std::string(number.substr(0, number.size() - 1)) + " point";
     const std::string_view integer = part.integerDigits;
     if (integer.size() > kLongestSpokenInteger && integer.front() != '0')
         return scientific(integer, part.fractionDigits);
-    return std::string(number);
+    return SpokenDecimal(number);
 }
 
 void appendWord(std::string &words, std::string_view word)
@@ -83,7 +82,7 @@ void appendWord(std::string &words, std::string_view word)
 QString SpokenForm(std::string_view text)
 {
     if (text == kDivideByZeroMessage)
-        return QStringLiteral("Error: can't divide by 0");
+        return QStringLiteral("Error, can't divide by 0");
     // The parts as the calculator reads them; one that is no number is said as it stands,
     // with its sign as a word.
     std::string words;

@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
+#include "ui/help/help_document.h"
 #include "ui/help/help_text.h"
 #include "ui/help/help_text_view.h"
 #include "ui/refuse_maximise.h"
@@ -58,13 +60,16 @@ void TfHelp::fillTheText()
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(15);
     memo_->setFont(font);
-    memo_->setPlainText(HelpText());
+    WriteHelpDocument(*memo_->document(), HelpText());
 }
 
 void TfHelp::showEvent(QShowEvent *event)
 {
     if (memo_->document()->isEmpty())
         fillTheText();
+    // Each opening starts at the top.
+    memo_->moveCursor(QTextCursor::Start);
+    memo_->verticalScrollBar()->setValue(0);
     QWidget::showEvent(event);
     // As if the user had tabbed to the text: the style draws the focus frame only after a
     // keyboard focus change, and showing a window forgets the one before.
@@ -92,7 +97,8 @@ void TfHelp::resizeEvent(QResizeEvent *event)
 void TfHelp::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape: close(); break;
+    case Qt::Key_Escape:
+    case Qt::Key_F1: close(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter: btClose_->click(); break;
     default: QWidget::keyPressEvent(event);

@@ -14,8 +14,8 @@ class QPushButton;
 // maximised. Smaller than its layout, the text box and Close follow its right and bottom
 // edges, so that Close stays in view.
 //
-// It opens with the focus on the text (help_text_view.h), as if the user had tabbed to it;
-// Tab reaches Close. Escape closes it, and Return and Enter press Close.
+// It opens with the focus on the text (help_text_view.h), at its top, as if the user had
+// tabbed to it; Tab reaches Close. Escape and F1 close it, and Return and Enter press Close.
 //
 // The text and its font are made when the window is first shown: most programs never show
 // it, and laying out the text is most of what the window costs.

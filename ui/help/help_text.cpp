@@ -53,7 +53,7 @@ CA clears the current calculation, including the current number, but not the mem
 
 Keyboard
 ========
-While a button has the focus (as when the window opens), every key has a keyboard key, and the numeric keypad works the same way. Each button's tooltip names its keys.
+While a button has the focus (as when the window opens), every key has a keyboard key, and the numeric keypad works the same way; the arrow keys move among the buttons. Each button's tooltip names its keys.
 )";
 
 const char *const kAfterTheKeyboardList =
@@ -67,27 +67,25 @@ Polar numbers and other notations: type r∠θ with the angle in degrees (5∠36
 A text in the entry line that is no number (with a comma, a letter other than e, i and j, two numbers to add, or beyond the range), whether typed, pasted or made by a key, counts as 0: a warning mark in the line shows it, and its tooltip says why ("an angle is missing", "use the + key to add", "write i or j"). The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
 A result too long for its line shows, while the line does not have the focus, with the leading digits and the exponent of each part and an ellipsis where digits are left out; a number being typed keeps both ends of its digits in view. Click into the line to see the whole text; the history line's tooltip gives the whole calculation.
 
-This window opens with the focus on this text: the arrow keys, Page Up and Page Down move through it, Home and End go to its start and end, and Tab moves to Close. Escape, Return and Enter close the window.
+F1, or Help > Help, opens and closes this window; F10, or Alt alone, opens the menu bar, where the arrow keys move, the underlined letters choose and Escape closes the menu. The keys of the commands that edit no text work in the lines too. Ctrl+T opens the tape window, brings it forward when it is behind the calculator, and closes it when it is in front. A result taken from the tape is said as "7 from the tape".
+
+This window opens at the top of this text, with the focus on it: the arrow keys, Page Up and Page Down move through it, Home and End go to its start and end, and Tab moves to Close. Escape, Return, Enter and F1 close the window.
 
 Licence
 =======
 Ambrel is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; see the GNU General Public License for more details.
 )";
 
-// Four keys a line, in columns: "  a²: Q                   a³: #".
+// One button a line, its keys in a second column, so that a screen reader reads a row at a
+// time: "  a²        Q".
 QString keyboardList()
 {
-    constexpr int kPerLine = 4;
-    constexpr qsizetype kColumnWidth = 26;
-    const QList<KeyboardListRow> rows = KeyboardList();
-    QString text;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QString entry = rows[i].buttons + QStringLiteral(": ") + rows[i].keys;
-        const bool endsALine = i % kPerLine == kPerLine - 1 || i == rows.size() - 1;
-        if (i % kPerLine == 0)
-            text += QStringLiteral("  ");
-        text += endsALine ? entry + QLatin1Char('\n') : entry.leftJustified(kColumnWidth);
-    }
+    constexpr qsizetype kButtonColumn = 10;
+    QString text = QStringLiteral("  ") + QStringLiteral("Button").leftJustified(kButtonColumn) +
+                   QStringLiteral("Keys\n");
+    for (const KeyboardListRow &row : KeyboardList())
+        text += QStringLiteral("  ") + row.buttons.leftJustified(kButtonColumn) + row.keys +
+                QLatin1Char('\n');
     return text;
 }
 

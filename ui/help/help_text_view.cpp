@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 
+#include "ui/announcer.h"
+
 HelpTextView::HelpTextView(QWidget *parent) : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("Memo1"));
@@ -15,6 +17,7 @@ HelpTextView::HelpTextView(QWidget *parent) : QPlainTextEdit(parent)
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
+    announcer_ = new Announcer(this);
 }
 
 // The style draws a text box's frame without the focus; the focus frame goes over it.
@@ -45,4 +48,7 @@ void HelpTextView::keyPressEvent(QKeyEvent *event)
     // The caret's line in view is not enough: the last line may stand a part line short.
     QScrollBar *bar = verticalScrollBar();
     bar->setValue(home ? bar->minimum() : bar->maximum());
+    // A screen reader would read only the character at the caret.
+    announcer_->announce(home ? QStringLiteral("Start of the help")
+                              : QStringLiteral("End of the help"));
 }

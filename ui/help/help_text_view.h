@@ -5,11 +5,13 @@
 
 #include <QPlainTextEdit>
 
+class Announcer;
+
 // The help window's text, Memo1, named "Help text": read-only, a Tab stop with a caret, so
 // that the keyboard and a screen reader read it line by line and select from it. The arrow
 // keys, Page Up and Page Down move through it as in any text; Home and End go to its start
-// and end, as in a page being read. Given the focus by the keyboard, it shows the style's
-// focus frame, as a button does.
+// and end, as in a page being read, and say so to a screen reader. Given the focus by the keyboard,
+// it shows the style's focus frame, as a button does.
 class HelpTextView final : public QPlainTextEdit {
 public:
     explicit HelpTextView(QWidget *parent);
@@ -17,4 +19,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Announcer *announcer_;
 };

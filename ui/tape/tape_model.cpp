@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/tape.h"
+#include "ui/tape/spoken_tape_line.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole: return shortened(QString::fromStdString(tape_.Text(row)));
     case Qt::ToolTipRole:
-    case Qt::AccessibleTextRole:
     case LineRole: return QString::fromStdString(tape_.Text(row));
+    case Qt::AccessibleTextRole: return SpokenTapeLine(tape_.Text(row));
     case Qt::SizeHintRole: return QSize(0, rowHeight_);
     default: return {};
     }

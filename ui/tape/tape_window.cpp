@@ -19,9 +19,11 @@
 #include <utility>
 
 #include "engine/tape.h"
+#include "ui/announcer.h"
 #include "ui/calculator/command_table.h"
 #include "ui/calculator/keyboard_route.h"
 #include "ui/first_exposure.h"
+#include "ui/modal_guard.h"
 #include "ui/tape/tape_model.h"
 #include "ui/window_placement.h"
 #include "ui/windows.h"
@@ -67,7 +69,10 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     btClear_ = new QPushButton(QStringLiteral("Clear"), this);
     btClear_->setObjectName(QStringLiteral("btClear"));
     btClear_->setAutoDefault(false);
+    // A screen reader's Press reaches Clear behind a modal box too, and Clear cannot be undone.
     connect(btClear_, &QPushButton::clicked, this, [this] {
+        if (RefusedBehindAModalBox())
+            return;
         clearTape_();
         refresh();
     });
@@ -78,6 +83,8 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addLayout(buttons);
+
+    announcer_ = new Announcer(this);
 
     resize(kSize);
     list_->setFocus();
@@ -106,11 +113,33 @@ void TapeWindow::refresh()
         showNewest();
 }
 
+// Opening, the window says its newest line, or that it has none, once it is in front: a
+// screen reader's words for the window coming forward would cut the announcement short.
 void TapeWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     model_->catchUp();
     showNewest();
+    newestToSay_ = true;
+    if (isActiveWindow())
+        sayTheNewest();
+}
+
+void TapeWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        sayTheNewest();
+}
+
+void TapeWindow::sayTheNewest()
+{
+    if (!newestToSay_)
+        return;
+    newestToSay_ = false;
+    const int rows = model_->rowCount();
+    announcer_->announce(rows > 0 ? model_->index(rows - 1).data(Qt::AccessibleTextRole).toString()
+                                  : QStringLiteral("The tape is empty"));
 }
 
 // The newest line becomes the current one, the selection kept, so that Enter takes the last
@@ -172,4 +201,6 @@ void TapeWindow::choose(const QModelIndex &index)
     if (const std::optional<std::string> result =
             tape_.Result(static_cast<std::size_t>(index.row())))
         emit resultChosen(QString::fromStdString(*result));
+    else
+        announcer_->announce(QStringLiteral("This line has no result"));
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class Announcer;
 class QListView;
 class QPushButton;
 class Tape;
@@ -16,9 +17,10 @@ class TapeModel;
 // bottom, and a Clear button. Closing it by any means only hides it. Escape and Ctrl+T close
 // it; Ctrl+C copies the selected lines as plain text, one line per line, and Ctrl+A selects
 // them all; Enter or a double click on a line sends that line's result out through
-// resultChosen (a line with an error has none); as lines come, the newest is the current one.
-// A new line scrolls into view but is not announced to a screen reader. Clear empties the tape
-// through clearTape; it cannot be undone.
+// resultChosen (a line with an error has none, and a screen reader is told so); as lines come,
+// the newest is the current one. A screen reader reads each line in words
+// (spoken_tape_line.h), and the newest as the window opens; a new line scrolls into view but
+// is not announced. Clear empties the tape through clearTape; it cannot be undone.
 //
 // The window reads the lines from the tape when it shows them: refresh() after every key
 // only compares two counts unless lines came or went, and does nothing while it is hidden.
@@ -39,11 +41,13 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showNewest();
+    void sayTheNewest();
     void copySelection() const;
     void choose(const QModelIndex &index);
 
@@ -52,4 +56,6 @@ private:
     TapeModel *model_;
     QListView *list_;
     QPushButton *btClear_;
+    Announcer *announcer_;
+    bool newestToSay_ = false;  // said once the window is in front
 };

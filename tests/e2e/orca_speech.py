@@ -1,0 +1,218 @@
+# SPDX-FileCopyrightText: 2026 The Ambrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a real screen reader says: Orca, speaking through speech-dispatcher with Debian's own
+configuration into a sound server that plays to nothing, runs against the real program on the
+desktop of run_e2e.sh. Orca writes what it speaks to its debug file ("SPEECH OUTPUT: '...'");
+the check reads those lines after real key events: 3 + 4 =, 15 : 4 =, a result taken from the
+tape and the help window's first heading. A point between digits must be said as a word and
+no colon be spoken.
+
+Orca and speech-dispatcher are outside programs: each attempt ends them by their PID, and a
+failed attempt is tried once more. Without them the check is skipped (77), except under
+CI=true, where it fails."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from ambrel_e2e import DEADLINE, Ambrel, wait_until, xdotool
+
+TOOLS = ["orca", "speech-dispatcher", "pulseaudio", "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"]
+
+# Orca writes its debug file through a buffer and flushes it when it ends; the check reads it
+# while Orca runs, so the file is opened line-buffered. Everything else is Orca's own start.
+LINE_BUFFERED_ORCA = """
+import builtins, runpy, sys
+_open = builtins.open
+def _line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    if "w" in mode and "b" not in mode and buffering == -1:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+builtins.open = _line_buffered
+sys.argv = sys.argv[1:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+"""
+
+# SPEECH OUTPUT: 'Ambrel frame.'{'established': False}
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?\s*$")
+
+
+def missing_tools():
+    return [tool for tool in TOOLS if shutil.which(tool) is None and not os.path.exists(tool)]
+
+
+def end(process, what):
+    """Ends a process by its PID: asked first, then killed at the deadline. What Orca said is
+    in its debug file already."""
+    if process is None or process.poll() is not None:
+        return
+    process.send_signal(signal.SIGTERM)
+    deadline = DEADLINE / 2
+    try:
+        process.wait(timeout=deadline)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+class ScreenReader:
+    """A sound server that plays to nothing, speech-dispatcher and Orca, in a home of their own
+    so that no one's settings count."""
+
+    def __init__(self):
+        self.home = tempfile.mkdtemp(prefix="ambrel-orca-")
+        runtime = os.path.join(self.home, "run")
+        os.mkdir(runtime, 0o700)
+        self.env = dict(os.environ, HOME=self.home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                        XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                        XDG_CACHE_HOME=os.path.join(self.home, ".cache"))
+        self.log = os.path.join(self.home, "orca-debug.txt")
+        self.processes = []
+        try:
+            self._start(runtime)
+        except BaseException:
+            self.close()
+            raise
+
+    def _spawn(self, what, arguments):
+        output = open(os.path.join(self.home, what + ".out"), "w")
+        process = subprocess.Popen(arguments, env=self.env, stdout=output,
+                                   stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        output.close()
+        self.processes.append((process, what))
+        return process
+
+    def _start(self, runtime):
+        self._spawn("pulseaudio", ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                                   "--log-target=stderr", "-L", "module-null-sink",
+                                   "-L", "module-native-protocol-unix"])
+        wait_until(lambda: os.path.exists(os.path.join(runtime, "pulse", "native")),
+                   lambda: "the sound server: " + self._output("pulseaudio"))
+        # Its configuration is Debian's, in /etc/speech-dispatcher: the home has none.
+        self._spawn("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0",
+                                          "--communication-method", "unix_socket",
+                                          "--socket-path", "default"])
+        wait_until(lambda: os.path.exists(
+            os.path.join(runtime, "speech-dispatcher", "speechd.sock")),
+            lambda: "speech-dispatcher: " + self._output("speech-dispatcher"))
+        orca = shutil.which("orca")
+        self._spawn("orca", [sys.executable, "-c", LINE_BUFFERED_ORCA, orca,
+                             "--debug-file", self.log])
+        self.wait_to_hear(lambda said: said == "Screen reader on.", "Orca started")
+
+    def _output(self, what):
+        try:
+            with open(os.path.join(self.home, what + ".out"), errors="replace") as output:
+                return output.read()[-2000:]
+        except OSError:
+            return ""
+
+    def spoken(self):
+        """Everything Orca has said so far, in order."""
+        try:
+            with open(self.log, errors="replace") as log:
+                return [m.group(1) for m in map(SPOKEN.search, log) if m]
+        except FileNotFoundError:
+            return []
+
+    def wait_to_hear(self, heard, what, since=0):
+        """Waits until Orca says something for which heard() is true, after the first `since`
+        things it said; returns it."""
+        def said():
+            return next((s for s in self.spoken()[since:] if heard(s)), None)
+        return wait_until(said, lambda: f"{what}: Orca said only {self.spoken()[since:]!r}")
+
+    def close(self):
+        for process, what in reversed(self.processes):
+            end(process, what)
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def plain(said):
+    """What Orca said without its trailing full stop and blanks, and without the role it names
+    before a notification's text."""
+    said = said.strip().rstrip(".").strip()
+    return said.removeprefix("notification ")
+
+
+def attempt():
+    reader = ScreenReader()
+    ambrel = None
+    try:
+        ambrel = Ambrel()
+        reader.wait_to_hear(lambda s: "equals" in s and "push button" in s,
+                            "the focused = button")
+
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "50", "3", "plus", "4", "Return")
+        reader.wait_to_hear(lambda s: plain(s) == "7", "7 after 3 + 4 =", since)
+
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "50", "Escape", "1", "5", "colon", "4", "Return")
+        reader.wait_to_hear(lambda s: plain(s) == "3 point 7 5", "3.75 after 15 : 4 =", since)
+        said = reader.spoken()[since:]
+        for bad in ("colon", "dot", "3.75"):
+            if any(bad in s for s in said):
+                raise AssertionError(f"15 : 4 = was heard with {bad!r}: {said!r}")
+
+        # The tape opens on its newest line; Enter takes its result back to the calculator.
+        since = len(reader.spoken())
+        xdotool("key", "ctrl+t")
+        reader.wait_to_hear(lambda s: "15 divided by 4 equals 3 point 7 5" in s,
+                            "the newest tape line", since)
+        since = len(reader.spoken())
+        xdotool("key", "Return")
+        reader.wait_to_hear(lambda s: plain(s) == "3 point 7 5 from the tape",
+                            "the result taken from the tape", since)
+
+        # The help opens with its title and text; its first heading is read as a heading.
+        since = len(reader.spoken())
+        xdotool("key", "F1")
+        reader.wait_to_hear(lambda s: "Ambrel Help" in s, "the help window", since)
+        heading = None
+        for _ in range(12):
+            xdotool("key", "Down")
+            try:
+                heading = reader.wait_to_hear(
+                    lambda s: "How to enter a complex number" in s, "the first heading", since)
+                break
+            except AssertionError:
+                continue
+        if heading is None:
+            raise AssertionError(f"no heading heard in the help: {reader.spoken()[since:]!r}")
+        said = reader.spoken()[since:]
+        if any("equals characters" in s or "===" in s for s in said):
+            raise AssertionError(f"the help's underlines were read: {said!r}")
+        print(f"orca_speech: heard {reader.spoken()!r}", file=sys.stderr)
+    finally:
+        if ambrel is not None:
+            ambrel.close()
+        reader.close()
+
+
+def main():
+    missing = missing_tools()
+    if missing:
+        print(f"orca_speech: {', '.join(missing)} missing (bash build.sh test installs them)",
+              file=sys.stderr)
+        sys.exit(1 if os.environ.get("CI") == "true" else 77)
+    for tries_left in (1, 0):
+        try:
+            attempt()
+            return
+        except AssertionError as failure:
+            print(f"orca_speech: {failure}", file=sys.stderr)
+            if not tries_left:
+                sys.exit(1)
+            print("orca_speech: trying once more", file=sys.stderr)
+            time.sleep(1)
+
+
+if __name__ == "__main__":
+    main()
