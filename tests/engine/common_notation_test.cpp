@@ -106,7 +106,9 @@ struct PolarCase {
     double im;
 };
 
-// Where cos and sin are not exact, the parts are within one ulp of Python's.
+// Where cos and sin are not exact, the parts are within one ulp of Python's. The radians rows
+// keep away from the multiples of π, where sin is ill-conditioned and a library other than
+// glibc's (MinGW's, under Wine) lands several ulps off; in degrees the reduction takes care.
 TEST(FromCommonNotation, PolarAgreesWithPython)
 {
     // clang-format off
@@ -116,7 +118,8 @@ TEST(FromCommonNotation, PolarAgreesWithPython)
         {"2∠-45", 1.4142135623730951, -1.414213562373095},
         {"5∠30", 4.330127018922194, 2.4999999999999996},
         {"1∠0.5rad", 0.8775825618903728, 0.479425538604203},
-        {"2∠-3.14159rad", -1.9999999999929585, -5.30717958670546e-06},
+        {"2∠-2rad", -0.8322936730942848, -1.8185948536513634},
+        {"3<2.5rad", -2.403430846640801, 1.7954164323118698},
         {"1e300∠45", 7.071067811865476e+299, 7.071067811865474e+299},
         {"3∠-120", -1.4999999999999993, -2.598076211353316},
         {"1∠179.9", -0.9999984769132877, 0.0017453283658983227},

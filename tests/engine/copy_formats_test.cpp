@@ -104,6 +104,9 @@ TEST(CopyText, EveryFormatPastesBackToTheSameEntry)
 // Python's complex() reads every text of the j format.
 TEST(CopyText, PythonReadsTheJFormat)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "no python3 for a Windows program; the Linux build runs this";
+#endif
     if (std::system("python3 -c '' 2>/dev/null") != 0) {
         if (std::getenv("CI"))
             FAIL() << "python3 is missing";
