@@ -6,11 +6,13 @@
 #   bash build.sh run       install what is missing, build the calculator alone, start it
 #   bash build.sh test      install what is missing, build everything, run every test
 #   bash build.sh package   build with Debian's hardening flags, run the tests, make the .deb
-#   bash build.sh windows   build the engine and ambrel-keys for Windows with MinGW-w64, run
-#                           their tests under Wine, make the ZIP of ambrel-keys.exe
+#   bash build.sh windows   build Qt for Windows from Debian's source once (cached), then the
+#                           calculator with MinGW-w64; run every test under Wine, the window
+#                           on a desktop of its own too; make the ZIP and the installer
 #
 # BUILD_DIR (default: build, for windows build-windows) chooses the build directory;
-# CMAKE_ARGS adds configure options.
+# CMAKE_ARGS adds configure options; AMBREL_QT_CACHE where Qt for Windows is kept
+# (cmake/qt_for_windows.sh).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -25,8 +27,12 @@ case "$mode" in
                      at-spi2-core xdotool python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
                      speech-dispatcher-espeak-ng pulseaudio) ;;
     package) packages+=("${native[@]}" libgtest-dev dpkg-dev file) ;;
-    # GoogleTest as sources, built for Windows with the rest.
-    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+    # GoogleTest as sources, built for Windows with the rest; the host's Qt and dpkg-source
+    # for Qt's cross build; fonts for the window under Wine and on the offscreen platform; the
+    # desktop of the end-to-end test; NSIS for the installer, zip and unzip for the ZIP.
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest qt6-base-dev dpkg-dev
+                        xz-utils fonts-wine fonts-dejavu-core xvfb openbox xdotool xclip
+                        imagemagick nsis groff-base zip unzip) ;;
     *) echo "usage: bash build.sh run|test|package|windows" >&2; exit 2 ;;
 esac
 
@@ -86,12 +92,15 @@ package)
     (cd "$build_dir" && cpack -G DEB)
     ;;
 windows)
-    configure -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-        -DAMBREL_BUILD_GUI=OFF -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCHMARKS=OFF \
+    qt=$(bash cmake/qt_for_windows.sh)
+    # Qt's toolchain file finds the cross Qt and hands the rest to the project's own.
+    configure -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+        -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCHMARKS=OFF \
         -DAMBREL_GTEST_SOURCE_DIR=/usr/src/googletest
     cmake --build "$build_dir"
     ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
-    rm -f "$build_dir"/ambrel-keys-*.zip
-    (cd "$build_dir" && cpack -G ZIP)
+    cmake --build "$build_dir" --target windows_packages
+    bash tests/package/check_windows_installer.sh "$build_dir"
     ;;
 esac

@@ -5,9 +5,9 @@
 // standard input ("7", "Plus", "+", "Undo", "entry 2+3i", "history"), and writes one line per
 // command: the entry line, a tab and the history line, with control bytes and the backslash
 // escaped; "error", a tab and the message of a floating-point error; or "refused", a tab and
-// the reason for a key that would overfill the entry line. Exit status: 0 at the end of the script,
-// 1 when standard input cannot be read or standard output written, 2 for an unknown command or
-// option.
+// the reason for a key that would overfill the entry line. A UTF-8 byte order mark before the
+// first line is skipped. Exit status: 0 at the end of the script, 1 when standard input cannot
+// be read or standard output written, 2 for an unknown command or option or a UTF-16 script.
 
 #include <cerrno>
 #include <cstdio>
@@ -38,6 +38,11 @@ constexpr const char *kUsage =
     "See ambrel-keys(1).\n";
 
 constexpr std::size_t kLongestQuote = 80;
+
+// What Windows editors and PowerShell put at the start of a text file.
+constexpr std::string_view kUtf8ByteOrderMark = "\xef\xbb\xbf";
+constexpr std::string_view kUtf16LittleEndianMark = "\xff\xfe";
+constexpr std::string_view kUtf16BigEndianMark = "\xfe\xff";
 
 // The text after "command " (or empty for the bare command), if the line is that command.
 std::optional<std::string_view> typedText(std::string_view line, std::string_view command)
@@ -156,6 +161,14 @@ int main(int argc, char **argv)
 
     std::string line;
     for (long lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
+        if (lineNumber == 1) {
+            if (line.starts_with(kUtf16LittleEndianMark) || line.starts_with(kUtf16BigEndianMark)) {
+                std::cerr << "ambrel-keys: UTF-16 is not supported: save the script as UTF-8\n";
+                return 2;
+            }
+            if (line.starts_with(kUtf8ByteOrderMark))
+                line.erase(0, kUtf8ByteOrderMark.size());
+        }
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         try {

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ambrel-keys through its protocol: one output line per command, the error and refused
-# lines, escaped control bytes, the line length limit, bounded memory, and an unknown
-# command's message and exit status. The arguments are the command that runs it, the
+# lines, escaped control bytes, the line length limit, bounded memory, a script's byte order
+# mark, and an unknown command's message and exit status. The arguments are the command that runs it, the
 # program last (after an emulator such as Wine for a cross build). With
 # AMBREL_ADDRESS_SPACE_LIMITED=OFF the memory test is skipped.
 set -u
@@ -211,6 +211,24 @@ if ! grep -q "line 2" "$stderr_file" || ! grep -q "plus" "$stderr_file"; then
 fi
 
 check "empty input" 0 "" < /dev/null
+
+# What Windows writes: a UTF-8 byte order mark is skipped, once, before the first line only;
+# a UTF-16 script (either byte order, CRLF) is refused before it presses anything.
+check "a UTF-8 byte order mark with CRLF lines" 0 "3${T}
+3${T}3 + 
+4${T}3 + 
+7${T}" < <(printf '\xef\xbb\xbf3\r\n+\r\n4\r\n=\r\n')
+check "a byte order mark on a later line is no command" 2 "3${T}" < <(printf '3\n\xef\xbb\xbf4\n')
+check "a second byte order mark is no command" 2 "" < <(printf '\xef\xbb\xbf\xef\xbb\xbf3\n')
+for row in "little-endian|\xff\xfe3\x00\r\x00\n\x00" "big-endian|\xfe\xff\x003\x00\r\x00\n"; do
+    IFS='|' read -r order bytes <<<"$row"
+    # shellcheck disable=SC2059 # the row holds the escapes
+    check "UTF-16, $order" 2 "" < <(printf "$bytes")
+    if [ "$(cat "$stderr_file")" != "ambrel-keys: UTF-16 is not supported: save the script as UTF-8" ]; then
+        echo "FAIL: UTF-16, $order: $(head -c 300 "$stderr_file")"
+        failures=$((failures + 1))
+    fi
+done
 
 # expect_failure NAME STATUS MESSAGE COMMAND...: the command's status and the message it
 # writes on standard error.

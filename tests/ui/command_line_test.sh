@@ -4,10 +4,15 @@
 # ambrel's command line: --help and --version answer without a display wherever they stand,
 # Qt's own options are left to Qt with their values, an unknown option or argument anywhere
 # ends with the usage on standard error, status 2, and without a display the program says
-# so in one line and ends with status 1.
+# so in one line and ends with status 1. The arguments: the version, then the command that
+# runs the program, the program last (after an emulator such as Wine for a cross build). A
+# Windows program always has a display, and writes CRLF, read here as LF.
 set -u
-ambrel=$1
-version=$2
+version=$1
+shift
+ambrel=("$@")
+on_windows=false
+[[ "${ambrel[-1]}" == *.exe ]] && on_windows=true
 failures=0
 out=$(mktemp)
 err=$(mktemp)
@@ -17,8 +22,11 @@ trap 'rm -f "$out" "$err"' EXIT
 check() {
     local name=$1 status=$2 stdout_pattern=$3 stderr_pattern=$4 rc
     shift 4
-    timeout 20 "$@" >"$out" 2>"$err"
+    timeout 60 "$@" >"$out" 2>"$err"
     rc=$?
+    if [ "$on_windows" = true ]; then
+        sed -i 's/\r$//' "$out" "$err"
+    fi
     if [ "$rc" != "$status" ] || { [ -n "$stdout_pattern" ] && ! grep -q -- "$stdout_pattern" "$out"; } ||
         { [ -n "$stderr_pattern" ] && ! grep -q -- "$stderr_pattern" "$err"; }; then
         echo "FAIL: $name (exit $rc, expected $status)"
@@ -28,17 +36,17 @@ check() {
     fi
 }
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-check "--help without a display" 0 "Usage: ambrel \[options\]" "" "${no_display[@]}" "$ambrel" --help
-check "-h" 0 "--version" "" "${no_display[@]}" "$ambrel" -h
-check "--version without a display" 0 "^ambrel $version$" "" "${no_display[@]}" "$ambrel" --version
+check "--help without a display" 0 "Usage: ambrel \[options\]" "" "${no_display[@]}" "${ambrel[@]}" --help
+check "-h" 0 "--version" "" "${no_display[@]}" "${ambrel[@]}" -h
+check "--version without a display" 0 "^ambrel $version$" "" "${no_display[@]}" "${ambrel[@]}" --version
 check "Qt's options before --version" 0 "^ambrel $version$" "" \
-    "$ambrel" -platform offscreen -style fusion --version
+    "${ambrel[@]}" -platform offscreen -style fusion --version
 check "an unknown option" 2 "" "Unknown option 'bogus'" \
-    env QT_QPA_PLATFORM=offscreen "$ambrel" --bogus
+    env QT_QPA_PLATFORM=offscreen "${ambrel[@]}" --bogus
 check "the usage follows the message and names ambrel, not the path started" 2 "" \
-    "^Usage: ambrel \[options\]" env QT_QPA_PLATFORM=offscreen "$ambrel" -x
+    "^Usage: ambrel \[options\]" env QT_QPA_PLATFORM=offscreen "${ambrel[@]}" -x
 check "an argument" 2 "" "Unexpected argument 'file.txt'" \
-    env QT_QPA_PLATFORM=offscreen "$ambrel" file.txt
+    env QT_QPA_PLATFORM=offscreen "${ambrel[@]}" file.txt
 
 # Qt's options that hold an h or a v, with and without their values, and unknown options
 # first and last: NAME STATUS ARGUMENTS... (offscreen, so a started window would not end:
@@ -59,12 +67,14 @@ rows=(
 for row in "${rows[@]}"; do
     IFS='|' read -r name status arguments <<<"$row"
     read -ra words <<<"$arguments"
-    check "$name" "$status" "" "" "${offscreen[@]}" "$ambrel" "${words[@]}"
+    check "$name" "$status" "" "" "${offscreen[@]}" "${ambrel[@]}" "${words[@]}"
 done
 check "--version wins over no display" 0 "^ambrel $version$" "" \
-    "${no_display[@]}" "$ambrel" -reverse --version
+    "${no_display[@]}" "${ambrel[@]}" -reverse --version
 check "an unknown option without a display" 2 "" "Unknown option 'bogus'" \
-    "${no_display[@]}" "$ambrel" --bogus
+    "${no_display[@]}" "${ambrel[@]}" --bogus
+
+[ "$on_windows" = true ] && exit $((failures > 0))
 
 # no_display_line NAME COMMAND...: status 1 and one line on standard error, no abort.
 no_display_line() {
@@ -76,13 +86,13 @@ no_display_line() {
         failures=$((failures + 1))
     fi
 }
-no_display_line "no display" "${no_display[@]}" "$ambrel"
-no_display_line "an unknown platform" "${no_display[@]}" "$ambrel" -platform bogus
+no_display_line "no display" "${no_display[@]}" "${ambrel[@]}"
+no_display_line "an unknown platform" "${no_display[@]}" "${ambrel[@]}" -platform bogus
 # A Wayland session has its runtime directory; without one, the Wayland library would say so
 # itself, on a line of its own.
 runtime_dir=$(mktemp -d)
 no_display_line "a Wayland session without a compositor" \
-    "${no_display[@]}" XDG_RUNTIME_DIR="$runtime_dir" WAYLAND_DISPLAY=ambrel-test-none "$ambrel"
+    "${no_display[@]}" XDG_RUNTIME_DIR="$runtime_dir" WAYLAND_DISPLAY=ambrel-test-none "${ambrel[@]}"
 rmdir "$runtime_dir"
 if ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland*" >/dev/null &&
     ! grep -q "qt6-wayland" "$err"; then

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QSize>
 #include <QTemporaryFile>
 #include <QtGlobal>
@@ -23,7 +24,10 @@ inline void UseAnOffscreenScreen(QSize pixels, const char *scaleFactor)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return;
-    static QTemporaryFile configuration;  // read when the application starts the platform
+    // Read when the application starts the platform. Qt splits the platform's arguments at
+    // each ':', so the file is named without a drive letter: in the working directory,
+    // relative to it.
+    static QTemporaryFile configuration(QStringLiteral("offscreen-screen-XXXXXX.json"));
     if (!configuration.open())
         qFatal("cannot write the offscreen screen's configuration");
     configuration.write(
@@ -32,6 +36,8 @@ inline void UseAnOffscreenScreen(QSize pixels, const char *scaleFactor)
         ", \"height\": " + QByteArray::number(pixels.height()) +
         ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
     configuration.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" +
+                QDir::current().relativeFilePath(configuration.fileName()).toLocal8Bit());
     qputenv("QT_SCALE_FACTOR", scaleFactor);
 }

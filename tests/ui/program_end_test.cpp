@@ -34,7 +34,8 @@ QString ProgramEndTest::run(const QString &mode, int &exitCode)
         return {};
     }
     exitCode = child.exitCode();
-    return QString::fromLocal8Bit(child.readAllStandardOutput());
+    // On Windows the child's text output ends its lines in CRLF.
+    return QString::fromLocal8Bit(child.readAllStandardOutput()).remove(QLatin1Char('\r'));
 }
 
 void ProgramEndTest::closingTheCalculatorEndsTheProgram_data()
