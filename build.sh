@@ -21,10 +21,11 @@ packages=(cmake ninja-build)
 native=(g++ qt6-base-dev)
 case "$mode" in
     run) packages+=("${native[@]}") ;;
-    # The end-to-end tests: a desktop of their own and a screen reader's view of the program,
-    # and a real screen reader, Orca, speaking into a sound server that plays to nothing.
-    test) packages+=("${native[@]}" libgtest-dev libbenchmark-dev locales xvfb openbox dbus
-                     at-spi2-core xdotool python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
+    # groff for the manual's table against ambrel-keys; the end-to-end tests: a desktop of
+    # their own and a screen reader's view of the program, and a real screen reader, Orca,
+    # speaking into a sound server that plays to nothing.
+    test) packages+=("${native[@]}" libgtest-dev libbenchmark-dev locales groff-base xvfb openbox
+                     dbus at-spi2-core xdotool python3-gi gir1.2-atspi-2.0 orca speech-dispatcher
                      speech-dispatcher-espeak-ng pulseaudio) ;;
     package) packages+=("${native[@]}" libgtest-dev dpkg-dev file) ;;
     # GoogleTest as sources, built for Windows with the rest; the host's Qt and dpkg-source
@@ -89,7 +90,9 @@ package)
     # The digits must come out exact with these flags too.
     ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --label-exclude e2e
     rm -f "$build_dir"/ambrel_*.deb
-    (cd "$build_dir" && cpack -G DEB)
+    # CPack writes the members of the .deb (its control and data archives) with the modes
+    # that the umask gives new files; the same package under any umask.
+    (cd "$build_dir" && umask 022 && cpack -G DEB)
     ;;
 windows)
     qt=$(bash cmake/qt_for_windows.sh)

@@ -34,6 +34,7 @@ constexpr QtOption kQtOptions[] = {
     {"title", true, false},
     {"reverse", false, false},
     {"session", true, false},
+    {"testability", false, false},
     {"qmljsdebugger", true, true},
     // QApplication
     {"style", true, true},
@@ -112,6 +113,9 @@ std::optional<int> AnswerCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Ambrel, a calculator for complex numbers.\n"
                        "Qt's own options, such as -platform NAME and -style NAME, work too."));
+    // Qt's options are single-dash words, so ours are too: -version is --version, and -foo
+    // is the one unknown option "foo", not the letters f, o and o.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(help);
     parser.addOption(version);
     QString missingValue;

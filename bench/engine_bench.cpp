@@ -27,6 +27,11 @@
 
 namespace {
 
+// The barrier for a line of the display, which the calculator wrote: its characters, through
+// their pointer and the barrier's memory clobber. Google Benchmark 1.9 deprecates the barrier
+// on a const reference, and 1.7 has no other for one.
+void KeepLine(const std::string &line) { benchmark::DoNotOptimize(line.data()); }
+
 // Integers, short decimals, 1/3-like quotients, random doubles from 1e-8 to 1e20, and
 // complex pairs of these.
 std::vector<Complex> calculatorValues()
@@ -146,7 +151,7 @@ void BM_KeyDigit(benchmark::State &state)
     for (auto _ : state) {
         display.TypeEntry("12.5");
         engine.Digit('7');
-        benchmark::DoNotOptimize(display.Entry());
+        KeepLine(display.Entry());
     }
 }
 
@@ -160,7 +165,7 @@ void BM_KeyImaginaryDigit(benchmark::State &state)
     for (auto _ : state) {
         display.TypeEntry("3.25+4.5i");
         engine.Digit('7');
-        benchmark::DoNotOptimize(display.Entry());
+        KeepLine(display.Entry());
     }
 }
 
@@ -182,7 +187,7 @@ void BM_KeyPlus(benchmark::State &state)
         display.TypeHistory("");
         engine.Init();
         engine.Plus();
-        benchmark::DoNotOptimize(display.History());
+        KeepLine(display.History());
     }
 }
 
@@ -205,7 +210,7 @@ void BM_KeySquare(benchmark::State &state)
     for (auto _ : state) {
         display.TypeEntry("3.25+4.5i");
         engine.Square();
-        benchmark::DoNotOptimize(display.Entry());
+        KeepLine(display.Entry());
     }
 }
 
@@ -218,7 +223,7 @@ void BM_KeySqrt(benchmark::State &state)
     for (auto _ : state) {
         display.TypeEntry("3.25+4.5i");
         engine.Sqrt();
-        benchmark::DoNotOptimize(display.Entry());
+        KeepLine(display.Entry());
     }
 }
 
@@ -350,7 +355,7 @@ void BM_TapeSquare(benchmark::State &state)
         calculator.Press(Key::Square);
         if (kSecondLine)
             second.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}}, std::nullopt);
-        benchmark::DoNotOptimize(display.Entry());
+        KeepLine(display.Entry());
     }
 }
 
@@ -365,7 +370,7 @@ void BM_TapeResult(benchmark::State &state)
         calculator.Press(Key::Result);
         if (kSecondLine)
             second.Record(Key::Result, kChain, {{2, 0}, {42.625, 53.25}}, std::nullopt);
-        benchmark::DoNotOptimize(display.Entry());
+        KeepLine(display.Entry());
     }
 }
 

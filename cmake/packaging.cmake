@@ -77,8 +77,9 @@ set(CPACK_RPM_SPEC_MORE_DEFINE "%define _build_id_links none
 set(CPACK_RPM_USER_FILELIST "%license /usr/share/licenses/ambrel/LICENSE")
 
 set(CPACK_STRIP_FILES ON)
-# Then the compiler's notes go as well, as dh_strip takes them out, and the files get the
-# release's date.
+# Then the compiler's notes go as well, as dh_strip takes them out, the files get Debian's
+# modes whatever the umask, and the release's date.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/strip_notes.cmake
+                            ${PROJECT_SOURCE_DIR}/packaging/file_modes.cmake
                             ${PROJECT_SOURCE_DIR}/packaging/file_dates.cmake)
 include(CPack)

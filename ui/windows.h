@@ -20,7 +20,9 @@ enum class TitleBarButtons { None, MinimiseAndClose };
 void SetTitleBarButtons(QWidget *window, TitleBarButtons buttons);
 
 // A window beside the calculator: closing it only hides it, and a screen reader sees it as a
-// frame, as it sees the calculator, not as a pane.
+// frame, as it sees the calculator, not as a pane. First in the window's constructor: Qt
+// keeps the accessible interface it makes for a widget, and Qt 6.8 makes one as soon as the
+// window's title is set.
 void MakeASecondaryWindow(QWidget *window);
 
 // Shows the window restored from minimised, raises and activates it.

@@ -8,6 +8,7 @@ import os
 import select
 import subprocess
 import time
+import warnings
 
 import gi
 
@@ -80,13 +81,14 @@ def descendants(accessible):
 
 def role_and_name(accessible):
     try:
-        return accessible.get_role_name(), accessible.get_name()
+        return accessible.get_role(), accessible.get_name()
     except GLib.Error:
         return None, None
 
 
 def find(root, role, name=None):
-    """The first descendant with this role (and name), or None."""
+    """The first descendant with this role (an Atspi.Role: the roles' names differ between
+    versions of at-spi2-core) and, if given, this name; or None."""
     for accessible in descendants(root):
         found_role, found_name = role_and_name(accessible)
         if found_role == role and (name is None or found_name == name):
@@ -97,6 +99,13 @@ def find(root, role, name=None):
 def has_state(accessible, state):
     accessible.clear_cache()
     return accessible.get_state_set().contains(state)
+
+
+# Atspi's typelib binds get_action_name (an action's untranslated name) to the C function
+# atspi_action_get_name, which at-spi2-core deprecates for atspi_action_get_action_name, which
+# Python cannot reach; PyGObject 3.50 (Debian 13) warns of every call.
+warnings.filterwarnings("ignore", "Atspi.Action.get_action_name is deprecated",
+                        DeprecationWarning)
 
 
 def press_action(accessible, action="Press"):
@@ -137,7 +146,7 @@ class Notifications:
         try:
             source = event.source
             if (event.detail1 != 1 or source.get_process_id() != self.pid
-                    or source.get_role_name() != "notification"):
+                    or source.get_role() != Atspi.Role.NOTIFICATION):
                 return
             source.clear_cache()
             self.heard.append(source.get_name())
@@ -249,12 +258,12 @@ class Ambrel:
 
     def _meet(self):
         self.app = self.wait_until(self._application, "ambrel on the accessibility bus")
-        self.frame = self.wait_until(lambda: find(self.app, "frame", "Ambrel"),
+        self.frame = self.wait_until(lambda: find(self.app, Atspi.Role.FRAME, "Ambrel"),
                                      'the frame "Ambrel"')
         self.buttons = {}
         self.wait_until(self._find_buttons, "31 named push buttons")
-        self.history = find(self.frame, "text", "History")
-        self.entry = find(self.frame, "text", "Entry")
+        self.history = find(self.frame, Atspi.Role.TEXT, "History")
+        self.entry = find(self.frame, Atspi.Role.TEXT, "Entry")
         self.window = self.wait_until(
             lambda: self.x_window("^Ambrel$"), "the calculator's window on the X server")
         xdotool("windowactivate", "--sync", self.window)
@@ -279,7 +288,7 @@ class Ambrel:
 
     def _find_buttons(self):
         self.buttons = {b.get_name(): b for b in descendants(self.frame)
-                        if b.get_role_name() == "push button"}
+                        if b.get_role() == Atspi.Role.PUSH_BUTTON}
         return len(self.buttons) == 31
 
     def x_window(self, name, visible_only=False):
@@ -337,12 +346,12 @@ class Ambrel:
 
     def error_box(self):
         """The open error box, or None."""
-        return find(self.app, "alert")
+        return find(self.app, Atspi.Role.ALERT)
 
     def answer_error_box(self, with_a_key):
         """OK in the error box that a key opened: pressed through the bus, or Return."""
         box = self.wait_until(self.error_box, "the error box")
-        ok = self.wait_until(lambda: find(box, "push button", "OK"), "OK in the error box")
+        ok = self.wait_until(lambda: find(box, Atspi.Role.PUSH_BUTTON, "OK"), "OK in the error box")
         if with_a_key:
             self.wait_until(lambda: has_state(ok, Atspi.StateType.FOCUSED), "OK focused")
             xdotool("key", "Return")

@@ -14,7 +14,7 @@ import random
 import re
 import unittest
 
-from ambrel_e2e import (KEYS, SPOKEN, Ambrel, KeysScript, description, find, key_names,
+from ambrel_e2e import (KEYS, SPOKEN, Ambrel, Atspi, KeysScript, description, find, key_names,
                         xdotool)
 
 PRESSES = 15000
@@ -46,7 +46,7 @@ class Soak(unittest.TestCase):
         self.keys = KeysScript()
         self.addCleanup(self.keys.close)
         self.no_memory = description(self.ambrel.buttons[SPOKEN["MR"]])
-        self.memory_mark = find(self.ambrel.history, "label", "Memory")
+        self.memory_mark = find(self.ambrel.history, Atspi.Role.LABEL, "Memory")
         self.copied = None  # what the window's Ctrl+C last put on the clipboard
         self.expected = ("0", "")
 

@@ -43,9 +43,9 @@ class Calculator(unittest.TestCase):
         self.assertEqual(set(self.ambrel.buttons), {spoken for _, spoken, _ in KEYS})
         self.assertEqual(text_of(self.ambrel.entry), "0")
         self.assertEqual(text_of(self.ambrel.history), "")
-        menu_bar = find(self.ambrel.frame, "menu bar")
+        menu_bar = find(self.ambrel.frame, Atspi.Role.MENU_BAR)
         items = [name for role, name in map(role_and_name, descendants(menu_bar))
-                 if role == "menu item"]
+                 if role == Atspi.Role.MENU_ITEM]
         self.assertEqual(items, ["File", "Exit", "Edit", "Undo", "Redo", "Copy", "Paste",
                                  "Copy as", "As shown", "With j", "Polar in degrees",
                                  "Copy in the last format", "View", "Tape", "Functions",
@@ -64,8 +64,8 @@ class Calculator(unittest.TestCase):
         self.assertEqual(self.keys.send("Cube")[0], "error")
         self.ambrel.press("Cube")
         box = wait_for_error_box(self.ambrel)
-        press_action(find(box, "push button", "OK"))
-        self.ambrel.wait_until(lambda: find(self.ambrel.app, "alert") is None,
+        press_action(find(box, Atspi.Role.PUSH_BUTTON, "OK"))
+        self.ambrel.wait_until(lambda: find(self.ambrel.app, Atspi.Role.ALERT) is None,
                                "the error box closed")
         self.assertEqual(self.ambrel.lines(), lines)
         self.run_sequence("2 + 3 =", self.ambrel.press)
@@ -83,7 +83,7 @@ class Calculator(unittest.TestCase):
         time.sleep(0.3)  # what a deferred press would need to run
         self.assertEqual(self.ambrel.lines(), lines)
         self.assertEqual(len(alerts(self.ambrel)), 1)
-        press_action(find(box, "push button", "OK"))
+        press_action(find(box, Atspi.Role.PUSH_BUTTON, "OK"))
         self.ambrel.wait_until(lambda: not alerts(self.ambrel), "the error box closed")
         self.assertEqual(self.ambrel.lines(), lines)
 
@@ -94,7 +94,7 @@ class Calculator(unittest.TestCase):
         self.ambrel.press("5")
         time.sleep(0.3)
         self.assertEqual(self.ambrel.lines(), ("0", ""))
-        press_action(find(box, "push button", "OK"))
+        press_action(find(box, Atspi.Role.PUSH_BUTTON, "OK"))
         self.ambrel.wait_until(lambda: not alerts(self.ambrel), "the About box closed")
         self.run_sequence("5", self.ambrel.press)
 
@@ -104,7 +104,7 @@ class Calculator(unittest.TestCase):
         shown = lambda: self.ambrel.x_window_shown("^Ambrel Help$")  # noqa: E731
         press_action(help_item)
         wait(shown, "the help window shown")
-        frame = wait(lambda: find(self.ambrel.app, "frame", "Ambrel Help"),
+        frame = wait(lambda: find(self.ambrel.app, Atspi.Role.FRAME, "Ambrel Help"),
                      'the frame "Ambrel Help"')
         self.assertTrue(has_state(frame, Atspi.StateType.SHOWING))
         press_action(help_item)
@@ -119,12 +119,12 @@ class Calculator(unittest.TestCase):
     def test_help_text_is_focused_and_read_by_keyboard(self):
         wait = self.ambrel.wait_until
         press_action(find_menu_item(self.ambrel.frame, "Help", "Help"))
-        frame = wait(lambda: find(self.ambrel.app, "frame", "Ambrel Help"),
+        frame = wait(lambda: find(self.ambrel.app, Atspi.Role.FRAME, "Ambrel Help"),
                      'the frame "Ambrel Help"')
         xdotool("windowactivate", "--sync",
                 wait(lambda: self.ambrel.x_window("^Ambrel Help$", visible_only=True),
                      "the help window on the X server"))
-        text = wait(lambda: find(frame, "text", "Help text"), 'the text "Help text"')
+        text = wait(lambda: find(frame, Atspi.Role.TEXT, "Help text"), 'the text "Help text"')
         wait(lambda: has_state(text, Atspi.StateType.FOCUSED), "the focus on the help text")
         self.assertTrue(has_state(text, Atspi.StateType.FOCUSABLE))
         self.assertTrue(text_of(text).startswith(
@@ -134,7 +134,7 @@ class Calculator(unittest.TestCase):
         wait(lambda: Atspi.Text.get_caret_offset(text) > 0, "the caret moved down a line")
         xdotool("key", "shift+Down")
         wait(lambda: Atspi.Text.get_n_selections(text) == 1, "a line selected by Shift+Down")
-        close = find(frame, "push button", "Close")
+        close = find(frame, Atspi.Role.PUSH_BUTTON, "Close")
         xdotool("key", "Tab")
         wait(lambda: has_state(close, Atspi.StateType.FOCUSED), "Tab on Close")
         xdotool("key", "shift+Tab")
@@ -157,13 +157,13 @@ class Calculator(unittest.TestCase):
         shown = lambda: self.ambrel.x_window_shown("^Ambrel Tape$")  # noqa: E731
         xdotool("key", "ctrl+t")
         wait(shown, "the tape window shown")
-        frame = wait(lambda: find(self.ambrel.app, "frame", "Ambrel Tape"),
+        frame = wait(lambda: find(self.ambrel.app, Atspi.Role.FRAME, "Ambrel Tape"),
                      'the frame "Ambrel Tape"')
-        lines = wait(lambda: find(frame, "list", "Tape"), 'the list "Tape"')
+        lines = wait(lambda: find(frame, Atspi.Role.LIST, "Tape"), 'the list "Tape"')
         expected = ["3 plus 4 times 5 equals 35",
                     "6 divided by 0 equals Error, can't divide by 0"]
         read = lambda: [name for role, name in map(role_and_name, children(lines))  # noqa: E731
-                        if role == "list item"]
+                        if role == Atspi.Role.LIST_ITEM]
         wait(lambda: read() == expected,
              lambda: f"the tape's lines: read {read()!r}, expected {expected!r}")
         heard.wait_for(1, "the newest line said")
@@ -194,7 +194,7 @@ class Calculator(unittest.TestCase):
         self.run_sequence("3 +i 4", self.ambrel.press)
         self.assertEqual(description(self.ambrel.entry), "modulus 5, argument 53 point 1 3 degrees")
 
-        memory_mark = find(self.ambrel.history, "label", "Memory")
+        memory_mark = find(self.ambrel.history, Atspi.Role.LABEL, "Memory")
         self.assertFalse(has_state(memory_mark, Atspi.StateType.SHOWING))
         self.run_sequence("MS", self.ambrel.press)
         wait(lambda: description(self.ambrel.history) == "memory 3 plus 4 i", "memory 3+4i")
@@ -215,7 +215,7 @@ class Calculator(unittest.TestCase):
         wait(lambda: text_of(self.ambrel.entry) == "3 + 4k", "3 + 4k typed")
         wait(lambda: description(self.ambrel.entry).startswith("Not a number"),
              "the reason in the entry's description")
-        mark = wait(lambda: find(self.ambrel.entry, "push button", "Not a number"),
+        mark = wait(lambda: find(self.ambrel.entry, Atspi.Role.PUSH_BUTTON, "Not a number"),
                     "the warning mark in the entry line")
         self.assertTrue(has_state(mark, Atspi.StateType.SHOWING))
         self.assertTrue(description(mark).startswith("Not a number"))
@@ -297,28 +297,28 @@ class AbortInTheErrorBox(unittest.TestCase):
         for name in key_names("1 0 a2 a2 a2 a2 a2 a2 a2 a3"):
             ambrel.press(name)
         box = wait_for_error_box(ambrel)
-        press_action(find(box, "push button", "Abort"))
+        press_action(find(box, Atspi.Role.PUSH_BUTTON, "Abort"))
         self.assertEqual(ambrel.process.wait(timeout=DEADLINE), 0)
 
 
 def find_menu_item(frame, menu, item):
     """The item of a menu in the menu bar: Help > Help, not the menu Help itself."""
-    menu_bar = find(frame, "menu bar")
+    menu_bar = find(frame, Atspi.Role.MENU_BAR)
     top = next(c for c in descendants(menu_bar)
-               if role_and_name(c) == ("menu item", menu) and c.get_child_count() > 0)
-    return find(top, "menu item", item)
+               if role_and_name(c) == (Atspi.Role.MENU_ITEM, menu) and c.get_child_count() > 0)
+    return find(top, Atspi.Role.MENU_ITEM, item)
 
 
 def alerts(ambrel):
     """The program's open message boxes."""
-    return [box for box in descendants(ambrel.app) if role_and_name(box)[0] == "alert"]
+    return [box for box in descendants(ambrel.app) if role_and_name(box)[0] == Atspi.Role.ALERT]
 
 
 def wait_for_error_box(ambrel):
     """The error box of an overflow, once a screen reader can read its text."""
-    box = ambrel.wait_until(lambda: find(ambrel.app, "alert"), "the error box")
+    box = ambrel.wait_until(lambda: find(ambrel.app, Atspi.Role.ALERT), "the error box")
     ambrel.wait_until(
-        lambda: any(role_and_name(c)[0] == "label"
+        lambda: any(role_and_name(c)[0] == Atspi.Role.LABEL
                     and c.get_name().startswith("Floating point overflow.")
                     for c in descendants(box)),
         "the error box's text")

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,10 +55,41 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return parts;
 }
 
+// The strings that the page defines at its top level (".ds name text"), each with its first
+// text: the one that a terminal showing every character gets.
+std::map<std::string, std::string, std::less<>> pageStrings(std::string_view page)
+{
+    std::map<std::string, std::string, std::less<>> strings;
+    for (const std::string &line : split(page, "\n")) {
+        const std::size_t space = line.find(' ', 4);
+        if (line.starts_with(".ds ") && space != std::string::npos)
+            strings.try_emplace(line.substr(4, space - 4), line.substr(space + 1));
+    }
+    return strings;
+}
+
+// The cell with each string that it calls ("\*[name]") written out.
+std::string withStrings(std::string cell,
+                        const std::map<std::string, std::string, std::less<>> &strings)
+{
+    for (std::size_t at = cell.find("\\*["); at != std::string::npos; at = cell.find("\\*[", at)) {
+        const std::size_t end = cell.find(']', at);
+        const auto string = end == std::string::npos
+                                ? strings.end()
+                                : strings.find(std::string_view(cell).substr(at + 3, end - at - 3));
+        if (string == strings.end())
+            return cell;
+        cell.replace(at, end + 1 - at, string->second);
+        at += string->second.size();
+    }
+    return cell;
+}
+
 // The rows between the table's header ("Name", "Caption", "Key") and its end.
 std::vector<PageRow> pageRows()
 {
     const std::string_view page = kAmbrelKeysPage;
+    const auto strings = pageStrings(page);
     const std::size_t header = page.find("\nName\tCaption\tKey\n");
     const std::size_t end = page.find("\n.TE\n", header);
     if (header == std::string_view::npos || end == std::string_view::npos)
@@ -67,7 +100,7 @@ std::vector<PageRow> pageRows()
         const std::vector<std::string> cells = split(line, "\t");
         if (cells.size() != 3)
             return {};
-        rows.push_back({shown(cells[0]), split(shown(cells[1]), " or ")});
+        rows.push_back({shown(cells[0]), split(shown(withStrings(cells[1], strings)), " or ")});
     }
     return rows;
 }

@@ -236,17 +236,17 @@ void AnnouncementTest::theTapeSaysItsNewestLineAndWhatIsTaken()
     choose("mViewTape");
     TapeWindow *tape = tapeWindow();
     QTRY_VERIFY(tape && tape->isVisible());
-    QApplication::setActiveWindow(tape);
+    QVERIFY(activate(tape));
     QTRY_COMPARE(announced, QStringList{"15 divided by 4 equals 3 point 7 5"});
     auto *lines = tape->findChild<QListView *>(QStringLiteral("lvTape"));
     QTest::keyClick(lines, Qt::Key_Return);
-    QApplication::setActiveWindow(calculator_.get());
+    QVERIFY(activate(calculator_.get()));
     QTRY_COMPARE(announced.size(), 2);
     QCOMPARE(announced.last(), QStringLiteral("3 point 7 5 from the tape"));
     QCOMPARE(entry(), QStringLiteral("3.75"));
 
     click(QStringLiteral("bt5 btDiv bt0 btResult"));
-    QApplication::setActiveWindow(tape);
+    QVERIFY(activate(tape));
     lines->setCurrentIndex(lines->model()->index(1, 0));
     announced.clear();
     QTest::keyClick(lines, Qt::Key_Return);

@@ -89,7 +89,7 @@ void CalculatorTapeTest::chosenResultIsTheEntryUntilAKeyReadsIt()
     line("edCalc")->setFocus();  // the calculator's focus was last in a line
     TapeWindow *tape = openTape();
     QVERIFY(tape);
-    QApplication::setActiveWindow(tape);
+    QVERIFY(activate(tape));
     const QModelIndex product = list()->model()->index(0, 0);
     QCOMPARE(product.data().toString(), QStringLiteral("(3+4i) x (2-i) = 10+5i"));
     list()->setCurrentIndex(product);

@@ -43,6 +43,10 @@ check "Qt's options before --version" 0 "^ambrel $version$" "" \
     "${ambrel[@]}" -platform offscreen -style fusion --version
 check "an unknown option" 2 "" "Unknown option 'bogus'" \
     env QT_QPA_PLATFORM=offscreen "${ambrel[@]}" --bogus
+check "a single-dash word is one option" 2 "" "^ambrel: Unknown option 'bogus'\." \
+    env QT_QPA_PLATFORM=offscreen "${ambrel[@]}" -bogus
+check "-version" 0 "^ambrel $version$" "" "${no_display[@]}" "${ambrel[@]}" -version
+check "-help" 0 "Usage: ambrel \[options\]" "" "${no_display[@]}" "${ambrel[@]}" -help
 check "the usage follows the message and names ambrel, not the path started" 2 "" \
     "^Usage: ambrel \[options\]" env QT_QPA_PLATFORM=offscreen "${ambrel[@]}" -x
 check "an argument" 2 "" "Unexpected argument 'file.txt'" \
@@ -58,6 +62,7 @@ rows=(
     "-platformtheme, -qwindowtitle and -geometry take values|0|-platformtheme x -qwindowtitle -h -geometry 10x10 --version"
     "-style=fusion and --platform|0|-style=fusion --platform offscreen -v"
     "-widgetcount, -nograb, -sync|0|-widgetcount -nograb -sync --help"
+    "-testability|0|-testability -version"
     "a Qt option's value that looks like --help|0|-name --help --version"
     "an unknown option before --help|2|--bogus --help"
     "an unknown option after --version|2|--version --bogus"

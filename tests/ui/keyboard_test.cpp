@@ -349,7 +349,7 @@ void KeyboardTest::ctrlTOpensAndClosesTheTape()
     QCOMPARE(entry(), QStringLiteral("0"));
     QWidget *second = secondFromTheTape ? tape->focusWidget() : first;
     QVERIFY(second);
-    QApplication::setActiveWindow(second->window());
+    QVERIFY(activate(second->window()));
     QTest::keyClick(second, Qt::Key_T, Qt::ControlModifier);
     QTRY_VERIFY(!tape->isVisible());
 }

@@ -61,7 +61,7 @@ void MenuKeysTest::f1OpensAndClosesTheHelp()
     QTest::keyClick(from, Qt::Key_F1);
     QTRY_VERIFY(help_->isVisible());
     QCOMPARE(entry(), QStringLiteral("0"));
-    QApplication::setActiveWindow(help_.get());
+    QVERIFY(activate(help_.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QTRY_VERIFY(!help_->isVisible());
 }

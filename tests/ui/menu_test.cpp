@@ -131,7 +131,7 @@ void MenuTest::shownKeysTypedIntoALineStayTheLines()
     QTest::keyClick(edResult, Qt::Key_T, Qt::ControlModifier);
     QTRY_VERIFY(tapeWindow() && tapeWindow()->isVisible());
     QCOMPARE(entry(), QStringLiteral("47"));
-    QApplication::setActiveWindow(calculator_.get());
+    QVERIFY(activate(calculator_.get()));
     edResult->setFocus();
     QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entry(), QStringLiteral("4"));

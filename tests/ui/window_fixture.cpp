@@ -22,7 +22,13 @@ void WindowFixture::init()
     calculator_->setHelpWindow([this] { return help_.get(); });
     calculator_->show();
     QVERIFY(QTest::qWaitForWindowExposed(calculator_.get()));
-    QApplication::setActiveWindow(calculator_.get());
+    QVERIFY(activate(calculator_.get()));
+}
+
+bool WindowFixture::activate(QWidget *window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
 }
 
 void WindowFixture::cleanup()

@@ -16,6 +16,7 @@
 class QAction;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 class TapeWindow;
 
 // Before each test, the calculator shown and active with a hidden help window, and a watch
@@ -48,6 +49,9 @@ protected:
     QString history() const;
     // The tape window, or nullptr before it is first opened.
     static TapeWindow *tapeWindow();
+    // Makes the window the active one, as the window manager does when it is clicked, and
+    // says whether it became active.
+    [[nodiscard]] static bool activate(QWidget *window);
 
     std::unique_ptr<TfCalculator> calculator_;
     std::unique_ptr<TfHelp> help_;

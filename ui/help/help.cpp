@@ -30,9 +30,9 @@ constexpr QSize kMinimumSize{240, 160};
 
 TfHelp::TfHelp()
 {
+    MakeASecondaryWindow(this);
     setWindowTitle(QStringLiteral("Ambrel Help"));
     SetTitleBarButtons(this, TitleBarButtons::None);
-    MakeASecondaryWindow(this);
 
     memo_ = new HelpTextView(this);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);

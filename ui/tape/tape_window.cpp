@@ -49,9 +49,9 @@ bool closesTheWindow(const QKeyEvent &event)
 TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     : tape_(tape), clearTape_(std::move(clearTape))
 {
+    MakeASecondaryWindow(this);
     setWindowTitle(QStringLiteral("Ambrel Tape"));
     SetTitleBarButtons(this, TitleBarButtons::MinimiseAndClose);
-    MakeASecondaryWindow(this);
 
     model_ = new TapeModel(tape, this);
     list_ = new QListView(this);
