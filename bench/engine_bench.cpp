@@ -169,12 +169,19 @@ void BM_KeyImaginaryDigit(benchmark::State &state)
     }
 }
 
+// What the digit key does by the rule: read the entry, ask whether its part reads as zero,
+// append the digit. The key answers the question without converting the typed part.
 void BM_KeyDigitConversions(benchmark::State &state)
 {
-    std::string entry;
+    std::string display;
     for (auto _ : state) {
-        entry = "12.5";
-        benchmark::DoNotOptimize(TextToReal(entry));
+        display = "12.5";
+        std::string entry = display;
+        if (TextToReal(entry) == 0.0)
+            entry.pop_back();
+        entry += '7';
+        display = entry;
+        benchmark::DoNotOptimize(display);
     }
 }
 
@@ -236,15 +243,16 @@ void BM_KeySquareConversions(benchmark::State &state)
     }
 }
 
-// 1 and + pressed on a chain of that many keys before them, through the calculator and its
-// undo as ambrel-keys presses them: the time per pair stays the same however long the
-// history line is (it grows by 4 bytes a pair, and drops its oldest half at the limit).
-void keysOnAChain(benchmark::State &state, int chainedKeys)
+// 1 and + pressed on a chain of that many numbers before them, through the calculator and
+// its undo as ambrel-keys presses them: the time per pair stays the same however long the
+// chain (the history line grows by 4 bytes a pair, and drops its oldest half at the limit;
+// so does the chain the tape writes from).
+void keysOnAChain(benchmark::State &state, int numbers)
 {
     MemoryDisplay display;
     Calculator calculator(display);
     calculator.Init();
-    for (int i = 0; i < chainedKeys / 2; ++i) {
+    for (int i = 0; i < numbers; ++i) {
         calculator.Press(Key::Digit1);
         calculator.Press(Key::Plus);
     }
@@ -255,8 +263,10 @@ void keysOnAChain(benchmark::State &state, int chainedKeys)
     }
 }
 
-void BM_KeysOnAShortChain(benchmark::State &state) { keysOnAChain(state, 2); }
-void BM_KeysOnALongChain(benchmark::State &state) { keysOnAChain(state, 10'000); }
+void BM_KeysOnAShortChain(benchmark::State &state) { keysOnAChain(state, 1); }
+void BM_KeysOnAChainOf10(benchmark::State &state) { keysOnAChain(state, 10); }
+void BM_KeysOnAChainOf1000(benchmark::State &state) { keysOnAChain(state, 1000); }
+void BM_KeysOnAChainOf10000(benchmark::State &state) { keysOnAChain(state, 10'000); }
 
 #define AMBREL_BENCHMARK(name)                                                                     \
     BENCHMARK(name)->Repetitions(9)->ReportAggregatesOnly(true)->DisplayAggregatesOnly(true)
@@ -276,7 +286,9 @@ AMBREL_BENCHMARK(BM_KeySquare);
 AMBREL_BENCHMARK(BM_KeySqrt);
 AMBREL_BENCHMARK(BM_KeySquareConversions);
 AMBREL_BENCHMARK(BM_KeysOnAShortChain);
-AMBREL_BENCHMARK(BM_KeysOnALongChain);
+AMBREL_BENCHMARK(BM_KeysOnAChainOf10);
+AMBREL_BENCHMARK(BM_KeysOnAChainOf1000);
+AMBREL_BENCHMARK(BM_KeysOnAChainOf10000);
 
 // Keeps the median time of each benchmark for the ratios.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -323,13 +335,14 @@ Tape fullTape()
 {
     Tape tape;
     for (std::size_t i = 0; i < Tape::kLength; ++i)
-        tape.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}}, std::nullopt);
+        tape.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}, false, "3.25+4.5i"},
+                    std::nullopt);
     return tape;
 }
 
 // = on a chain long enough that the tape's copy of it is no short string. Strings, not
 // literals: GCC 12 warns wrongly (-Wrestrict) about assigning a one-character literal here.
-const std::string kChain = "3.25+4.5i x 12.5-0.75i + ";
+const std::string kChain = "(3.25+4.5i) x (12.5-0.75i) + ";
 const std::string kOperand = "2";
 
 // A calculator whose tape is full, and a second full tape for the one more line.
@@ -354,7 +367,8 @@ void BM_TapeSquare(benchmark::State &state)
         display.TypeEntry("3.25+4.5i");
         calculator.Press(Key::Square);
         if (kSecondLine)
-            second.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}}, std::nullopt);
+            second.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}, false, "3.25+4.5i"},
+                          std::nullopt);
         KeepLine(display.Entry());
     }
 }
@@ -365,11 +379,15 @@ void BM_TapeResult(benchmark::State &state)
     FullTapes tapes;
     auto &[display, calculator, second] = tapes;
     for (auto _ : state) {
+        display.TypeEntry("3.25+4.5i");
+        calculator.Press(Key::Mult);
+        display.TypeEntry("12.5-0.75i");
+        calculator.Press(Key::Plus);
         display.TypeEntry(kOperand);
-        display.TypeHistory(kChain);
         calculator.Press(Key::Result);
         if (kSecondLine)
-            second.Record(Key::Result, kChain, {{2, 0}, {42.625, 53.25}}, std::nullopt);
+            second.Record(Key::Result, kChain, {{2, 0}, {42.625, 53.25}, false, kOperand},
+                          std::nullopt);
         KeepLine(display.Entry());
     }
 }
@@ -405,7 +423,11 @@ int main(int argc, char **argv)
                "BM_TapeSquareWithTape", 1.05);
     printRatio(reporter, "= key and one more tape line / = key", "BM_TapeResultAndALine",
                "BM_TapeResultWithTape", 1.05);
-    printRatio(reporter, "1 + after 10^4 chained keys / after 2", "BM_KeysOnALongChain",
+    printRatio(reporter, "1 + on a chain of 10 numbers / of 1", "BM_KeysOnAChainOf10",
+               "BM_KeysOnAShortChain", 1.5);
+    printRatio(reporter, "1 + on a chain of 1000 numbers / of 1", "BM_KeysOnAChainOf1000",
+               "BM_KeysOnAShortChain", 1.5);
+    printRatio(reporter, "1 + on a chain of 10000 numbers / of 1", "BM_KeysOnAChainOf10000",
                "BM_KeysOnAShortChain", 1.5);
     benchmark::Shutdown();
     return 0;

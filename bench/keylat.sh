@@ -10,7 +10,10 @@
 # BUILD_DIR holds app/ambrel and bench/bare_line_edit. Each of the N rounds (default 5) starts
 # the calculator, then the bare line, and presses the key list (KEYS, X keysym names) N times
 # (default 10) in each. Prints every key's median in both and the ratio of the two medians;
-# quote the ratios, as the two programs share the machine's drift.
+# quote the ratios, as the two programs share the machine's drift. AMBREL_SETUP_KEYS, if set,
+# are pressed in the calculator first, unmeasured (a chain to go on from, or "ctrl+t" to open
+# the tape window, after which the calculator gets the focus back):
+#   AMBREL_SETUP_KEYS="$(printf '1 KP_Add %.0s' {1..40})" KEYS="1 KP_Add" bash bench/keylat.sh build
 set -euo pipefail
 
 keylat_source=$(dirname "$0")/../../shared/bench/keylat.c
@@ -80,6 +83,17 @@ measure() {
         exit 1
     }
     sleep 0.5
+    if [ "$name" = ambrel ] && [ -n "${AMBREL_SETUP_KEYS:-}" ]; then
+        # shellcheck disable=SC2086  # a list of keys
+        xdotool key --delay 1 $AMBREL_SETUP_KEYS
+        # The keys queue faster than the calculator takes them: wait until it has, at 2 ms a
+        # key, before measuring.
+        local setup
+        read -r -a setup <<<"$AMBREL_SETUP_KEYS"
+        sleep $((1 + ${#setup[@]} / 500))
+        xdotool windowfocus --sync "$window"
+        sleep 0.5
+    fi
     # shellcheck disable=SC2086  # the rectangle is four numbers
     "$work/keylat" "$window" $rectangle "$repeats" 30 "${keys[@]}" |
         sed "s/^/$name /" >>"$work/latencies"

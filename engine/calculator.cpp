@@ -3,6 +3,10 @@
 
 #include "engine/calculator.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "engine/calculator_display.h"
 #include "engine/common_notation.h"
 #include "engine/floating_point_error.h"
@@ -20,6 +24,20 @@ void runOn(CalculatorEngine &engine, Key key)
         (engine.*info.press)();
 }
 
+// The change that leads from the text `from` to the text `to`.
+LineChange changeTo(std::string_view from, std::string_view to)
+{
+    const std::size_t common =
+        std::mismatch(from.begin(), from.end(), to.begin(), to.end()).first - from.begin();
+    return {common, std::string(to.substr(common))};
+}
+
+std::string changed(std::string_view text, const LineChange &change)
+{
+    std::string result(text.substr(0, change.kept));
+    return result.append(change.removed);
+}
+
 }  // namespace
 
 Calculator::Calculator(CalculatorDisplay &display) : display_(display) {}
@@ -28,42 +46,79 @@ void Calculator::Init()
 {
     engine_.Init();
     typingSeen_ = display_.TypingCount();
+    entryTypingSeen_ = display_.EntryTypingCount();
     lines_.Take(display_.GetEntry(), display_.GetHistory());
 }
 
-void Calculator::Press(Key key) { run(key, &UndoHistory::Pressed); }
+void Calculator::Press(Key key) { run(key, &UndoHistory::Done); }
 
 bool Calculator::Undo()
 {
-    const std::optional<UndoHistory::Before> before = undo_.TakeBack();
+    takeTyping();
+    std::optional<UndoHistory::Before> before = undo_.TakeBack();
     if (!before)
         return false;
+    UndoHistory::Again again{before->key, engine_.State(), {}, {}};
+    const std::string entryPut = before->key ? std::string() : lines_.Entry().Text();
+    const std::string historyPut = before->key ? std::string() : lines_.History().Text();
     engine_.Restore(before->state);
     lines_.Undo(before->entry, before->history);
+    engine_.UndoChain(before->chain);
+    if (!before->key) {
+        again.entry = changeTo(lines_.Entry().Text(), entryPut);
+        again.history = changeTo(lines_.History().Text(), historyPut);
+    }
+    undo_.KeepForRedo(std::move(again));
     return true;
 }
 
 bool Calculator::Redo()
 {
-    const std::optional<Key> key = undo_.RedoKey();
-    if (!key)
+    takeTyping();
+    const UndoHistory::Again *again = undo_.NextRedo();
+    if (!again)
         return false;
-    run(*key, &UndoHistory::Redone);
+    if (again->key) {
+        run(*again->key, &UndoHistory::Redone);
+        return true;
+    }
+    const CalculatorState state = again->state;
+    const std::string entry = changed(lines_.Entry().Text(), again->entry);
+    const std::string history = changed(lines_.History().Text(), again->history);
+    put(entry, history, false, &UndoHistory::Redone);
+    engine_.Restore(state);
+    lines_.Show();
     return true;
 }
 
+// Text put into the lines since the last step becomes a step of its own.
 void Calculator::takeTyping()
 {
     const std::optional<std::uint64_t> typing = display_.TypingCount();
     if (typing && typing == typingSeen_)
         return;
     typingSeen_ = typing;
+    const std::optional<std::uint64_t> entryTyping = display_.EntryTypingCount();
     const std::string entry = display_.GetEntry();
     const std::string history = display_.GetHistory();
-    if (entry == lines_.Entry().Text() && history == lines_.History().Text())
+    const bool entryPut = entry != lines_.Entry().Text() || entryTyping != entryTypingSeen_;
+    entryTypingSeen_ = entryTyping;
+    if (!entryPut && history == lines_.History().Text())
         return;
-    undo_.Retype(lines_.Entry().Text(), entry, lines_.History().Text(), history);
-    lines_.Take(entry, history);
+    put(entry, history, entryPut, &UndoHistory::Done);
+}
+
+void Calculator::put(std::string_view entry, std::string_view history, bool entryPut, Record record)
+{
+    const CalculatorState before = engine_.State();
+    lines_.Begin();
+    lines_.Put(entry, history);
+    if (entryPut)
+        engine_.EntryPut(entry);
+    LineChange entryChange = lines_.TakeEntryChange();
+    LineChange historyChange = lines_.TakeHistoryChange();
+    (undo_.*record)({std::nullopt, before, std::move(entryChange), std::move(historyChange),
+                     engine_.TakeChainChange()});
 }
 
 // Part of the key's change, so that undoing the key brings back the text as it was typed.
@@ -85,6 +140,7 @@ void Calculator::run(Key key, Record record)
         runOn(engine_, key);
     } catch (const EntryLineFull &) {
         lines_.Undo(lines_.TakeEntryChange(), lines_.TakeHistoryChange());
+        engine_.UndoChain(engine_.TakeChainChange());
         engine_.Restore(state);
         engine_.TakeCalculation();
         throw;
@@ -105,28 +161,28 @@ void Calculator::finish(Key key, const CalculatorState &before, Record record,
 {
     LineChange entry = lines_.TakeEntryChange();
     LineChange history = lines_.TakeHistoryChange();
-    recordOnTape(key, before, history, failure);
-    (undo_.*record)({key, before, std::move(entry), std::move(history)});
+    LineChange chain = engine_.TakeChainChange();
+    recordOnTape(key, before, chain, failure);
+    (undo_.*record)({key, before, std::move(entry), std::move(history), std::move(chain)});
 }
 
 // An operator key's step is a line only when it fails: the chain goes on. An = without a
-// chain (nothing pending, nothing on the history line) only shows the number again.
-void Calculator::recordOnTape(Key key, const CalculatorState &before, const LineChange &history,
+// chain (nothing pending, nothing computed) only shows the number again.
+void Calculator::recordOnTape(Key key, const CalculatorState &before, const LineChange &chain,
                               std::optional<FloatingPointCondition> failure)
 {
     const std::optional<Calculation> calculation = engine_.TakeCalculation();
     if (!calculation)
         return;
-    const bool chain = KindOf(key) != KeyKind::Function;
+    const bool isChain = KindOf(key) != KeyKind::Function;
     const bool failed = failure || calculation->dividedByZero;
-    if (key != Key::Result && chain && !failed)
+    if (key != Key::Result && isChain && !failed)
         return;
-    // The history line before the key, from the line now and the change the key made.
-    const std::string &now = lines_.History().Text();
-    const std::string historyBefore = now.substr(0, history.kept) + history.removed;
-    if (key == Key::Result && !failed && historyBefore.empty() && before.PendingOp == "+" &&
+    // The chain before the key, from the chain now and the change the key made.
+    const std::string chainBefore = changed(engine_.Chain(), chain);
+    if (key == Key::Result && !failed && chainBefore.empty() && before.PendingOp == "+" &&
         isExactZero(before.Accumulator))
         return;
-    tape_.Record(key, chain ? std::string_view(historyBefore) : std::string_view(), *calculation,
+    tape_.Record(key, isChain ? std::string_view(chainBefore) : std::string_view(), *calculation,
                  failure);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "engine/calculator_engine.h"
 #include "engine/keys.h"
@@ -32,13 +33,17 @@ class CalculatorDisplay;
 //   complex.h            the complex arithmetic
 //   memory_display.h     the lines held in memory, for running without a window
 //
-// Text typed into a line is no key: the display holds it until a key reads it. The
-// calculator notices it before the next key, comparing the lines with what it left there
-// unless the display counts its typing. A key that reads the number (ReadsTheNumber) first
-// writes a number typed in a common notation as the calculator's own text (common_notation.h).
+// Text put into a line other than by a key (typed, pasted, dropped, taken from the tape) is
+// held by the display until the next key, undo or redo; the calculator notices it then,
+// comparing the lines with what it left there unless the display counts its typing. It is a
+// step of its own, which undo takes back and redo puts back; text put into the entry line is
+// a number being entered, which the next key goes on from (CalculatorEngine::EntryPut).
+// A key that reads the number (ReadsTheNumber) first writes a number typed in a common
+// notation as the calculator's own text (common_notation.h), as part of the key's change.
 //
 // Every = on a chain, every function key and every error adds a line to the tape, Redo
-// included; Undo takes nothing off it.
+// included; Undo takes nothing off it. The tape writes what was computed (the engine's
+// Chain()), never the text of the history line.
 class Calculator {
 public:
     explicit Calculator(CalculatorDisplay &display);
@@ -57,6 +62,7 @@ public:
     bool Redo();
     bool CanUndo() const { return undo_.CanUndo(); }
     bool CanRedo() const { return undo_.CanRedo(); }
+    std::size_t UndoTextBytes() const { return undo_.TextBytes(); }
 
     const CalculatorState &State() const { return engine_.State(); }
 
@@ -68,10 +74,11 @@ private:
 
     void takeTyping();
     void takeCommonNotation(Key key);
+    void put(std::string_view entry, std::string_view history, bool entryPut, Record record);
     void run(Key key, Record record);
     void finish(Key key, const CalculatorState &before, Record record,
                 std::optional<FloatingPointCondition> failure);
-    void recordOnTape(Key key, const CalculatorState &before, const LineChange &history,
+    void recordOnTape(Key key, const CalculatorState &before, const LineChange &chain,
                       std::optional<FloatingPointCondition> failure);
 
     CalculatorDisplay &display_;
@@ -80,4 +87,5 @@ private:
     UndoHistory undo_;
     Tape tape_;
     std::optional<std::uint64_t> typingSeen_;
+    std::optional<std::uint64_t> entryTypingSeen_;
 };

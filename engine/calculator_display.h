@@ -44,4 +44,8 @@ public:
     // the calculator then reads the lines before a key only when the count has changed.
     // Without a count it reads and compares them before every key.
     virtual std::optional<std::uint64_t> TypingCount() const { return std::nullopt; }
+    // Of those, how many times text was put into the entry line, for a display that counts
+    // it: the next key then reads the entry as a number being entered even when the text is
+    // the one it showed. Without a count, only a changed entry line is such a number.
+    virtual std::optional<std::uint64_t> EntryTypingCount() const { return std::nullopt; }
 };

@@ -3,17 +3,27 @@
 
 #include "engine/calculator_engine.h"
 
+#include <utility>
+
 #include "engine/calculator_display.h"
+#include "engine/chain_text.h"
+#include "engine/line_limit.h"
 #include "engine/number_text.h"
 
 CalculatorEngine::CalculatorEngine(CalculatorDisplay &display) : display_(display) {}
 
-void CalculatorEngine::Init() { state_ = CalculatorState{}; }
+void CalculatorEngine::Init()
+{
+    state_ = CalculatorState{};
+    chain_.Replace("");
+    chain_.Begin();
+}
 
 void CalculatorEngine::CA()
 {
     display_.SetEntry("0");
     display_.SetHistory("");
+    chain_.Replace("");
     ResetEntryState();
     state_.PendingOp = '+';
     state_.LastKey.clear();
@@ -24,7 +34,9 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
 {
     const Complex z = TextToComplex(operand);
     const char opCharacter = op.empty() ? '\0' : op.front();
-    calculation_ = Calculation{z};
+    calculation_ = Calculation{z, {0.0, 0.0}, false, {}};
+    ShownOperand shown = OperandAsShown(operand, z);
+    calculation_->operandText = std::move(shown.text);
     if (opCharacter == ':' && isExactZero(z)) {
         ShowDivideByZero();
         calculation_->dividedByZero = true;
@@ -41,6 +53,9 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
         calculation_->result = acc;
         display_.SetEntry(ComplexToText(acc));
         display_.AppendHistory(ComplexToText(z));
+        word_.clear();
+        AppendOperand(word_, calculation_->operandText, shown.twoParts);
+        AppendToChain(word_);
     }
     ResetEntryState();
 }
@@ -58,11 +73,21 @@ void CalculatorEngine::OperatorKey(char symbol)
         state_.PendingOp = symbol;
         Calculate(state_.LastKey, display_.GetEntry());
         display_.AppendHistory(spacedSymbol);
+        AppendToChain(spacedSymbol);
         return;
     }
     // An operator key came last: the new one only replaces it, also in the history.
     state_.PendingOp = symbol;
     display_.ReplaceHistoryEnd(3, spacedSymbol);
+    chain_.ReplaceEnd(3, spacedSymbol);
+}
+
+// A chain of more than kLineLimit bytes keeps its newest part, as the history line does.
+void CalculatorEngine::AppendToChain(std::string_view text)
+{
+    chain_.ReplaceEnd(0, text);
+    if (chain_.Text().size() > kLineLimit)
+        chain_.Replace(LimitedHistory(chain_.Text()));
 }
 
 void CalculatorEngine::Result()
@@ -70,6 +95,7 @@ void CalculatorEngine::Result()
     state_.LastKey = state_.PendingOp;
     Calculate(state_.LastKey, display_.GetEntry());
     display_.SetHistory("");
+    chain_.Replace("");
     state_.Accumulator = {0.0, 0.0};
     state_.LastKey = '=';
     state_.PendingOp = '+';
@@ -80,6 +106,7 @@ void CalculatorEngine::ShowDivideByZero()
     state_.Accumulator = {0.0, 0.0};
     display_.SetEntry(kDivideByZeroMessage);
     display_.SetHistory("");
+    chain_.Replace("0");  // the accumulator the chain goes on from
     state_.ErrorShown = true;
 }
 

@@ -5,9 +5,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/complex.h"
+#include "engine/tracked_line.h"
 
 class CalculatorDisplay;
 
@@ -48,6 +50,7 @@ struct Calculation {
     Complex operand{0.0, 0.0};
     Complex result{0.0, 0.0};
     bool dividedByZero = false;  // the entry line shows kDivideByZeroMessage instead
+    std::string operandText;     // as the tape writes it (chain_text.h)
 };
 
 class CalculatorEngine {
@@ -59,6 +62,17 @@ public:
     void Restore(const CalculatorState &state) { state_ = state; }
     // The calculation of the keys since the last call, if one made any; the tape reads it.
     std::optional<Calculation> TakeCalculation() { return std::exchange(calculation_, {}); }
+    // The chain computed since the last result or CA, as the tape writes it: each operand as
+    // the entry line showed it when its key read it, and the operators applied, "6 x 3 : ".
+    // It reads like the history line but follows no text typed there.
+    const std::string &Chain() const { return chain_.Text(); }
+    LineChange TakeChainChange() { return chain_.TakeChange(); }
+    void UndoChain(const LineChange &change) { chain_.Undo(change); }
+
+    // Text was put into the entry line other than by a key (typed, pasted, dropped, taken
+    // from the tape): the next key sees it as a number being entered, built as the keys
+    // would have built it (put_entry.h).
+    void EntryPut(std::string_view text);
 
     void Init();
     void CA();
@@ -105,7 +119,11 @@ private:
     Complex FunctionOperand();
     void ShowFunctionResult(Complex value);
 
+    void AppendToChain(std::string_view text);
+
     CalculatorDisplay &display_;
     CalculatorState state_;
+    TrackedLine chain_;
+    std::string word_;  // the operand being appended to chain_, its memory kept
     std::optional<Calculation> calculation_;
 };

@@ -50,11 +50,8 @@ bool readsAsZero(std::string_view part)
     return TextToReal(part) == 0.0;
 }
 
-void removeLast(std::string &s)
-{
-    if (!s.empty())
-        s.pop_back();
-}
+// Removes the last character, however many bytes of UTF-8 it takes.
+void removeLast(std::string &s) { s.erase(s.size() - LastCharacterSize(s)); }
 
 }  // namespace
 
@@ -84,15 +81,16 @@ void CalculatorEngine::Digit(char digit)
     StartNewEntry();
     const std::string s = display_.GetEntry();
     const bool imaginary = state_.EntryPart == Part::Im;
-    // The digit goes before the final "i" of an imaginary part.
-    std::size_t replaced = imaginary && !s.empty() ? 1 : 0;
+    // The digit goes before the final "i" of an imaginary part. What it replaces is always
+    // whole characters, so a typed text never loses half of one.
+    std::size_t replaced = imaginary ? LastCharacterSize(s) : 0;
     const std::string_view kept = std::string_view(s).substr(0, s.size() - replaced);
     const std::string_view part = imaginary ? imaginaryDigits(s) : kept;
     const bool hasDigits = imaginary ? !part.empty() : !(part.empty() || part == "-");
     const bool pointSet = imaginary ? state_.ImPointSet : state_.RePointSet;
     // A part that reads as zero without a point ends in a placeholder 0 the digit replaces.
     if (hasDigits && readsAsZero(part) && !pointSet)
-        ++replaced;
+        replaced += LastCharacterSize(kept);
     const char typed[] = {digit, 'i'};
     display_.ReplaceEntryEnd(replaced, std::string_view(typed, imaginary ? 2 : 1));
 }

@@ -7,6 +7,7 @@
 
 #include "engine/calculator_display.h"
 #include "engine/calculator_engine.h"
+#include "engine/chain_text.h"
 #include "engine/number_text.h"
 
 void CalculatorEngine::ShowResult(Complex value)
@@ -17,8 +18,10 @@ void CalculatorEngine::ShowResult(Complex value)
 
 Complex CalculatorEngine::FunctionOperand()
 {
-    const Complex z = ShownNumber();
-    calculation_ = Calculation{z};
+    const std::string entry = display_.GetEntry();
+    const Complex z = TextToComplex(entry);
+    calculation_ = Calculation{z, {0.0, 0.0}, false, {}};
+    calculation_->operandText = OperandAsShown(entry, z).text;
     return z;
 }
 
@@ -40,6 +43,7 @@ void CalculatorEngine::Inverse()
     const Complex z = FunctionOperand();
     if (isExactZero(z)) {
         ShowDivideByZero();  // LastKey stays as it was
+        AppendToChain(std::string{' ', state_.PendingOp.front(), ' '});
         calculation_->dividedByZero = true;
         return;
     }

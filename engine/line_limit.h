@@ -10,8 +10,8 @@
 
 // The longest text either line holds, in bytes of UTF-8. No chain typed by hand comes near
 // it (the longest number a key writes is about 650 bytes), and a text field still lays it
-// out at once; a window sets its fields' maximum length to it, which, counted in UTF-16
-// units, never cuts a text the calculator allows.
+// out at once. A window's field counts its maximum length in UTF-16 units, where it would
+// cut a character in two: it is set one unit longer and cut to the limit with FitToLine.
 inline constexpr std::size_t kLineLimit = 100'000;
 
 inline constexpr const char *kEntryLineFullMessage =

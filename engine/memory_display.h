@@ -26,7 +26,11 @@ public:
     const std::string &Entry() const { return entry_; }
     const std::string &History() const { return history_; }
 
-    void TypeEntry(std::string_view text) { type(entry_, text); }
+    void TypeEntry(std::string_view text)
+    {
+        type(entry_, text);
+        ++entryTypings_;
+    }
     void TypeHistory(std::string_view text) { type(history_, text); }
 
     std::string GetEntry() const override { return entry_; }
@@ -47,6 +51,9 @@ public:
             return std::nullopt;
         return typings_;
     }
+    // Counted either way: a text typed into the entry that is the one it shows is a number
+    // entered all the same, which no comparison can see.
+    std::optional<std::uint64_t> EntryTypingCount() const override { return entryTypings_; }
 
 private:
     void type(std::string &line, std::string_view text)
@@ -59,4 +66,5 @@ private:
     std::string entry_ = "0";
     std::string history_;
     std::uint64_t typings_ = 0;
+    std::uint64_t entryTypings_ = 0;
 };

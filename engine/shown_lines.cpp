@@ -12,6 +12,18 @@ void ShownLines::Take(std::string_view entry, std::string_view history)
     Begin();
 }
 
+void ShownLines::Put(std::string_view entry, std::string_view history)
+{
+    entry_.Replace(entry);
+    history_.Replace(history);
+}
+
+void ShownLines::Show()
+{
+    display_.SetEntry(entry_.Text());
+    display_.SetHistory(history_.Text());
+}
+
 void ShownLines::Begin()
 {
     entry_.Begin();

@@ -22,9 +22,13 @@ public:
     const TrackedLine &Entry() const { return entry_; }
     const TrackedLine &History() const { return history_; }
 
-    // Takes text the user typed into the display, not as a change of a key.
+    // Takes the lines as the display shows them at start.
     void Take(std::string_view entry, std::string_view history);
     void Begin();
+    // Takes text put into the display's lines other than by a key, as a change since Begin().
+    void Put(std::string_view entry, std::string_view history);
+    // Shows the lines as they are on the display, after Put.
+    void Show();
     LineChange TakeEntryChange() { return entry_.TakeChange(); }
     LineChange TakeHistoryChange() { return history_.TakeChange(); }
     // Puts both lines back as they were before the changes, on the display too.

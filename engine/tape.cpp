@@ -6,43 +6,20 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/chain_text.h"
 #include "engine/number_text.h"
 
 namespace {
 
-// A number with a real and an imaginary part reads as two operands in a chain unless it is
-// in parentheses: "3+4i x 2-i" becomes "(3+4i) x (2-i)".
-void appendOperand(std::string &line, std::string_view word)
+// What a string holds in memory: a short one lives inside the object.
+std::size_t heldBytes(const std::string &text)
 {
-    const bool twoParts = ReadNumberText(word).count == 2;
-    if (twoParts)
-        line += '(';
-    line += word;
-    if (twoParts)
-        line += ')';
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
 }
 
-bool isOperator(std::string_view word)
+std::size_t heldBytes(const std::string &chain, const Calculation &calculation)
 {
-    return word == "+" || word == "-" || word == "x" || word == ":";
-}
-
-// The chain as the history line showed it, each complex operand in parentheses; the blanks
-// stay as they were.
-void appendChain(std::string &line, std::string_view chain)
-{
-    while (!chain.empty()) {
-        const std::size_t blank = chain.find(' ');
-        const std::string_view word = chain.substr(0, blank);
-        if (isOperator(word))
-            line += word;
-        else
-            appendOperand(line, word);
-        if (blank == std::string_view::npos)
-            return;
-        line += ' ';
-        chain.remove_prefix(blank + 1);
-    }
+    return heldBytes(chain) + heldBytes(calculation.operandText);
 }
 
 }  // namespace
@@ -50,44 +27,70 @@ void appendChain(std::string &line, std::string_view chain)
 void Tape::Record(Key key, std::string_view chain, const Calculation &calculation,
                   std::optional<FloatingPointCondition> failure)
 {
-    Line *line = nullptr;
-    if (lines_.size() < kLength) {
+    if (size_ == kLength)
+        dropOldest();
+    if (lines_.size() < kLength && size_ == lines_.size()) {
+        // The ring grows at its end: the oldest line goes first.
+        std::rotate(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(first_),
+                    lines_.end());
+        first_ = 0;
         if (lines_.size() == lines_.capacity())
             lines_.reserve(std::min(2 * lines_.size() + 16, kLength));  // never beyond the ring
-        line = &lines_.emplace_back();
-    } else {
-        line = &lines_[first_];
-        first_ = (first_ + 1) % kLength;
-        ++dropped_;
+        lines_.emplace_back();
     }
-    line->key = key;
-    line->chain.assign(chain);
-    line->calculation = calculation;
-    line->failure = failure;
+    Line &line = lines_[wrapped(first_ + size_)];
+    ++size_;
+    line.key = key;
+    line.chain.assign(chain);
+    line.calculation.operand = calculation.operand;
+    line.calculation.result = calculation.result;
+    line.calculation.dividedByZero = calculation.dividedByZero;
+    line.calculation.operandText.assign(calculation.operandText);
+    line.failure = failure;
+    textBytes_ += heldBytes(line.chain, line.calculation);
+    while (textBytes_ > kTextBytes && size_ > 1)
+        dropOldest();
+}
+
+// The line's memory stays for the next line written over it, but a long one is given back.
+void Tape::dropOldest()
+{
+    Line &oldest = lines_[first_];
+    textBytes_ -= heldBytes(oldest.chain, oldest.calculation);
+    if (oldest.chain.capacity() > 4096)
+        std::string().swap(oldest.chain);
+    if (oldest.calculation.operandText.capacity() > 4096)
+        std::string().swap(oldest.calculation.operandText);
+    first_ = wrapped(first_ + 1);
+    --size_;
+    ++dropped_;
 }
 
 void Tape::Clear()
 {
-    dropped_ += lines_.size();
+    dropped_ += size_;
     lines_.clear();
+    lines_.shrink_to_fit();
     first_ = 0;
+    size_ = 0;
+    textBytes_ = 0;
 }
 
 const Tape::Line &Tape::at(std::size_t position) const
 {
-    if (position >= lines_.size())
+    if (position >= size_)
         throw std::out_of_range("no such line on the tape");
-    return lines_[(first_ + position) % lines_.size()];
+    return lines_[wrapped(first_ + position)];
 }
 
 std::string Tape::Text(std::size_t position) const
 {
     const Line &l = at(position);
-    const std::string operand = ComplexToText(l.calculation.operand);
+    const std::string &operand = l.calculation.operandText;
     std::string text;
     if (KindOf(l.key) != KeyKind::Function) {
-        appendChain(text, l.chain);
-        appendOperand(text, operand);
+        text = l.chain;
+        AppendOperand(text, operand);
     } else {
         text.append(Describe(l.key).tapeName).append("(").append(operand).append(")");
     }

@@ -14,28 +14,34 @@
 #include "engine/keys.h"
 
 // One line per finished calculation of the session, oldest first, the way a printing desk
-// calculator keeps its paper tape. The numbers are display texts (ComplexToText), so a line
-// reads back exactly; complex operands of a chain stand in parentheses:
+// calculator keeps its paper tape. A line writes what was computed: each operand as the
+// entry line showed it when its key read it (chain_text.h), the operators applied, and the
+// result as a display text (ComplexToText), so the result reads back exactly; complex
+// operands of a chain stand in parentheses:
 //   3 + 4 x 5 = 35                 (3+4i) x (2-i) = 10+5i       6 : 0 = Error: Can't divide by 0
 //   sqr(3+4i) = -7+24i             cube(2) = 8                  1/(4) = 0.25
 //   conj(3+4i) = 3-4i              sqr(1e256) = Error: Floating point overflow
 //   sqrt(3+4i) = 2+i               abs(3+4i) = 5                arg(-1) = 180
 // A function key's line starts with its tape name from the key table.
-// A line keeps the numbers as values and is written out when read, and a full tape writes a
-// new line over the oldest, reusing its memory: recording costs a key no conversion and, once
-// the tape is full, no allocation. The last kLength lines are kept.
+// A line keeps the result as a value, written out when read, and a full tape writes a new
+// line over the oldest, reusing its memory. The last kLength lines are kept, and of them only
+// as many as hold at most kTextBytes of text (the memory their strings hold), the oldest
+// dropped first; the line recorded last is always kept.
 class Tape {
 public:
     static constexpr std::size_t kLength = 10000;
+    static constexpr std::size_t kTextBytes = std::size_t{16} << 20;
 
-    // chain is the history line before the key, for = and the operator keys.
+    // chain is the engine's chain before the key, for = and the operator keys.
     void Record(Key key, std::string_view chain, const Calculation &calculation,
                 std::optional<FloatingPointCondition> failure);
     void Clear();
 
-    std::size_t Size() const { return lines_.size(); }
+    std::size_t Size() const { return size_; }
     // How many lines were dropped or cleared before the first one kept.
     std::size_t Dropped() const { return dropped_; }
+    // The bytes of text the lines hold, as counted against kTextBytes.
+    std::size_t TextBytes() const { return textBytes_; }
 
     // The line at position (0 is the oldest kept, below Size()), as the tape shows it.
     std::string Text(std::size_t position) const;
@@ -45,14 +51,22 @@ public:
 private:
     struct Line {
         Key key;            // = or an operator key for a chain, else the function key
-        std::string chain;  // the history line before the key, for a chain
+        std::string chain;  // what was computed before the key, for a chain
         Calculation calculation;
         std::optional<FloatingPointCondition> failure;  // the arithmetic threw
     };
 
     const Line &at(std::size_t position) const;
+    void dropOldest();
+    // A place in the ring from one up to twice its size.
+    std::size_t wrapped(std::size_t index) const
+    {
+        return index < lines_.size() ? index : index - lines_.size();
+    }
 
-    std::vector<Line> lines_;  // a ring once full
+    std::vector<Line> lines_;  // a ring of up to kLength lines
     std::size_t first_ = 0;    // where the oldest line is
+    std::size_t size_ = 0;
     std::size_t dropped_ = 0;
+    std::size_t textBytes_ = 0;
 };

@@ -25,6 +25,7 @@ void TrackedLine::ReplaceEnd(std::size_t count, std::string_view text)
 LineChange TrackedLine::TakeChange()
 {
     LineChange change = std::move(change_);
+    change.removed.shrink_to_fit();  // a record holds only what it needs
     Begin();
     return change;
 }

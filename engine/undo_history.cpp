@@ -3,63 +3,64 @@
 
 #include "engine/undo_history.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 namespace {
 
-std::size_t textBytes(const UndoHistory::Before &before)
+// What a string holds in memory: a short one lives inside the object.
+std::size_t heldBytes(const std::string &text)
 {
-    return before.entry.removed.size() + before.history.removed.size();
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
 }
 
-// The change from `shown` back to what `change` led to, now from `typed`.
-LineChange retyped(const LineChange &change, std::string_view shown, std::string_view typed)
+std::size_t heldBytes(const UndoHistory::Before &before)
 {
-    std::string earlier(shown.substr(0, change.kept));
-    earlier += change.removed;
-    const std::size_t common =
-        std::mismatch(earlier.begin(), earlier.end(), typed.begin(), typed.end()).first -
-        earlier.begin();
-    return {common, earlier.substr(common)};
+    return heldBytes(before.entry.removed) + heldBytes(before.history.removed) +
+           heldBytes(before.chain.removed);
+}
+
+std::size_t heldBytes(const UndoHistory::Again &again)
+{
+    return heldBytes(again.entry.removed) + heldBytes(again.history.removed);
 }
 
 }  // namespace
 
-void UndoHistory::Pressed(Before before)
+void UndoHistory::Done(Before before)
 {
+    for (const Again &again : redo_)
+        textBytes_ -= heldBytes(again);
     redo_.clear();
     record(std::move(before));
 }
 
 void UndoHistory::Redone(Before before)
 {
-    if (!redo_.empty())
+    if (!redo_.empty()) {
+        textBytes_ -= heldBytes(redo_.back());
         redo_.pop_back();
+    }
     record(std::move(before));
 }
 
 void UndoHistory::record(Before before)
 {
-    textBytes_ += textBytes(before);
+    textBytes_ += heldBytes(before);
     undo_.push_back(std::move(before));
-    while (undo_.size() > kDepth || (textBytes_ > kTextBytes && undo_.size() > 1)) {
-        textBytes_ -= textBytes(undo_.front());
-        undo_.pop_front();
-    }
+    keepWithinBounds();
 }
 
-void UndoHistory::Retype(std::string_view entryShown, std::string_view entryTyped,
-                         std::string_view historyShown, std::string_view historyTyped)
+void UndoHistory::keepWithinBounds()
 {
-    if (undo_.empty())
-        return;
-    Before &last = undo_.back();
-    textBytes_ -= textBytes(last);
-    last.entry = retyped(last.entry, entryShown, entryTyped);
-    last.history = retyped(last.history, historyShown, historyTyped);
-    textBytes_ += textBytes(last);
+    while (undo_.size() > kDepth || (textBytes_ > kTextBytes && undo_.size() > 1)) {
+        textBytes_ -= heldBytes(undo_.front());
+        undo_.pop_front();
+    }
+    while (textBytes_ > kTextBytes && !redo_.empty()) {
+        textBytes_ -= heldBytes(redo_.front());
+        redo_.pop_front();
+    }
 }
 
 std::optional<UndoHistory::Before> UndoHistory::TakeBack()
@@ -68,14 +69,15 @@ std::optional<UndoHistory::Before> UndoHistory::TakeBack()
         return std::nullopt;
     Before before = std::move(undo_.back());
     undo_.pop_back();
-    textBytes_ -= textBytes(before);
-    redo_.push_back(before.key);
+    textBytes_ -= heldBytes(before);
     return before;
 }
 
-std::optional<Key> UndoHistory::RedoKey() const
+void UndoHistory::KeepForRedo(Again again)
 {
-    if (redo_.empty())
-        return std::nullopt;
-    return redo_.back();
+    again.entry.removed.shrink_to_fit();
+    again.history.removed.shrink_to_fit();
+    textBytes_ += heldBytes(again);
+    redo_.push_back(std::move(again));
+    keepWithinBounds();
 }

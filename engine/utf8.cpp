@@ -45,3 +45,24 @@ std::size_t LastCharacterSize(std::string_view text)
                                               static_cast<unsigned char>(text[start + 1]));
     return length == continuations + 1 ? length : 1;
 }
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= text.size())
+            return false;
+        const std::size_t length = sequenceLength(lead, static_cast<unsigned char>(text[i + 1]));
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if (!isContinuation(static_cast<unsigned char>(text[i + k])))
+                return false;
+        i += length;
+    }
+    return true;
+}

@@ -11,3 +11,8 @@
 //   "5" -> 1, "5\xc3\xa9" (5é) -> 2, "\xe2\x82\xac" (€) -> 3, "\xf0\x9f\x98\x80" (😀) -> 4
 //   "5\xa9" -> 1, "\xc3\xa9\xa9" -> 1, "\xe0\x80\x80" (an overlong form) -> 1
 std::size_t LastCharacterSize(std::string_view text);
+
+// Whether a text is well-formed UTF-8 throughout (no overlong forms, surrogates or code
+// points beyond U+10FFFF):
+//   "3+4i" -> true, "5\xc3\xa9" -> true, "5\xc3" -> false, "\xed\xa0\x80" -> false
+bool IsValidUtf8(std::string_view text);

@@ -3,8 +3,8 @@
 
 // Any sequence of keys, undos, redos and typed texts through the calculator: every key
 // completes or throws the floating-point error, a display that counts its typing shows the
-// same lines after every step as one the calculator compares, and afterwards the
-// calculator still calculates.
+// same lines after every step as one the calculator compares, the lines stay valid UTF-8
+// while every text typed was, and afterwards the calculator still calculates.
 //
 // Input: one byte per step. Below kKeyCount it presses the key of that place in kKeys; the
 // next two values undo and redo; the two after them type into the entry or the history line
@@ -20,6 +20,7 @@
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
 #include "engine/memory_display.h"
+#include "engine/utf8.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Calculator countedCalculator(counted);
     countedCalculator.Init();
     const auto press = [&calculator](Key key) { guarded([&] { calculator.Press(key); }); };
+    bool typedValidUtf8 = true;
     for (std::size_t i = 0; i < size;) {
         const std::size_t command = data[i++] % kCommands;
         if (command < kKeyCount) {
@@ -67,11 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const std::size_t available = length < size - i ? length : size - i;
             const std::string text(reinterpret_cast<const char *>(data + i), available);
             i += available;
+            typedValidUtf8 = typedValidUtf8 && IsValidUtf8(text);
             command == kTypeEntry ? display.TypeEntry(text) : display.TypeHistory(text);
             command == kTypeEntry ? counted.TypeEntry(text) : counted.TypeHistory(text);
         }
         require(counted.Entry() == display.Entry() && counted.History() == display.History(),
                 "a display that counts its typing shows other lines");
+        require(!typedValidUtf8 || (IsValidUtf8(display.Entry()) && IsValidUtf8(display.History())),
+                "valid UTF-8 typed, invalid UTF-8 shown");
     }
 
     press(Key::CA);

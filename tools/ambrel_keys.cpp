@@ -22,6 +22,7 @@
 #include "engine/keys.h"
 #include "engine/line_limit.h"
 #include "engine/memory_display.h"
+#include "tools/bounded_line.h"
 #include "tools/standard_streams.h"
 #include "version.h"
 
@@ -38,6 +39,9 @@ constexpr const char *kUsage =
     "See ambrel-keys(1).\n";
 
 constexpr std::size_t kLongestQuote = 80;
+// A command with the longest text a line takes, after a byte-order mark, "history " and
+// before a carriage return: the rest of a longer line would be cut off anyway.
+constexpr std::size_t kLongestLine = kLineLimit + 12;
 
 // What Windows editors and PowerShell put at the start of a text file.
 constexpr std::string_view kUtf8ByteOrderMark = "\xef\xbb\xbf";
@@ -160,7 +164,7 @@ int main(int argc, char **argv)
     calculator.Init();
 
     std::string line;
-    for (long lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
+    for (long lineNumber = 1; ReadBoundedLine(std::cin, line, kLongestLine); ++lineNumber) {
         if (lineNumber == 1) {
             if (line.starts_with(kUtf16LittleEndianMark) || line.starts_with(kUtf16BigEndianMark)) {
                 std::cerr << "ambrel-keys: UTF-16 is not supported: save the script as UTF-8\n";

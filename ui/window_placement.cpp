@@ -47,6 +47,20 @@ QPoint BesidePosition(const QRect &besideFrame, QSize frame, const QRect &availa
                        available);
 }
 
+QRect BesideAndClear(const QRect &besideFrame, QSize frame, const QRect &keepClear,
+                     const QRect &available, int minHeight)
+{
+    const QSize fitted = FitInRoom(frame, available.size(), 0);
+    QRect placed(BesidePosition(besideFrame, fitted, available), fitted);
+    const int below = keepClear.bottom() + 1;
+    const int roomBelow = available.bottom() + 1 - below;
+    if (placed.intersects(keepClear) && roomBelow >= minHeight) {
+        placed.setTop(below);
+        placed.setHeight(std::min(fitted.height(), roomBelow));
+    }
+    return placed;
+}
+
 QSize FitInRoom(QSize wanted, QSize room, int scrollBarExtent)
 {
     QSize fitted = wanted.boundedTo(room);

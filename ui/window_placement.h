@@ -19,6 +19,14 @@ QPoint FitOnScreen(QPoint preferred, QSize frame, const QRect &available);
 // least that makes it fit, as FitOnScreen does.
 QPoint BesidePosition(const QRect &besideFrame, QSize frame, const QRect &available);
 
+// The frame of a window beside another: its size fitted to available (FitInRoom), placed as
+// BesidePosition places it. Where it would then cover keepClear (the other window's lines),
+// it goes below keepClear instead, shorter, when at least minHeight is left there.
+//   beside 617,90 489x576 on 1366x768, frame 630x864, keepClear 617,120 to 1105,215, minimum
+//   300 -> 0,216 630x552
+QRect BesideAndClear(const QRect &besideFrame, QSize frame, const QRect &keepClear,
+                     const QRect &available, int minHeight);
+
 // The size of a window that fits room, the screen's available area less the window's frame:
 // wanted where it fits. A side longer than room is cut to it; then, for a window whose
 // content scrolls, the other side grows by the scroll bar's extent, as far as room allows,

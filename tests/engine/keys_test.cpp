@@ -48,7 +48,7 @@ TEST(OperatorKeys, ChainLeftToRight)
         {"1 : 3 =", "0.3333333", ""},
         {"entry:1+1.00000004i = =", "1+i", ""},
         {"3 + 1 entry:3.50 x", "6.5", "3 + 3.5 x "},
-        {"3 + entry:9 -", "9", "3 - "},  // after an operator, typing only replaces the operator
+        {"3 + entry:9 -", "12", "3 + 9 - "},  // a typed number after an operator is an operand
         {"3 + history:ab -", "3", " - "},  // shorter than the operator it replaces
         {"history:abcd 1 +", "1", "abcd1 + "},
     };

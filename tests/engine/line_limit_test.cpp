@@ -38,7 +38,9 @@ TEST(LineLimit, AKeyThatWouldOverfillTheEntryIsRefusedAndChangesNothing)
         EXPECT_EQ(calc.state().EntryPart, before.EntryPart) << key;
         EXPECT_EQ(calc.state().RePointSet, before.RePointSet) << key;
         EXPECT_TRUE(calc.calculator.CanRedo()) << key;
-        calc.press("Undo");  // takes back the 4 (typing is no key), not the refused key
+        calc.press("Undo");  // takes back the typing, not the refused key
+        EXPECT_EQ(calc.display.Entry(), "4") << key;
+        calc.press("Undo");
         EXPECT_EQ(calc.display.Entry(), "2") << key;
         EXPECT_EQ(calc.display.History(), "2 + ") << key;
         EXPECT_EQ(calc.state().Memory, (Complex{5, 0})) << key;
@@ -94,21 +96,38 @@ TEST(LineLimit, ALongChainDropsTheOldestPartOfTheHistory)
 }
 
 // Keys that each take away a full line, typed differently each time: undo keeps as many as
-// fit in its text budget.
+// fit in its text budget, each typing a step of its own.
 TEST(UndoMemory, IsBoundedInBytes)
 {
     KeySequence calc(MemoryDisplay::Typing::Counted);
-    const std::size_t keys = 2 * UndoHistory::kTextBytes / kLineLimit;
-    for (std::size_t i = 0; i < keys; ++i) {
+    const std::size_t fullLines = UndoHistory::kTextBytes / kLineLimit;
+    for (std::size_t i = 0; i < 2 * fullLines; ++i) {
         calc.display.TypeEntry(std::string(kLineLimit, i % 2 ? '1' : '2'));
         calc.press("CE");
+        ASSERT_LE(calc.calculator.UndoTextBytes(), UndoHistory::kTextBytes);
     }
     std::size_t undone = 0;
     while (calc.calculator.Undo())
         ++undone;
-    EXPECT_GE(undone, UndoHistory::kTextBytes / kLineLimit / 2);
-    EXPECT_LE(undone, UndoHistory::kTextBytes / kLineLimit + 1);
-    EXPECT_EQ(calc.entry().size(), kLineLimit);
+    EXPECT_GE(undone, fullLines);  // a typing and a CE each
+    EXPECT_LE(undone, 2 * (fullLines + 1));
+}
+
+// Undoing typed text keeps it for redo, which counts in the same budget.
+TEST(UndoMemory, CountsWhatRedoKeeps)
+{
+    KeySequence calc(MemoryDisplay::Typing::Counted);
+    for (std::size_t i = 0; i < UndoHistory::kDepth / 2; ++i) {
+        calc.display.TypeEntry(std::string(kLineLimit, i % 2 ? '1' : '2'));
+        calc.press("CE");
+    }
+    while (calc.calculator.Undo())
+        ASSERT_LE(calc.calculator.UndoTextBytes(), UndoHistory::kTextBytes);
+    std::size_t redone = 0;
+    while (calc.calculator.Redo())
+        ++redone;
+    EXPECT_GE(redone, UndoHistory::kTextBytes / kLineLimit / 2);
+    EXPECT_LE(calc.calculator.UndoTextBytes(), UndoHistory::kTextBytes);
 }
 
 }  // namespace

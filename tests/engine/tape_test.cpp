@@ -42,10 +42,10 @@ TEST(Tape, HoldsEachFinishedCalculation)
         const char *tape;
     } cases[] = {
         {"3 + 4 x 5 =", "3 + 4 x 5 = 35\n"},
-        {"3 +i 4 x 2 -i 1 =", "(3+4i) x (2-i) = 10+5i\n"},
-        {"-i 1 x +i 2 - 1 =", "-i x 2i - 1 = 1\n"},       // one part only: no parentheses
+        {"3 +i 4 x 2 -i 1 =", "(3+4i) x (2-1i) = 10+5i\n"},  // as the entry showed it
+        {"-i 1 x +i 2 - 1 =", "-1i x 2i - 1 = 1\n"},       // one part only: no parentheses
         {"3 Sgn -i 4 + 1 =", "(-3-4i) + 1 = -2-4i\n"},
-        {"entry:3.50 + entry:2. =", "3.5 + 2 = 5.5\n"},   // the numbers as the history shows them
+        {"entry:3.50 + entry:2. =", "3.50 + 2. = 5.5\n"},  // the numbers as the entry showed them
         {"1 : 3 =", "1 : 3 = 0.3333333\n"},
         {"3 + =", "3 + 3 = 6\n"},                          // = right after an operator
         {"3 + x 4 =", "3 x 4 = 12\n"},                     // the operator replaced
@@ -63,7 +63,7 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"1 +/- arg", "arg(-1) = 180\n"},
         {"4 +/- Sqrt 2 + 3 Sqrt =", "sqrt(-4) = 2i\nsqrt(3) = 1.7320508\n2 + 1.7320508 = 3.7320508\n"},
         {"entry:1.5e308+1.5e308i abs", "abs(1.5e308+1.5e308i) = Error: Floating point overflow\n"},
-        {"entry:3.+4.i a2", "sqr(3+4i) = -7+24i\n"},
+        {"entry:3.+4.i a2", "sqr(3.+4.i) = -7+24i\n"},
         {"3 + 2 a2 =", "sqr(2) = 4\n3 + 4 = 7\n"},
         {"2 a2 a2", "sqr(2) = 4\nsqr(4) = 16\n"},
         {"6 : 0 =", "6 : 0 = Error: Can't divide by 0\n"},
@@ -72,7 +72,7 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"0 1/a", "1/(0) = Error: Can't divide by 0\n"},
         {"6 : 0 = a2", "6 : 0 = Error: Can't divide by 0\nsqr(0) = 0\n"},
         {"entry:1e256 a2", "sqr(1e256) = Error: Floating point overflow\n"},
-        {"entry:1e-200 1/a", "1/(0) = Error: Floating point division by zero\n"},  // shows as 0
+        {"entry:1e-200 1/a", "1/(1e-200) = Error: Floating point division by zero\n"},
         {"entry:1e256 x entry:1e256 =", "1e256 x 1e256 = Error: Floating point overflow\n"},
         {"entry:1e256 x 2 entry:1e256 x", "1e256 x 1e256 = Error: Floating point overflow\n"},
         {"entry:1e256 x entry:1e256 = 1 =", "1e256 x 1e256 = Error: Floating point overflow\n"
@@ -88,8 +88,8 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"3 + 4 = Undo Redo", "3 + 4 = 7\n3 + 4 = 7\n"},   // redo computes again
         {"2 a2 Undo Undo Redo Redo", "sqr(2) = 4\nsqr(2) = 4\n"},
         {"3 + 4 = Undo Redo Undo Redo", "3 + 4 = 7\n3 + 4 = 7\n3 + 4 = 7\n"},
-        {"3 + history:abc 4 =", "abc4 = 7\n"},             // the chain as the history line showed it
-        {"3 + history: 4 =", "4 = 7\n"},
+        {"3 + history:abc 4 =", "3 + 4 = 7\n"},           // what was computed, not the history line
+        {"3 + history: 4 =", "3 + 4 = 7\n"},
     };
     // clang-format on
     for (const auto &c : cases) {
@@ -102,7 +102,7 @@ TEST(Tape, HoldsEachFinishedCalculation)
 TEST(Tape, GivesTheResultOfEachLineAndNoneForAnError)
 {
     KeySequence calc;
-    pressAll(calc, "3 +i 4 x 2 -i 1 = 6 : 0 = entry:1e256 a2 4 1/a");
+    pressAll(calc, "3 +i 4 x 2 -i 1 = 6 : 0 = entry:1e256 a2 entry:4 1/a");
     const Tape &tape = calc.calculator.GetTape();
     ASSERT_EQ(tape.Size(), 4u);
     EXPECT_EQ(tape.Result(0), "10+5i");
@@ -121,6 +121,29 @@ TEST(Tape, KeepsTheLastTenThousandLines)
     EXPECT_EQ(tape.Dropped(), 2u);
     EXPECT_EQ(tape.Text(0), "cube(3) = 27");
     EXPECT_EQ(tape.Text(9999), "sqr(2) = 4");
+}
+
+// Lines of long chains: the tape keeps as many as its byte bound allows, the newest, and
+// grows again in order after dropping by bytes.
+TEST(Tape, IsBoundedInBytes)
+{
+    Tape tape;
+    const std::string chain(100'000, '1');
+    Calculation calculation{{2, 0}, {3, 0}, false, "2"};
+    for (int i = 0; i < 500; ++i) {
+        calculation.result = {static_cast<double>(i), 0};
+        tape.Record(Key::Result, chain, calculation, std::nullopt);
+        ASSERT_LE(tape.TextBytes(), Tape::kTextBytes);
+    }
+    EXPECT_LT(tape.Size(), 500u);
+    EXPECT_GE(tape.Size(), Tape::kTextBytes / 200'000);
+    EXPECT_EQ(tape.Result(tape.Size() - 1), "499");
+    EXPECT_EQ(tape.Dropped() + tape.Size(), 500u);
+    for (int i = 0; i < 3; ++i)  // short lines after the long ones, in order
+        tape.Record(Key::Square, {}, {{2, 0}, {4, 0}, false, std::to_string(i)}, std::nullopt);
+    EXPECT_EQ(tape.Text(tape.Size() - 3), "sqr(0) = 4");
+    EXPECT_EQ(tape.Text(tape.Size() - 1), "sqr(2) = 4");
+    EXPECT_EQ(tape.Result(tape.Size() - 4), "499");
 }
 
 TEST(Tape, ClearEmptiesItAndCountsTheLinesCleared)

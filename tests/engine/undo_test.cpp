@@ -76,11 +76,13 @@ TEST(Undo, TakesBackTheLastKeyWhateverItWas)
         {"3 + 4 Undo Undo Redo Redo", "4", "3 + "},
         {"3 + 4 Undo Redo Redo", "4", "3 + "},
         {"1 2 Undo 5 Redo", "15", ""},   // a new key clears the redo
-        {"3 x Undo entry:7 Redo 2 =", "14", ""},   // redo reads the entry as it is now
+        {"3 x Undo entry:7 Redo 2 =", "72", ""},   // typing is a step: it forgets the redo
+        {"3 x Undo 7 Redo", "37", ""},
         {"3 + history:abc 4 Undo", "3", "abc"},    // typed before the key: back as typed
-        {"3 + history:abc 4 Undo Undo", "3", ""},  // typed after +: + is taken back all the same
-        {"1 2 entry:99 Undo", "1", ""},
-        {"1 2 entry:5\xc3\xa9 3 Undo Undo", "1", ""},
+        {"3 + history:abc 4 Undo Undo", "3", "3 + "},  // then the typing
+        {"3 + history:abc 4 Undo Undo Undo", "3", ""},
+        {"1 2 entry:99 Undo", "12", ""},
+        {"1 2 entry:5\xc3\xa9 3 Undo Undo", "12", ""},
         {"1 + 2 + 3 = Undo Undo", "3", "1 + 2 + "},
     };
     // clang-format on
@@ -120,10 +122,10 @@ TEST(Undo, SaysWhetherThereIsSomethingToUndoOrRedo)
     calc.press("Undo");
     EXPECT_FALSE(calc.calculator.CanUndo());
     EXPECT_TRUE(calc.calculator.CanRedo());
-    calc.press("entry:5");  // typing keeps the redo
-    EXPECT_TRUE(calc.calculator.CanRedo());
-    calc.press("4");
+    calc.press("entry:5 Redo");  // typing is a step of its own: nothing to redo after it
+    EXPECT_EQ(calc.display.Entry(), "5");
     EXPECT_FALSE(calc.calculator.CanRedo());
+    EXPECT_TRUE(calc.calculator.CanUndo());
 }
 
 TEST(Undo, ReachesBackAThousandKeys)
@@ -163,8 +165,11 @@ TEST(Undo, UndoIsTheScriptWithoutItsLastKeyAndRedoTheScript)
         const std::string withoutLastKey =
             lastKey == std::string::npos ? "" : script.substr(0, lastKey + 1);
         // Where the script without its last key ends in an error, its lines are the same
-        // and only the line printed differs.
-        ASSERT_EQ(runScript(script + "Undo").lines, runScript(withoutLastKey).lines) << script;
+        // and only the line printed differs. Where it ends in typed text, the calculator
+        // takes it at the next step: Undo Redo is one that changes nothing.
+        const std::string takeTheTyping = withoutLastKey.empty() ? "" : "Undo Redo";
+        ASSERT_EQ(runScript(script + "Undo").lines, runScript(withoutLastKey + takeTheTyping).lines)
+            << script;
         ASSERT_EQ(runScript(script + "Undo Redo").lastLine, runScript(script).lastLine) << script;
         // A display that counts its typing gives the same, without comparing the lines.
         ASSERT_EQ(runScript(script + "Undo Undo Redo", MemoryDisplay::Typing::Counted).lines,

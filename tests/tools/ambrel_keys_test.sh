@@ -74,7 +74,7 @@ i${T}
 5∠${T}4.9931477+0.2616798i + 
 4.9931477+0.2616798i${T}
 5∠${T}4.9931477+0.2616798i + 
-5∠3${T}" <<'IN'
+4.9931477+0.2616798i${T}4.9931477+0.2616798i + " <<'IN'
 entry 1∠90
 =
 entry 5<36.86989765
@@ -158,6 +158,112 @@ Undo
 Redo
 Tape
 7
+IN
+
+check "a number put into the entry is an operand, also when the entry showed it" 0 "6${T}
+6${T}6 x 
+3${T}6 x 
+18${T}6 x 3 : 
+2${T}6 x 3 : 
+9${T}
+6${T}
+6${T}6 x 
+6${T}6 x 
+36${T}6 x 6 + 
+1${T}6 x 6 + 
+37${T}
+6 x 3 : 2 = 9
+6 x 6 + 1 = 37" <<'IN'
+6
+x
+entry 3
+:
+2
+=
+6
+x
+entry 6
++
+1
+=
+Tape
+IN
+
+# Each kind of key after a text put into the entry: it goes on as from the keys' own entry.
+check "keys go on from a put entry as from one they built" 0 "35${T}
+355${T}
+3+4i${T}
+3+45i${T}
+3+45.i${T}
+2.5${T}
+2.5${T}
+2.55${T}
+1e3${T}
+-1e3${T}
+-1e${T}
+3.50${T}
+3.5${T}3.5 x 
+2${T}3.5 x 
+7${T}
+3.50 x 2 = 7" <<'IN'
+entry 35
+5
+entry 3+4i
+5
+.
+entry 2.5
+.
+5
+entry 1e3
++/-
+<-
+entry 3.50
+x
+2
+=
+Tape
+IN
+
+check "undo takes back the text put into either line as its own step; redo puts it back" 0 "6${T}
+6${T}6 x 
+3${T}6 x 
+6${T}6 x 
+3${T}6 x 
+3${T}ab
+3${T}6 x 
+3${T}ab
+18${T}
+6 x 3 = 18" <<'IN'
+6
+x
+entry 3
+Undo
+Redo
+history ab
+Undo
+Redo
+=
+Tape
+IN
+
+check "keys never split a character: valid UTF-8 in, valid UTF-8 out" 0 "é${T}
+5${T}
+3+4é${T}
+3+4é.${T}
+é+i${T}
+é+5i${T}
+é+5.i${T}
+é+5.i${T}
+é+5i${T}" <<'IN'
+entry é
+5
+entry 3+4é
+.
+entry é+i
+5
+.
+.
+<-
 IN
 
 check "the function keys without buttons, by name and by second name, and their tape" 0 "-4${T}
@@ -272,6 +378,28 @@ if [ "$address_space_limited" = ON ]; then
     rc=$?
     if [ "$rc" != 0 ] || [ -s "$stderr_file" ]; then
         echo "FAIL: 10^5 chained keys in 100 MB (exit $rc): $(head -c 300 "$stderr_file")"
+        failures=$((failures + 1))
+    fi
+fi
+# Typed text that each key takes away again: undo and redo keep at most 16 MiB of it, and a
+# line is read in bounded memory however long it is.
+if [ "$address_space_limited" = ON ]; then
+    # shellcheck disable=SC2016
+    bash -c 'ulimit -v 60000 && line="entry $(head -c 100000 /dev/zero | tr "\0" 7)" &&
+        for _ in $(seq 1000); do printf "%s\nCA\n" "$line"; done | "$@" >/dev/null' \
+        - "${keys[@]}" 2>"$stderr_file"
+    rc=$?
+    if [ "$rc" != 0 ] || [ -s "$stderr_file" ]; then
+        echo "FAIL: 1000 full lines typed and cleared in 60 MB (exit $rc): $(head -c 300 "$stderr_file")"
+        failures=$((failures + 1))
+    fi
+    # A line without end: still reading (ended by timeout, 124) in 64 MiB, never aborted.
+    # shellcheck disable=SC2016
+    bash -c 'ulimit -v 65536 && timeout 5 "$@" </dev/zero >/dev/null' - "${keys[@]}" \
+        2>"$stderr_file"
+    rc=$?
+    if [ "$rc" != 124 ] || [ -s "$stderr_file" ]; then
+        echo "FAIL: /dev/zero in 64 MiB (exit $rc): $(head -c 300 "$stderr_file")"
         failures=$((failures + 1))
     fi
 fi

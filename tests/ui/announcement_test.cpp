@@ -246,6 +246,7 @@ void AnnouncementTest::theTapeSaysItsNewestLineAndWhatIsTaken()
     QCOMPARE(entry(), QStringLiteral("3.75"));
 
     click(QStringLiteral("bt5 btDiv bt0 btResult"));
+    QTRY_COMPARE(lines->model()->rowCount(), 2);  // the window catches up after the key
     QVERIFY(activate(tape));
     lines->setCurrentIndex(lines->model()->index(1, 0));
     announced.clear();

@@ -23,6 +23,8 @@ private slots:
     void chosenResultIsTheEntryUntilAKeyReadsIt_data();
     void chosenResultIsTheEntryUntilAKeyReadsIt();
     void clearEmptiesTheList();
+    void aReusedResultIsAnOperand_data();
+    void aReusedResultIsAnOperand();
 
 private:
     // Opens the tape window through the menu and waits until it is on the screen.
@@ -44,8 +46,10 @@ TapeWindow *CalculatorTapeTest::openTape()
     return tape;
 }
 
+// The window catches up with the tape after the key, as the event loop goes on.
 QStringList CalculatorTapeTest::lines() const
 {
+    QCoreApplication::processEvents();
     QStringList read;
     const QAbstractItemModel *model = list()->model();
     for (int row = 0; row < model->rowCount(); ++row)
@@ -91,7 +95,7 @@ void CalculatorTapeTest::chosenResultIsTheEntryUntilAKeyReadsIt()
     QVERIFY(tape);
     QVERIFY(activate(tape));
     const QModelIndex product = list()->model()->index(0, 0);
-    QCOMPARE(product.data().toString(), QStringLiteral("(3+4i) x (2-i) = 10+5i"));
+    QCOMPARE(product.data().toString(), QStringLiteral("(3+4i) x (2-1i) = 10+5i"));
     list()->setCurrentIndex(product);
     if (doubleClick) {
         const QPoint centre = list()->visualRect(product).center();
@@ -127,6 +131,51 @@ void CalculatorTapeTest::clearEmptiesTheList()
     QCOMPARE(lines(), QStringList{});
     click(QStringLiteral("btCube"));
     QCOMPARE(lines(), QStringList{QStringLiteral("cube(2) = 8")});
+}
+
+void CalculatorTapeTest::aReusedResultIsAnOperand_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("6 x, the 3 from the tape, + 1 =")
+        << QStringLiteral("bt6 btMult") << QStringLiteral("btPlus bt1 btResult")
+        << QStringLiteral("19") << QStringLiteral("6 x 3 + 1 = 19");
+    QTest::newRow("the 3 the entry shows already")
+        << QStringLiteral("bt3 btMult") << QStringLiteral("btPlus bt1 btResult")
+        << QStringLiteral("10") << QStringLiteral("3 x 3 + 1 = 10");
+    QTest::newRow("a digit after it appends")
+        << QStringLiteral("bt6 btMult") << QStringLiteral("bt5 btResult") << QStringLiteral("210")
+        << QStringLiteral("6 x 35 = 210");
+}
+
+// A result taken from the tape inside a chain is the next operand, as if typed with the keys;
+// Ctrl+Z then takes the reuse back first.
+void CalculatorTapeTest::aReusedResultIsAnOperand()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, entry);
+    QFETCH(QString, line);
+    click(QStringLiteral("bt1 btPlus bt2 btResult"));
+    click(before);
+    const QString entryBefore = this->entry();
+    const QString historyBefore = history();
+    TapeWindow *tape = openTape();
+    QVERIFY(tape);
+    QApplication::setActiveWindow(tape);
+    list()->setCurrentIndex(list()->model()->index(0, 0));
+    QTest::keyClick(list(), Qt::Key_Return);
+    QCOMPARE(this->entry(), QStringLiteral("3"));
+    ctrl(Qt::Key_Z);
+    QCOMPARE(this->entry(), entryBefore);
+    QCOMPARE(history(), historyBefore);
+    ctrl(Qt::Key_Y);
+    QCOMPARE(this->entry(), QStringLiteral("3"));
+    click(after);
+    QCOMPARE(this->entry(), entry);
+    QCOMPARE(lines().last(), line);
 }
 
 QTEST_MAIN(CalculatorTapeTest)

@@ -368,8 +368,9 @@ void HelpWindowTest::functionsAndCommandsHaveTheirLines_data()
     row("the operand is the shown text",
         "Each reads the number as the entry line shows it, so \u221a of the shown -4 is 2i, "
         "whatever the sign of a zero imaginary part was before");
-    row("Undo", "  Edit > Undo (Ctrl+Z): takes back the last key");
-    row("Redo", "  Edit > Redo (Ctrl+Shift+Z or Ctrl+Y): presses the key taken back again\n");
+    row("Undo", "  Edit > Undo (Ctrl+Z): takes back the last step");
+    row("Redo", "  Edit > Redo (Ctrl+Shift+Z or Ctrl+Y): does the step taken back again: presses "
+                "its key, or puts its text back\n");
     row("Copy", "  Edit > Copy (Ctrl+C): copies the entry line\n");
     row("Paste", "  Edit > Paste (Ctrl+V): replaces the entry line");
     row("Tape", "  View > Tape (Ctrl+T): opens the tape window, brings it forward when it is "

@@ -236,7 +236,7 @@ void LinesTest::longTextShowsReadable_data()
     row("typed digits keep their end in view", "edResult", "", QStringLiteral("bt7 ").repeated(70),
         0, "^7{4,}\u20267{4,}$");
     row("<- on a long result keeps the end and the sign in view", "edResult", "1e30+1e29i",
-        QStringLiteral("btSquare btC1"), 0, "^990+\u20260+\\+19+\u20260+$");
+        QStringLiteral("btSquare btC1"), 0, "^990+\u20260+\\+19+\u20260+i$");
 }
 
 // The line shows the readable form while it lacks the focus, the text itself while it has it;
@@ -303,7 +303,7 @@ void LinesTest::markShowsWhoeverWroteTheText_data()
                             << QString::fromLatin1(entry) << marked;
     };
     row("digits after 1e308 leave the range", "1e308", "bt1 bt0", false, "1e3080", true);
-    row("<- takes the i of a complex result", "2+3i", "btSquare btC1", false, "-5+12", true);
+    row("<- takes the i of a complex result", "2+3i", "btPlus btSquare btC1", false, "-5+12", true);
     row("undo brings a typed mistake back", "3+4k", "btSquare", true, "3+4k", true);
     row("a key that writes a number takes the mark away", "3+4k", "btCE", false, "0", false);
     row("a key reads a typed j as i", "3+4j", "btSquare", false, "-7+24i", false);

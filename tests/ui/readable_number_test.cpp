@@ -127,14 +127,36 @@ void ReadableNumberTest::chainsShortenToFit_data()
     QTest::addColumn<QString>("readable");
     QTest::newRow("a chain that fits stays")
         << QStringLiteral("2 + 3 x ") << 8 << QStringLiteral("2 + 3 x ");
-    QTest::newRow("a long number shortens")
-        << QString::fromStdString(kSquare + " x 2 + ") << 30
-        << QStringLiteral("9.9000\u2026e59+1.99999\u2026e59i x 2 + ");
-    QTest::newRow("every long number gives up digits")
-        << QString::fromStdString("123456789012345678901234 + " + kSquare + " x ") << 40
-        << QStringLiteral("1.23456789012\u2026e23 + 9.9\u2026e59+1.99\u2026e59i x ");
-    QTest::newRow("a chain still too long keeps its end")
+    QTest::newRow("a blank first, as after a division by zero, fits as well")
+        << QStringLiteral(" + 5") << 4 << QStringLiteral(" + 5");
+    QTest::newRow("a chain too long keeps its newest words")
         << QStringLiteral("1 + 2 + 3 + 4 + ") << 8 << QStringLiteral("\u2026 + 4 + ");
+    QTest::newRow("short numbers stay whole, the oldest left out")
+        << QStringLiteral("101.5 + 102.5 + 103.5 + 104.5 + 105.5 + 106.5 + 107.5 + ") << 30
+        << QStringLiteral("\u2026 + 105.5 + 106.5 + 107.5 + ");
+    QTest::newRow("short numbers at half the width")
+        << QStringLiteral("101.5 + 102.5 + 103.5 + 104.5 + 105.5 + 106.5 + 107.5 + ") << 15
+        << QStringLiteral("\u2026 + 107.5 + ");
+    QTest::newRow("long numbers stay whole where they fit")
+        << QStringLiteral("1001 + 1002 + 1003 + 1004 + 1005 + 1006 + 1007 x ") << 24
+        << QStringLiteral("\u2026 1005 + 1006 + 1007 x ");
+    QTest::newRow("long numbers at half the width")
+        << QStringLiteral("1001 + 1002 + 1003 + 1004 + 1005 + 1006 + 1007 x ") << 12
+        << QStringLiteral("\u2026 + 1007 x ");
+    QTest::newRow("mixed: a long number in exponent form, whole")
+        << QString::fromStdString("3 + " + kSquare + " x 2 + ") << 53
+        << QStringLiteral("\u2026 9.9000000000000007e59+1.9999999999999999e59i x 2 + ");
+    QTest::newRow("mixed at a narrower width")
+        << QString::fromStdString("3 + " + kSquare + " x 2 + ") << 30
+        << QStringLiteral("\u2026 x 2 + ");
+    QTest::newRow("an older long number is left out, not shortened")
+        << QString::fromStdString(kSquare + " x 2 + ") << 30 << QStringLiteral("\u2026 x 2 + ");
+    QTest::newRow("the newest number alone too long shortens")
+        << QString::fromStdString("123456789012345678901234 + " + kSquare + " x ") << 30
+        << QStringLiteral("\u2026 9.90000\u2026e59+1.999999\u2026e59i x ");
+    QTest::newRow("the newest number being the whole chain")
+        << QString::fromStdString(kSquare) << 20
+        << QStringLiteral("9.900\u2026e59+1.999\u2026e59i");
 }
 
 void ReadableNumberTest::chainsShortenToFit()

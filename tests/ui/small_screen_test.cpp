@@ -3,7 +3,7 @@
 
 // The windows on a screen smaller than they are: 1920 x 1080 at scale 2, which leaves them
 // 960 x 540. The calculator fits it and scrolls, so that every button can be reached; the
-// help window fits it with Close in view.
+// help window fits it with Close in view, and the tape window with Clear in view.
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "ui/tape/tape_window.h"
 #include "window_fixture.h"
 
 class SmallScreenTest : public WindowFixture {
@@ -27,6 +28,7 @@ private slots:
     void calculatorFitsAndScrolls();
     void tabScrollsTheFocusIntoView();
     void helpWindowFitsWithCloseInView();
+    void tapeWindowFitsWithClearInView();
 
 private:
     QScrollArea *area() const { return qobject_cast<QScrollArea *>(calculator_->centralWidget()); }
@@ -77,6 +79,24 @@ void SmallScreenTest::helpWindowFitsWithCloseInView()
     auto *close = help_->findChild<QPushButton *>(QStringLiteral("btClose"));
     QCOMPARE(memo->geometry(), QRect(9, 10, 939, 438));
     QCOMPARE(close->geometry(), QRect(854, 464, 94, 31));
+}
+
+void SmallScreenTest::tapeWindowFitsWithClearInView()
+{
+    choose("mViewTape");
+    TapeWindow *tape = tapeWindow();
+    QVERIFY(tape);
+    QVERIFY(QTest::qWaitForWindowExposed(tape));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(available.contains(tape->frameGeometry()));
+    auto *clear = tape->findChild<QPushButton *>(QStringLiteral("btClear"));
+    QVERIFY(clear->isVisible());
+    QVERIFY(tape->rect().contains(clear->geometry()));
+    const QRect lines(
+        line("edCalc")->mapToGlobal(QPoint(0, 0)),
+        line("edResult")
+            ->mapToGlobal(QPoint(line("edResult")->width(), line("edResult")->height())));
+    QVERIFY(!tape->frameGeometry().intersects(lines));
 }
 
 QTEST_MAIN(SmallScreenTest)

@@ -42,7 +42,7 @@ private slots:
     void showsTheLinesNewestInView();
     void followsTheTapeAsLinesComeAndGo();
     void copiesTheSelectionOneLinePerLine();
-    void longLinesShowTheirEndsButCopyInFull();
+    void longLinesShowTheirResultButCopyInFull();
     void choosingALineSendsItsResult_data();
     void choosingALineSendsItsResult();
     void enterTakesTheNewestResult();
@@ -53,6 +53,8 @@ private slots:
     void opensBesideTheCalculator_data();
     void opensBesideTheCalculator();
     void opensBesideAWindowOnTheScreen();
+    void fitsTheScreenClearOfTheLines_data();
+    void fitsTheScreenClearOfTheLines();
     void screenReadersReadEachLine();
     void followsADarkPalette();
 
@@ -105,7 +107,7 @@ void TapeWindowTest::showsTheLinesNewestInView()
     showTape();
     QCOMPARE(list()->model()->rowCount(), 4);
     QCOMPARE(row(0), QStringLiteral("3 + 4 x 5 = 35"));
-    QCOMPARE(row(1), QStringLiteral("(3+4i) x (2-i) = 10+5i"));
+    QCOMPARE(row(1), QStringLiteral("(3+4i) x (2-1i) = 10+5i"));
     QCOMPARE(row(2), QStringLiteral("sqr(2) = 4"));
     QCOMPARE(row(3), QStringLiteral("6 : 0 = Error: Can't divide by 0"));
     QVERIFY(list()->hasFocus());
@@ -158,18 +160,14 @@ void TapeWindowTest::copiesTheSelectionOneLinePerLine()
              QStringLiteral("sqr(2) = 4\nsqr(3) = 9\nsqr(4) = 16"));
 }
 
-void TapeWindowTest::longLinesShowTheirEndsButCopyInFull()
+void TapeWindowTest::longLinesShowTheirResultButCopyInFull()
 {
     const QString number = QStringLiteral("1") + QString(80, QLatin1Char('0'));  // 1e80
-    display_->TypeEntry("1e80");
+    display_->TypeEntry(number.toStdString());
     press("conj");
     showTape();
     const QString line = QStringLiteral("conj(%1) = %1").arg(number);
-    const QString shown = row(0);
-    QVERIFY2(shown.size() < line.size(), qPrintable(shown));
-    const QStringList ends = shown.split(QChar(0x2026));
-    QCOMPARE(ends.size(), 2);
-    QVERIFY(line.startsWith(ends[0]) && line.endsWith(ends[1]));
+    QCOMPARE(row(0), QStringLiteral("conj(1e80) = 1e80"));  // the result kept, exactly
     QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
@@ -312,6 +310,36 @@ void TapeWindowTest::opensBesideAWindowOnTheScreen()
     QCOMPARE(tape_->frameGeometry().topLeft(),
              BesidePosition(calculator.frameGeometry(), tape_->frameGeometry().size(), available));
     QVERIFY(!tape_->frameGeometry().intersects(calculator.frameGeometry()));
+}
+
+void TapeWindowTest::fitsTheScreenClearOfTheLines_data()
+{
+    QTest::addColumn<QRect>("calculator");
+    QTest::addColumn<QRect>("lines");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("room on the right: as it is")
+        << QRect(617, 90, 489, 576) << QRect(633, 130, 459, 84) << QRect(0, 0, 1920, 1080)
+        << QRect(1106, 90, 420, 576);
+    QTest::newRow("scale 2 on 1920 x 1080: the screen's height, beside")
+        << QRect(0, 0, 505, 540) << QRect(16, 40, 459, 84) << QRect(0, 0, 960, 540)
+        << QRect(505, 0, 420, 540);
+    QTest::newRow("scale 1.5 on 1366 x 768: below the lines, shorter")
+        << QRect(405, 0, 505, 512) << QRect(421, 40, 459, 84) << QRect(0, 0, 910, 512)
+        << QRect(490, 124, 420, 388);
+    QTest::newRow("no room below the lines either: as near as fits")
+        << QRect(405, 0, 505, 300) << QRect(421, 40, 459, 84) << QRect(0, 0, 910, 300)
+        << QRect(490, 0, 420, 300);
+}
+
+// The tape window keeps Clear on the screen and the calculator's lines in view.
+void TapeWindowTest::fitsTheScreenClearOfTheLines()
+{
+    QFETCH(QRect, calculator);
+    QFETCH(QRect, lines);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, expected);
+    QCOMPARE(BesideAndClear(calculator, QSize(420, 576), lines, screen, 200), expected);
 }
 
 void TapeWindowTest::screenReadersReadEachLine()

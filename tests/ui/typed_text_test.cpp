@@ -108,6 +108,9 @@ void TypedTextTest::typedTextIsCutAtTheLimit_data()
     QTest::newRow("a 4-byte character that would end past the limit")
         << QStringLiteral("edResult") << times(99'998, QStringLiteral("1")) + QStringLiteral("😀")
         << times(99'998, QStringLiteral("1"));
+    QTest::newRow("an emoji after 99,999 digits goes whole, as in ambrel-keys")
+        << QStringLiteral("edResult") << times(99'999, QStringLiteral("1")) + QStringLiteral("😀")
+        << times(99'999, QStringLiteral("1"));
     QTest::newRow("é past the limit in the history line")
         << QStringLiteral("edCalc") << times(50'001, QStringLiteral("é"))
         << times(50'000, QStringLiteral("é"));
@@ -136,11 +139,12 @@ void TypedTextTest::aKeyReadsWhatWasTyped_data()
         QTest::newRow(how) << QString::fromLatin1(how);
 }
 
-// However the text came, the next key reads it, not what the last key wrote.
+// However the text came, the next key reads it, not what the last key wrote, and as a number
+// entered: after an operator it is the next operand.
 void TypedTextTest::aKeyReadsWhatWasTyped()
 {
     QFETCH(QString, how);
-    click(QStringLiteral("bt7"));
+    click(QStringLiteral("bt6 btMult"));
     if (how == QLatin1String("typed")) {
         type("edResult", QStringLiteral("3+4i"));
     } else if (how == QLatin1String("pasted with Ctrl+V")) {
@@ -154,7 +158,8 @@ void TypedTextTest::aKeyReadsWhatWasTyped()
     }
     QCOMPARE(entry(), QStringLiteral("3+4i"));
     click(QStringLiteral("btPlus"));
-    QCOMPARE(history(), QStringLiteral("3+4i + "));
+    QCOMPARE(history(), QStringLiteral("6 x 3+4i + "));
+    QCOMPARE(entry(), QStringLiteral("18+24i"));
 }
 
 void TypedTextTest::typeAtOnce(const char *lineName, const QString &text)

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimer>
 
 #include <utility>
 
@@ -234,8 +235,10 @@ void TfCalculator::afterKey(bool showTheEntryStart)
         edResult_->setCursorPosition(0);
     edResult_->setBeingTyped(!showTheEntryStart);
     showMemory();
+    // The tape window catches up once the calculator has shown what the key did: a full
+    // tape moves every line it shows.
     if (tape_)
-        tape_->refresh();
+        QTimer::singleShot(0, tape_.get(), &TapeWindow::refresh);
 }
 
 // MR's tooltip says what the memory holds, as the history line's mark does.
@@ -277,7 +280,9 @@ void TfCalculator::mViewTapeClick()
     if (!tape_) {
         tape_ = std::make_unique<TapeWindow>(calculator_.GetTape(),
                                              [this] { calculator_.ClearTape(); });
-        tape_->placeBeside(*this);
+        const QRect lines(edCalc_->mapToGlobal(QPoint(0, 0)),
+                          edResult_->mapToGlobal(QPoint(edResult_->width(), edResult_->height())));
+        tape_->placeBeside(*this, lines);
         connect(tape_.get(), &TapeWindow::resultChosen, this, &TfCalculator::takeResultFromTheTape);
     }
     // Ctrl+T goes to the tape where the calculator stands over it, and closes only a tape in
@@ -338,3 +343,4 @@ void TfCalculator::SetHistory(const std::string &text)
 }
 
 std::optional<std::uint64_t> TfCalculator::TypingCount() const { return typed_->count(); }
+std::optional<std::uint64_t> TfCalculator::EntryTypingCount() const { return typed_->entryCount(); }

@@ -78,6 +78,7 @@ private:
     std::string GetHistory() const override;
     void SetHistory(const std::string &text) override;
     std::optional<std::uint64_t> TypingCount() const override;
+    std::optional<std::uint64_t> EntryTypingCount() const override;
 
     void createFields();
     void pressBriefly(Key key);

@@ -16,12 +16,41 @@ constexpr int kTextMargin = 2;
 // Between a mark inside the line and the text.
 constexpr int kMarkGap = 2;
 
+// The characters of numbers, chains and their shortened forms, whose narrowest advance a
+// line knows without measuring the text.
+const QString kNumberCharacters = QStringLiteral("0123456789.e+-x:i() \u2026");
+
 }  // namespace
+
+// The narrowest advance of any character of the text: the number characters' from the
+// cache, any other character measured. A text of many characters then needs no layout to
+// know that it is too wide.
+int ReadableLine::narrowestAdvance() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QString font = this->font().key();
+    if (narrowest_.font != font) {
+        narrowest_.font = font;
+        narrowest_.advance = metrics.horizontalAdvance(kNumberCharacters.front());
+        for (const QChar c : kNumberCharacters)
+            narrowest_.advance = std::min(narrowest_.advance, metrics.horizontalAdvance(c));
+    }
+    int narrowest = narrowest_.advance;
+    for (const QChar c : text())
+        if (!kNumberCharacters.contains(c))
+            narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
+    return std::max(narrowest, 1);
+}
 
 QString ReadableLine::shownText() const
 {
     const int width = textArea().width();
-    if (hasFocus() || fontMetrics().horizontalAdvance(text()) <= width)
+    if (hasFocus())
+        return text();
+    // A text with more characters than fit at the narrowest is too wide without measuring it:
+    // a key on a long chain lays out only the part shown.
+    const bool surelyTooWide = text().size() > width / narrowestAdvance() + 1;
+    if (!surelyTooWide && fontMetrics().horizontalAdvance(text()) <= width)
         return text();
     return fitted(width);
 }
@@ -41,11 +70,8 @@ QString ReadableLine::fitted(int width) const
     const QFontMetrics metrics = fontMetrics();
     // A shortened form is made of the text's characters, the ellipsis and those of exponent
     // form; more of them than of the narrowest fit in the width never fit.
-    int narrowest = metrics.horizontalAdvance(QChar(0x2026));
-    for (const QChar c : text() + QStringLiteral(" .e-"))
-        narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
     qsizetype fits = 1;
-    qsizetype tooMany = std::min(text().size(), qsizetype{width / std::max(narrowest, 1) + 2});
+    qsizetype tooMany = std::min(text().size(), qsizetype{width / narrowestAdvance() + 2});
     while (tooMany - fits > 1) {
         const qsizetype middle = fits + (tooMany - fits) / 2;
         if (metrics.horizontalAdvance(shortened(middle)) <= width)

@@ -28,6 +28,7 @@ protected:
 private:
     QRect textArea() const;
     QString fitted(int width) const;
+    int narrowestAdvance() const;
 
     struct Fitted {
         QString text;
@@ -36,4 +37,9 @@ private:
         QString shown;
     };
     mutable Fitted fitted_;  // the last answer of fitted(), as paint events repeat it
+    struct Narrowest {
+        QString font;
+        int advance = 1;
+    };
+    mutable Narrowest narrowest_;  // of the number characters, in the font named
 };

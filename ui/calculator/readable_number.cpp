@@ -173,6 +173,10 @@ std::vector<DigitRun> digitRuns(const QString &text)
 // ReadableForm, a chain writes no blanks around a complex number's imaginary sign.
 QString chainForm(std::string_view number, qsizetype characters)
 {
+    // A complex operand of a tape line stands in parentheses.
+    if (number.size() > 2 && number.front() == '(' && number.back() == ')')
+        return QLatin1Char('(') + chainForm(number.substr(1, number.size() - 2), characters - 2) +
+               QLatin1Char(')');
     for (qsizetype blanks = 2; blanks >= 0; --blanks) {
         QString form = withoutBlanks(ReadableForm(number, characters + blanks));
         if (form.size() <= characters)
@@ -181,12 +185,22 @@ QString chainForm(std::string_view number, qsizetype characters)
     return withoutBlanks(ReadableForm(number, 1));
 }
 
-// One blank-separated word of a chain, as it is shown.
-struct ChainWord {
-    std::string_view text;
-    QString shown;
-    bool number = false;
-};
+// A word of a chain as the line shows it: a number longer than kLongNumber characters in
+// exponent form with all its digits, any other word as it is.
+QString readableWord(std::string_view word)
+{
+    if (word.size() > 2 && word.front() == '(' && word.back() == ')')
+        return QLatin1Char('(') + readableWord(word.substr(1, word.size() - 2)) + QLatin1Char(')');
+    const std::optional<std::vector<Part>> parts =
+        word.size() > kLongNumber ? readParts(word) : std::nullopt;
+    return parts ? withoutBlanks(QString::fromStdString(joined(*parts, fullForms(*parts))))
+                 : toQString(word);
+}
+
+bool isOperatorWord(std::string_view word)
+{
+    return word == "+" || word == "-" || word == "x" || word == ":";
+}
 
 }  // namespace
 
@@ -267,11 +281,7 @@ QString ReadableChain(std::string_view chain)
         std::size_t end = chain.find(' ', start);
         if (end == std::string_view::npos)
             end = chain.size();
-        const std::string_view word = chain.substr(start, end - start);
-        const std::optional<std::vector<Part>> parts =
-            word.size() > kLongNumber ? readParts(word) : std::nullopt;
-        readable += parts ? withoutBlanks(QString::fromStdString(joined(*parts, fullForms(*parts))))
-                          : toQString(word);
+        readable += readableWord(chain.substr(start, end - start));
         if (end < chain.size())
             readable += QLatin1Char(' ');
         start = end + 1;
@@ -279,66 +289,57 @@ QString ReadableChain(std::string_view chain)
     return readable;
 }
 
+// The words are read from the end, and only as far as the line has room: a key costs the
+// same however long the chain before it.
 QString ShortenedChain(std::string_view chain, qsizetype characters)
 {
-    const QString readable = ReadableChain(chain);
-    if (readable.size() <= characters)
-        return readable;
-    std::vector<ChainWord> words;
-    const QStringList shownWords = readable.split(QLatin1Char(' '));
-    std::size_t start = 0;
-    for (const QString &shown : shownWords) {
-        std::size_t end = chain.find(' ', start);
-        if (end == std::string_view::npos)
-            end = chain.size();
+    if (static_cast<qsizetype>(chain.size()) <= characters) {
+        QString readable = ReadableChain(chain);
+        if (readable.size() <= characters)
+            return readable;
+    }
+    const QString dropped = kEllipsis + QLatin1Char(' ');
+    QStringList newestFirst;
+    qsizetype total = 0;  // the words kept, with the blanks between them
+    bool operandKept = false;
+    std::size_t end = chain.size();
+    for (;;) {
+        const std::size_t blank = end == 0 ? std::string_view::npos : chain.rfind(' ', end - 1);
+        const std::size_t start = blank == std::string_view::npos ? 0 : blank + 1;
         const std::string_view word = chain.substr(start, end - start);
-        words.push_back({word, shown, readParts(word).has_value()});
-        start = end + 1;
-    }
-    // At their shortest the numbers may still not fit; then only the chain's end shows.
-    qsizetype total = readable.size();
-    qsizetype shortestTotal = total;
-    std::vector<QString> shortest;
-    for (const ChainWord &word : words) {
-        shortest.push_back(word.number ? chainForm(word.text, 1) : word.shown);
-        shortestTotal -= word.shown.size() - std::min(word.shown.size(), shortest.back().size());
-    }
-    if (shortestTotal > characters) {
-        QStringList shown(shortest.begin(), shortest.end());
-        return keepTheEnd(shown.join(QLatin1Char(' ')), characters);
-    }
-    // The number that shows the most characters gives some up, down to the next longest at
-    // once, until the chain fits or no number can be shorter.
-    while (total > characters) {
-        ChainWord *longest = nullptr;
-        qsizetype next = 0;
-        for (ChainWord &word : words) {
-            if (!word.number)
-                continue;
-            if (longest && word.shown.size() <= longest->shown.size()) {
-                next = std::max(next, word.shown.size());
-                continue;
-            }
-            if (longest)
-                next = std::max(next, longest->shown.size());
-            longest = &word;
-        }
-        if (!longest)
-            break;
-        const qsizetype before = longest->shown.size();
-        const qsizetype target =
-            std::min(before - 1, std::max(before - (total - characters), next));
-        const QString shorter = chainForm(longest->text, target);
-        if (shorter.size() >= before) {
-            longest->number = false;  // as short as it gets
+        const QString shown = readableWord(word);
+        const qsizetype joining = newestFirst.isEmpty() ? 0 : 1;
+        const bool older = start > 0;
+        // With older words left out, the mark needs room too.
+        const qsizetype room = characters - total - joining - (older ? dropped.size() : 0);
+        if (shown.size() <= room) {
+            newestFirst.append(shown);
+            total += joining + shown.size();
+            operandKept = operandKept || (!word.empty() && !isOperatorWord(word));
+            if (!older)
+                break;
+            end = blank;
             continue;
         }
-        longest->shown = shorter;
-        total -= before - shorter.size();
+        if (!operandKept && !word.empty() && !isOperatorWord(word)) {
+            // The newest operand alone is too long: it shortens, as the entry line's numbers do.
+            const QString shorter = room > 0 ? chainForm(word, room) : QString();
+            if (room > 0 && shorter.size() <= room) {
+                newestFirst.append(shorter);
+                total += joining + shorter.size();
+                if (!older)
+                    break;
+            }
+        }
+        // Older words are left out; as many of the newest as leave room for the mark.
+        while (!newestFirst.isEmpty() && total + dropped.size() > characters) {
+            total -= newestFirst.last().size() + (newestFirst.size() > 1 ? 1 : 0);
+            newestFirst.removeLast();
+        }
+        std::reverse(newestFirst.begin(), newestFirst.end());
+        const QString shownChain = dropped + newestFirst.join(QLatin1Char(' '));
+        return shownChain.size() <= characters ? shownChain : keepTheEnd(shownChain, characters);
     }
-    QStringList shown;
-    for (const ChainWord &word : words)
-        shown << word.shown;
-    const QString joinedChain = shown.join(QLatin1Char(' '));
-    return joinedChain.size() <= characters ? joinedChain : keepTheEnd(joinedChain, characters);
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    return newestFirst.join(QLatin1Char(' '));
 }

@@ -27,7 +27,10 @@ QString ReadableEnds(std::string_view text, qsizetype characters);
 // form with all its digits, the rest as it is: "1000000000000000000000 x 2 + " -> "1e21 x 2 + ".
 QString ReadableChain(std::string_view chain);
 
-// The chain in at most `characters` characters, for a history line too narrow for it: as
-// ReadableChain, with the longest numbers shortened as ReadableForm does (without blanks)
-// until it fits; a chain still too long keeps its end, the latest operator, after an ellipsis.
+// The chain in at most `characters` characters, for a history line too narrow for it. The
+// newest words stay whole, as ReadableChain writes them, and the oldest are left out behind
+// "… " at the start; only a newest operand too long by itself shortens, as ReadableForm does
+// (without blanks). Only as much of the chain is read as fits:
+//   "1 + 2 + 3 + 4 + " in 8 -> "… + 4 + "       "101.5 + 102.5 + 103.5 x " in 18 -> "… 102.5 +
+//   103.5 x "
 QString ShortenedChain(std::string_view chain, qsizetype characters);

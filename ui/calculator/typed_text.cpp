@@ -19,10 +19,13 @@ constexpr auto kSurelyFits = static_cast<qsizetype>(kLineLimit / 3);
 
 }  // namespace
 
-TypedText::TypedText(QLineEdit *entry, QLineEdit *history, QObject *parent) : QObject(parent)
+TypedText::TypedText(QLineEdit *entry, QLineEdit *history, QObject *parent)
+    : QObject(parent), entry_(entry)
 {
     for (QLineEdit *line : {entry, history}) {
-        line->setMaxLength(static_cast<int>(kLineLimit));
+        // One more: where the field cuts a character in two, the text is past the limit in
+        // bytes too, and take() cuts it whole.
+        line->setMaxLength(static_cast<int>(kLineLimit + 1));
         connect(line, &QLineEdit::textChanged, this, [this, line] { take(line); });
     }
 }
@@ -41,6 +44,7 @@ void TypedText::take(QLineEdit *line)
     if (writing_)
         return;
     ++count_;
+    entryCount_ += line == entry_;
     const QString text = line->text();
     const qsizetype fitting = FittingLength(text);
     if (fitting == text.size())

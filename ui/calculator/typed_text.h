@@ -20,6 +20,8 @@ public:
     TypedText(QLineEdit *entry, QLineEdit *history, QObject *parent);
 
     std::uint64_t count() const { return count_; }
+    // Of them, the changes of the entry line: a paste of the text it shows is one too.
+    std::uint64_t entryCount() const { return entryCount_; }
     // Writes a line's text as the calculator's own.
     void write(QLineEdit *line, const QString &text);
 
@@ -27,6 +29,8 @@ private:
     void take(QLineEdit *line);
 
     std::uint64_t count_ = 0;
+    std::uint64_t entryCount_ = 0;
+    QLineEdit *entry_;
     bool writing_ = false;
 };
 

@@ -9,19 +9,12 @@
 
 #include "engine/tape.h"
 #include "ui/tape/spoken_tape_line.h"
+#include "ui/tape/tape_line.h"
 
 namespace {
 
 // Longer lines only cost the painter time: a window shows about 60 characters.
-constexpr qsizetype kShownHalf = 60;
-
-// The beginning and the end of a long line, the result included.
-QString shortened(const QString &line)
-{
-    if (line.size() <= 2 * kShownHalf + 1)
-        return line;
-    return line.first(kShownHalf) + QChar(0x2026) + line.last(kShownHalf);
-}
+constexpr qsizetype kShownCharacters = 60;
 
 }  // namespace
 
@@ -42,7 +35,7 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || row >= rows_ || row >= tape_.Size())
         return {};
     switch (role) {
-    case Qt::DisplayRole: return shortened(QString::fromStdString(tape_.Text(row)));
+    case Qt::DisplayRole: return ShortTapeLine(tape_.Text(row), kShownCharacters);
     case Qt::ToolTipRole:
     case LineRole: return QString::fromStdString(tape_.Text(row));
     case Qt::AccessibleTextRole: return SpokenTapeLine(tape_.Text(row));

@@ -11,8 +11,8 @@ class Tape;
 
 // The calculator's tape as rows, oldest first, read from the tape itself: a row's text is
 // written when a view asks for it, so the window keeps no copy of the lines. A line longer
-// than a window is wide shows its beginning and its end; its tooltip and LineRole have it in
-// full, and a screen reader in words (spoken_tape_line.h).
+// than a window is wide shows shortened, its result whole (tape_line.h); its tooltip and
+// LineRole have it in full, and a screen reader in words (spoken_tape_line.h).
 class TapeModel final : public QAbstractListModel {
 public:
     static constexpr int LineRole = Qt::UserRole;

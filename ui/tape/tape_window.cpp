@@ -31,6 +31,8 @@
 namespace {
 
 constexpr QSize kSize{420, 576};
+// Below the calculator's lines, room for a few lines and Clear at least.
+constexpr int kMinimumHeight = 200;
 
 bool isEnter(const QKeyEvent &event)
 {
@@ -62,7 +64,7 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformItemSizes(true);
-    list_->setTextElideMode(Qt::ElideMiddle);
+    list_->setTextElideMode(Qt::ElideLeft);  // the result stays in view
     list_->installEventFilter(this);
     connect(list_, &QAbstractItemView::doubleClicked, this, &TapeWindow::choose);
 
@@ -90,15 +92,19 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     list_->setFocus();
 }
 
-void TapeWindow::placeBeside(const QWidget &window)
+void TapeWindow::placeBeside(const QWidget &window, const QRect &keepClear)
 {
     const QRect beside = window.frameGeometry();
-    const auto place = [this, beside] {
+    const auto place = [this, beside, keepClear] {
         const QScreen *screen = ScreenNear(beside.center());
         if (!screen)
             return;
-        const QSize frame = frameGeometry().size().expandedTo(size());
-        move(BesidePosition(beside, frame, screen->availableGeometry()));
+        const QSize frameExtra = frameGeometry().size().expandedTo(size()) - size();
+        const QRect frame =
+            BesideAndClear(beside, kSize + frameExtra, keepClear, screen->availableGeometry(),
+                           kMinimumHeight + frameExtra.height());
+        resize(frame.size() - frameExtra);
+        move(frame.topLeft());
     };
     place();
     // Before the window is shown its frame is unknown; once the window manager has framed

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -31,8 +32,10 @@ public:
     TapeWindow(const Tape &tape, std::function<void()> clearTape);
 
     // Opens it, before it is first shown, to the right of that window, else to its left,
-    // else as near as fits on the screen.
-    void placeBeside(const QWidget &window);
+    // else as near as fits on the screen, never larger than the screen, so that Clear is in
+    // view; where it would cover keepClear (the calculator's lines, in global coordinates),
+    // below them when the screen has room for a few lines and Clear there.
+    void placeBeside(const QWidget &window, const QRect &keepClear = {});
     // Catches up with the tape.
     void refresh();
 

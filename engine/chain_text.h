@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/complex.h"
+
+// How the tape writes the numbers a key computed with.
+
+// An operand as the tape writes it, and whether it has a real and an imaginary part.
+struct ShownOperand {
+    std::string text;
+    bool twoParts = false;
+};
+
+// The operand as the entry line showed it when the key read it, value being what it read
+// as; a text that is no number, or one that reads as another (too long, beyond the range),
+// is written as the number it was read as:
+//   "3.50" -> "3.50"     "1e200" -> "1e200"     "62.83185307i" -> "62.83185307i"
+//   "abc" (read as 0) -> "0"     "Error: Can't divide by 0" -> "0"     "1e400" -> "0"
+ShownOperand OperandAsShown(std::string_view entry, Complex value);
+
+// Appends an operand to a chain; one with a real and an imaginary part stands in
+// parentheses, so that its sign reads as no operator:
+//   "3+4i" -> "(3+4i)"     "-3-4i" -> "(-3-4i)"     "-i" -> "-i"     "1e-5" -> "1e-5"
+void AppendOperand(std::string &chain, std::string_view operand, bool twoParts);
+void AppendOperand(std::string &chain, std::string_view operand);
