@@ -145,5 +145,25 @@ constexpr bool BuildsTheEntry(Key key)
     return false;
 }
 
+// The keys that read the shown number: the operators, =, the functions and the memory keys,
+// and of the entry keys the sign, which changes the real part of the number. A number typed
+// in a common notation (common_notation.h) becomes the calculator's own text before them;
+// the other keys edit the entry as text, or replace it.
+constexpr bool ReadsTheNumber(Key key)
+{
+    switch (KindOf(key)) {
+    case KeyKind::Operator:
+    case KeyKind::Result:
+    case KeyKind::Function:
+    case KeyKind::Memory: return true;
+    case KeyKind::Entry: return key == Key::Sgn;
+    case KeyKind::Digit:
+    case KeyKind::Point:
+    case KeyKind::Clear:
+    case KeyKind::Recall: return false;
+    }
+    return false;
+}
+
 // The key with this name, caption or alias ("Plus", "+", "a2"); names are case-sensitive.
 std::optional<Key> FindKey(std::string_view nameCaptionOrAlias);
