@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/calculator_display.h"
+#include "engine/common_notation.h"
 #include "engine/floating_point_error.h"
 #include "engine/line_limit.h"
 
@@ -120,12 +121,22 @@ void Calculator::put(std::string_view entry, std::string_view history, bool entr
                      engine_.TakeChainChange()});
 }
 
+// Part of the key's change, so that undoing the key brings back the text as it was typed.
+void Calculator::takeCommonNotation(Key key)
+{
+    if (!ReadsTheNumber(key))
+        return;
+    if (const CommonNotation common = FromCommonNotation(lines_.Entry().Text()); common.text)
+        lines_.SetEntry(*common.text);
+}
+
 void Calculator::run(Key key, Record record)
 {
     takeTyping();
     const CalculatorState state = engine_.State();
     lines_.Begin();
     try {
+        takeCommonNotation(key);
         runOn(engine_, key);
     } catch (const EntryLineFull &) {
         lines_.Undo(lines_.TakeEntryChange(), lines_.TakeHistoryChange());

@@ -29,6 +29,7 @@ class CalculatorDisplay;
 //                        the length limit of line_limit.h
 //   tape.h               the finished calculations of the session
 //   number_text.h        the display text of a number, written and read
+//   common_notation.h    numbers as others write them (polar, j, Python), made the own text
 //   complex.h            the complex arithmetic
 //   memory_display.h     the lines held in memory, for running without a window
 //
@@ -37,6 +38,8 @@ class CalculatorDisplay;
 // comparing the lines with what it left there unless the display counts its typing. It is a
 // step of its own, which undo takes back and redo puts back; text put into the entry line is
 // a number being entered, which the next key goes on from (CalculatorEngine::EntryPut).
+// A key that reads the number (ReadsTheNumber) first writes a number typed in a common
+// notation as the calculator's own text (common_notation.h), as part of the key's change.
 //
 // Every = on a chain, every function key and every error adds a line to the tape, Redo
 // included; Undo takes nothing off it. The tape writes what was computed (the engine's
@@ -70,6 +73,7 @@ private:
     using Record = void (UndoHistory::*)(UndoHistory::Before);
 
     void takeTyping();
+    void takeCommonNotation(Key key);
     void put(std::string_view entry, std::string_view history, bool entryPut, Record record);
     void run(Key key, Record record);
     void finish(Key key, const CalculatorState &before, Record record,

@@ -172,3 +172,18 @@ DecimalDigits SignificantDigits(double magnitude)
         return *digits;
     return digitsByConversion(magnitude);
 }
+
+DecimalDigits ShortestDigits(double magnitude)
+{
+    char text[32];
+    const char *const end =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+    const char *const e = std::find(static_cast<const char *>(text), end, 'e');
+    DecimalDigits result{};
+    result.count = 0;
+    for (const char *p = text; p != e; ++p)
+        if (*p != '.')
+            result.digits[static_cast<std::size_t>(result.count++)] = *p;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, result.exponent);
+    return result;
+}

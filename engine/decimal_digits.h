@@ -41,3 +41,9 @@ struct DecimalDigits {
 // of std::to_chars on both parts (bench/engine_bench.cpp prints the ratio). Both paths are
 // checked against glibc's exact printf expansion in tests/engine/decimal_digits_test.cpp.
 DecimalDigits SignificantDigits(double magnitude);
+
+// The fewest significant digits of a positive finite double that read back to it, the
+// nearest such digits when several do (std::to_chars's shortest form):
+//   2e250 -> 2, exponent 250     1e300 -> 1, exponent 300     0.1 -> 1, exponent -1
+//   6.123233995736766e-17 -> 6123233995736766, exponent -17
+DecimalDigits ShortestDigits(double magnitude);

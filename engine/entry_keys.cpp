@@ -5,11 +5,13 @@
 // and clear entry. An entry being typed is real part, then optionally "+" or "-", the
 // imaginary digits and a final "i".
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/calculator_display.h"
 #include "engine/calculator_engine.h"
+#include "engine/common_notation.h"
 #include "engine/number_text.h"
 #include "engine/utf8.h"
 
@@ -26,7 +28,8 @@ std::string_view imaginaryDigits(std::string_view entry)
 }
 
 // Whether the part reads as zero. A part as the keys type it, digits with at most one point
-// after an optional "-", does when none of its digits is 1 to 9; any other text is converted.
+// after an optional "-", does when none of its digits is 1 to 9; any other text is converted,
+// from a common notation too.
 bool readsAsZero(std::string_view part)
 {
     const std::string_view digits = part.substr(part.starts_with('-') ? 1 : 0);
@@ -39,7 +42,12 @@ bool readsAsZero(std::string_view part)
         others = others || ((c < '0' || c > '9') && c != '.');
     }
     const bool typed = !others && points <= 1 && part.size() <= 255;
-    return typed ? zero : TextToReal(part) == 0.0;
+    if (typed)
+        return zero;
+    // "5∠3" is no placeholder: a digit goes after it.
+    if (const std::optional<std::string> common = FromCommonNotation(part).text)
+        return isExactZero(TextToComplex(*common));
+    return TextToReal(part) == 0.0;
 }
 
 // Removes the last character, however many bytes of UTF-8 it takes.

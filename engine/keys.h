@@ -65,9 +65,9 @@ enum class KeyKind {
 
 // What a key is and is called: its kind and the engine's operation for it; its name for
 // ambrel-keys and the tests (name), its caption (UTF-8), a name in ASCII where the caption is
-// not or a second name helps (alias), its name for a screen reader (spokenName); what it does,
-// in a few words for its tooltip (purpose); and, for a function key, the name its lines on
-// the tape start with (tapeName: "sqr(3+4i) = -7+24i").
+// not or a second name helps (alias); and, for a function key, the name its lines on the
+// tape start with (tapeName: "sqr(3+4i) = -7+24i"). How the window shows, binds and speaks a
+// key is its row in the window's keypad table.
 struct KeyInfo {
     Key key;
     KeyKind kind;
@@ -75,8 +75,6 @@ struct KeyInfo {
     std::string_view name;
     std::string_view caption;
     std::string_view alias;
-    std::string_view spokenName;
-    std::string_view purpose;
     std::string_view tapeName;
 };
 
@@ -84,40 +82,40 @@ inline constexpr std::size_t kKeyCount = 34;
 
 // clang-format off
 inline constexpr std::array<KeyInfo, kKeyCount> kKeys{{
-    {Key::Digit0, KeyKind::Digit, nullptr, "0", "0", {}, "0", "Digit 0", {}},
-    {Key::Digit1, KeyKind::Digit, nullptr, "1", "1", {}, "1", "Digit 1", {}},
-    {Key::Digit2, KeyKind::Digit, nullptr, "2", "2", {}, "2", "Digit 2", {}},
-    {Key::Digit3, KeyKind::Digit, nullptr, "3", "3", {}, "3", "Digit 3", {}},
-    {Key::Digit4, KeyKind::Digit, nullptr, "4", "4", {}, "4", "Digit 4", {}},
-    {Key::Digit5, KeyKind::Digit, nullptr, "5", "5", {}, "5", "Digit 5", {}},
-    {Key::Digit6, KeyKind::Digit, nullptr, "6", "6", {}, "6", "Digit 6", {}},
-    {Key::Digit7, KeyKind::Digit, nullptr, "7", "7", {}, "7", "Digit 7", {}},
-    {Key::Digit8, KeyKind::Digit, nullptr, "8", "8", {}, "8", "Digit 8", {}},
-    {Key::Digit9, KeyKind::Digit, nullptr, "9", "9", {}, "9", "Digit 9", {}},
-    {Key::DS, KeyKind::Point, &CalculatorEngine::DS, "DS", ".", {}, "decimal point", "Decimal point", {}},
-    {Key::Sgn, KeyKind::Entry, &CalculatorEngine::Sgn, "Sgn", "+/-", {}, "change sign", "Change the sign of the real part", {}},
-    {Key::ImPlus, KeyKind::Entry, &CalculatorEngine::ImPlus, "ImPlus", "+i", {}, "plus i", "Start a positive imaginary part", {}},
-    {Key::ImMinus, KeyKind::Entry, &CalculatorEngine::ImMinus, "ImMinus", "-i", {}, "minus i", "Start a negative imaginary part", {}},
-    {Key::C1, KeyKind::Entry, &CalculatorEngine::C1, "C1", "<-", {}, "backspace", "Remove the last character", {}},
-    {Key::CE, KeyKind::Entry, &CalculatorEngine::CE, "CE", "CE", {}, "clear entry", "Clear the entry", {}},
-    {Key::CA, KeyKind::Clear, &CalculatorEngine::CA, "CA", "CA", {}, "clear all", "Clear all but the memory", {}},
-    {Key::Plus, KeyKind::Operator, &CalculatorEngine::Plus, "Plus", "+", {}, "plus", "Add", {}},
-    {Key::Minus, KeyKind::Operator, &CalculatorEngine::Minus, "Minus", "-", {}, "minus", "Subtract", {}},
-    {Key::Mult, KeyKind::Operator, &CalculatorEngine::Mult, "Mult", "x", {}, "multiply", "Multiply", {}},
-    {Key::Div, KeyKind::Operator, &CalculatorEngine::Div, "Div", ":", {}, "divide", "Divide", {}},
-    {Key::Result, KeyKind::Result, &CalculatorEngine::Result, "Result", "=", {}, "equals", "Result", {}},
-    {Key::Square, KeyKind::Function, &CalculatorEngine::Square, "Square", "a\u00b2", "a2", "square", "Square", "sqr"},
-    {Key::Cube, KeyKind::Function, &CalculatorEngine::Cube, "Cube", "a\u00b3", "a3", "cube", "Cube", "cube"},
-    {Key::Inverse, KeyKind::Function, &CalculatorEngine::Inverse, "Inverse", "1/a", {}, "inverse", "Inverse, 1 divided by the number", "1/"},
-    {Key::Conjugate, KeyKind::Function, &CalculatorEngine::Conjugate, "Conjugate", "\u0101", "conj", "conjugate", "Conjugate, the imaginary sign turned", "conj"},
-    {Key::MS, KeyKind::Memory, &CalculatorEngine::MS, "MS", "MS", {}, "memory store", "Store the number in the memory", {}},
-    {Key::MPlus, KeyKind::Memory, &CalculatorEngine::MPlus, "MPlus", "M+", {}, "memory add", "Add the number to the memory", {}},
-    {Key::MMinus, KeyKind::Memory, &CalculatorEngine::MMinus, "MMinus", "M-", {}, "memory subtract", "Subtract the number from the memory", {}},
-    {Key::MR, KeyKind::Recall, &CalculatorEngine::MR, "MR", "MR", {}, "memory recall", "Recall the memory", {}},
-    {Key::MC, KeyKind::Memory, &CalculatorEngine::MC, "MC", "MC", {}, "memory clear", "Clear the memory", {}},
-    {Key::Sqrt, KeyKind::Function, &CalculatorEngine::Sqrt, "Sqrt", "\u221aa", "sqrt", "square root", "Square root, the one with a real part of 0 or more", "sqrt"},
-    {Key::Abs, KeyKind::Function, &CalculatorEngine::Abs, "Abs", "|a|", "abs", "modulus", "Modulus, the distance from 0", "abs"},
-    {Key::Arg, KeyKind::Function, &CalculatorEngine::Arg, "Arg", "arg a", "arg", "argument", "Argument in degrees, above -180 up to 180", "arg"},
+    {Key::Digit0, KeyKind::Digit, nullptr, "0", "0", {}, {}},
+    {Key::Digit1, KeyKind::Digit, nullptr, "1", "1", {}, {}},
+    {Key::Digit2, KeyKind::Digit, nullptr, "2", "2", {}, {}},
+    {Key::Digit3, KeyKind::Digit, nullptr, "3", "3", {}, {}},
+    {Key::Digit4, KeyKind::Digit, nullptr, "4", "4", {}, {}},
+    {Key::Digit5, KeyKind::Digit, nullptr, "5", "5", {}, {}},
+    {Key::Digit6, KeyKind::Digit, nullptr, "6", "6", {}, {}},
+    {Key::Digit7, KeyKind::Digit, nullptr, "7", "7", {}, {}},
+    {Key::Digit8, KeyKind::Digit, nullptr, "8", "8", {}, {}},
+    {Key::Digit9, KeyKind::Digit, nullptr, "9", "9", {}, {}},
+    {Key::DS, KeyKind::Point, &CalculatorEngine::DS, "DS", ".", {}, {}},
+    {Key::Sgn, KeyKind::Entry, &CalculatorEngine::Sgn, "Sgn", "+/-", {}, {}},
+    {Key::ImPlus, KeyKind::Entry, &CalculatorEngine::ImPlus, "ImPlus", "+i", {}, {}},
+    {Key::ImMinus, KeyKind::Entry, &CalculatorEngine::ImMinus, "ImMinus", "-i", {}, {}},
+    {Key::C1, KeyKind::Entry, &CalculatorEngine::C1, "C1", "<-", {}, {}},
+    {Key::CE, KeyKind::Entry, &CalculatorEngine::CE, "CE", "CE", {}, {}},
+    {Key::CA, KeyKind::Clear, &CalculatorEngine::CA, "CA", "CA", {}, {}},
+    {Key::Plus, KeyKind::Operator, &CalculatorEngine::Plus, "Plus", "+", {}, {}},
+    {Key::Minus, KeyKind::Operator, &CalculatorEngine::Minus, "Minus", "-", {}, {}},
+    {Key::Mult, KeyKind::Operator, &CalculatorEngine::Mult, "Mult", "x", {}, {}},
+    {Key::Div, KeyKind::Operator, &CalculatorEngine::Div, "Div", ":", {}, {}},
+    {Key::Result, KeyKind::Result, &CalculatorEngine::Result, "Result", "=", {}, {}},
+    {Key::Square, KeyKind::Function, &CalculatorEngine::Square, "Square", "a\u00b2", "a2", "sqr"},
+    {Key::Cube, KeyKind::Function, &CalculatorEngine::Cube, "Cube", "a\u00b3", "a3", "cube"},
+    {Key::Inverse, KeyKind::Function, &CalculatorEngine::Inverse, "Inverse", "1/a", {}, "1/"},
+    {Key::Conjugate, KeyKind::Function, &CalculatorEngine::Conjugate, "Conjugate", "\u0101", "conj", "conj"},
+    {Key::MS, KeyKind::Memory, &CalculatorEngine::MS, "MS", "MS", {}, {}},
+    {Key::MPlus, KeyKind::Memory, &CalculatorEngine::MPlus, "MPlus", "M+", {}, {}},
+    {Key::MMinus, KeyKind::Memory, &CalculatorEngine::MMinus, "MMinus", "M-", {}, {}},
+    {Key::MR, KeyKind::Recall, &CalculatorEngine::MR, "MR", "MR", {}, {}},
+    {Key::MC, KeyKind::Memory, &CalculatorEngine::MC, "MC", "MC", {}, {}},
+    {Key::Sqrt, KeyKind::Function, &CalculatorEngine::Sqrt, "Sqrt", "\u221aa", "sqrt", "sqrt"},
+    {Key::Abs, KeyKind::Function, &CalculatorEngine::Abs, "Abs", "|a|", "abs", "abs"},
+    {Key::Arg, KeyKind::Function, &CalculatorEngine::Arg, "Arg", "arg a", "arg", "arg"},
 }};
 // clang-format on
 
@@ -140,6 +138,26 @@ constexpr bool BuildsTheEntry(Key key)
     case KeyKind::Result:
     case KeyKind::Function:
     case KeyKind::Memory:
+    case KeyKind::Recall: return false;
+    }
+    return false;
+}
+
+// The keys that read the shown number: the operators, =, the functions and the memory keys,
+// and of the entry keys the sign, which changes the real part of the number. A number typed
+// in a common notation (common_notation.h) becomes the calculator's own text before them;
+// the other keys edit the entry as text, or replace it.
+constexpr bool ReadsTheNumber(Key key)
+{
+    switch (KindOf(key)) {
+    case KeyKind::Operator:
+    case KeyKind::Result:
+    case KeyKind::Function:
+    case KeyKind::Memory: return true;
+    case KeyKind::Entry: return key == Key::Sgn;
+    case KeyKind::Digit:
+    case KeyKind::Point:
+    case KeyKind::Clear:
     case KeyKind::Recall: return false;
     }
     return false;

@@ -93,8 +93,9 @@ char *writeReal(char *out, double x)
         return std::copy_n("0.0000000", 9, out);
     const DecimalDigits digits = SignificantDigits(magnitude);
     const int longestFixedExponent = negative ? 245 : 246;
-    return digits.exponent > longestFixedExponent ? writeExponentForm(out, digits)
-                                                  : writeFixedPoint(out, digits);
+    return digits.exponent > longestFixedExponent
+               ? writeExponentForm(out, ShortestDigits(magnitude))
+               : writeFixedPoint(out, digits);
 }
 
 // Writes the real number without its trailing zeros and then a trailing point; exponent

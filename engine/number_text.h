@@ -16,8 +16,9 @@
 // Fixed point with exactly seven decimals, from the value's first 17 significant digits:
 //   2.675 -> 2.6750000      1.00000005 -> 1.0000001     5e-8 -> 0.0000001
 //   -0.0 -> -0.0000000      -1e-8 -> -0.0000000          1e20 -> 100000000000000000000.0000000
-// A text that would pass 255 characters takes exponent form instead, with every digit kept:
-//   1e256 -> 1e256          -1.2345678901234567e300 -> -1.2345678901234567e300
+// A text that would pass 255 characters takes exponent form instead, in the fewest digits
+// that read back to the same double:
+//   1e256 -> 1e256     2e250 -> 2e250     1e300 -> 1e300     -1.2345678901234567e300 -> itself
 std::string RealToText(double x);
 
 // The nearest double to a decimal number:

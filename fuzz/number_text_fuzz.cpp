@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any byte string through the text conversions: what is read is finite, and the text shown
-// for it reads back as the values that text shows.
+// for it reads back as the values that text shows. A text in a common notation becomes one
+// that is a number in the calculator's own, and each copy format of it pastes back.
 
 #include <cmath>
 #include <cstddef>
@@ -12,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/common_notation.h"
+#include "engine/copy_formats.h"
 #include "engine/number_text.h"
 
 namespace {
@@ -46,5 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(back.re == shownValue(z.re), "the real part does not read back", input);
     const double im = std::fabs(z.im) == 1.0 ? z.im : shownValue(z.im);
     check(back.im == im, "the imaginary part does not read back", input);
+
+    const CommonNotation common = FromCommonNotation(input);
+    if (!common.text)
+        return 0;
+    check(common.refusal.empty(), "a converted text has a refusal", input);
+    check(FindTextProblem(*common.text) == TextProblem::None, "a converted text is no number",
+          input);
+    check(!FromCommonNotation(*common.text).text, "a converted text converts again", input);
+    const Complex converted = TextToComplex(*common.text);
+    const std::string withJ = CopyText(*common.text, CopyFormat::WithJ);
+    const Complex pasted = TextToComplex(FromCommonNotation(withJ).text.value_or(withJ));
+    check(pasted.re == converted.re && pasted.im == converted.im, "the j form does not paste back",
+          input);
+    CopyText(*common.text, CopyFormat::PolarInDegrees);
     return 0;
 }

@@ -47,8 +47,10 @@ class Calculator(unittest.TestCase):
         items = [name for role, name in map(role_and_name, descendants(menu_bar))
                  if role == Atspi.Role.MENU_ITEM]
         self.assertEqual(items, ["File", "Exit", "Edit", "Undo", "Redo", "Copy", "Paste",
-                                 "View", "Tape", "Functions", "Square root \u221aa", "Modulus |a|",
-                                 "Argument arg a", "Help", "Help", "About"])
+                                 "Copy as", "As shown", "With j", "Polar in degrees",
+                                 "Copy in the last format", "View", "Tape", "Functions",
+                                 "Square root \u221aa", "Modulus |a|", "Argument arg a", "Help",
+                                 "Help", "About"])
 
     def test_keys_through_the_press_action(self):
         self.run_sequence(PRESSED, self.ambrel.press)
@@ -209,8 +211,8 @@ class Calculator(unittest.TestCase):
         wait(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
              "the entry line focused")
         xdotool("key", "ctrl+a")
-        xdotool("type", "--delay", "1", "3 + 4j")
-        wait(lambda: text_of(self.ambrel.entry) == "3 + 4j", "3 + 4j typed")
+        xdotool("type", "--delay", "1", "3 + 4k")
+        wait(lambda: text_of(self.ambrel.entry) == "3 + 4k", "3 + 4k typed")
         wait(lambda: description(self.ambrel.entry).startswith("Not a number"),
              "the reason in the entry's description")
         mark = wait(lambda: find(self.ambrel.entry, Atspi.Role.PUSH_BUTTON, "Not a number"),

@@ -59,10 +59,14 @@ TEST(RealToText, HugeMagnitudesTakeExponentForm)
     // clang-format off
     const RealTextCase cases[] = {
         {1e256, "1e256", "trailing zeros of the digits are left out"},
-        {-1.2345678901234567e300, "-1.2345678901234567e300", "all 17 digits"},
-        {std::ldexp(1.0, 900), "8.4527124981706439e270", "2^900"},
+        {2e250, "2e250", "not 1.9999999999999998e250: one digit reads back to it"},
+        {1e300, "1e300", "not 1.0000000000000001e300"},
+        {1.5e300, "1.5e300", "not 1.5000000000000001e300"},
+        {-1.2345678901234567e300, "-1.2345678901234567e300", "17 digits where it takes all"},
+        {std::ldexp(1.0, 900), "8.452712498170644e270", "2^900: 16 digits name it"},
         {3e247, "3e247", "a positive value from 10^247"},
-        {-1e246, "-1.0000000000000001e246", "a negative value from -10^246"},
+        {-1e246, "-1e246", "a negative value from -10^246"},
+        {std::nextafter(1e300, 2e300), "1.0000000000000002e300", "the next double needs 17"},
         {1.7976931348623157e308, "1.7976931348623157e308", "the largest double"},
     };
     // clang-format on
@@ -113,7 +117,7 @@ TEST(ComplexToText, Shapes)
         {{std::nextafter(1e-7, 0.0), 0}, "0"},
         {{3, 1.00000004}, "3+1i"},
         {{0.99999996, 0}, "1"},
-        {{1e256, -1e300}, "1e256-1.0000000000000001e300i"},
+        {{1e256, -1e300}, "1e256-1e300i"},
         {{-5e-8, 1}, "i"},
     };
     // clang-format on
@@ -316,7 +320,7 @@ TEST(TextRoundTrip, EveryShownTextReadsBackAsItsValue)
         const double im = std::fabs(z.im) == 1.0 ? z.im : shownValue(z.im);
         EXPECT_EQ(back.re, shownValue(z.re)) << text;
         EXPECT_EQ(back.im, im) << text;
-        // Exponent forms keep all 17 digits, which read back as the very same double.
+        // Exponent forms keep the digits that read back as the very same double.
         if (std::fabs(z.re) >= 1e247) {
             EXPECT_EQ(back.re, z.re) << text;
         }

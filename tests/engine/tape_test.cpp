@@ -77,6 +77,11 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"entry:1e256 x 2 entry:1e256 x", "1e256 x 1e256 = Error: Floating point overflow\n"},
         {"entry:1e256 x entry:1e256 = 1 =", "1e256 x 1e256 = Error: Floating point overflow\n"
                                             "1e256 x 1 = 1e256\n"},  // the chain goes on
+        {"entry:2e250 x 1 =", "2e250 x 1 = 2e250\n"},  // the fewest digits, not 1.99...98e250
+        {"entry:1.5e300 x 2 : 2 =", "1.5e300 x 2 : 2 = 1.5e300\n"},
+        {"entry:5\u222090 a2", "sqr(5i) = -25\n"},  // polar, as the key read it
+        {"entry:(3+4j) x 2 =", "(3+4i) x 2 = 6+8i\n"},
+        {"entry:4\u2220180 sqrt", "sqrt(-4) = 2i\n"},  // the new function keys read it too
         {"3 + 4 + 5 MS M+ M- MR MC CE CA 1 <- 2 . +/- +i", ""},  // no calculation
         {"entry:1e308 MS M+", ""},                         // a memory key's error neither
         {"3 + 4 = Undo", "3 + 4 = 7\n"},                   // undo takes nothing off

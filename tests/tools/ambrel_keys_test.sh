@@ -54,6 +54,50 @@ Sgn
 history
 IN
 
+check "numbers in polar, j and Python's notation, converted at the next key" 0 "1∠90${T}
+i${T}
+5<36.86989765${T}
+4+3i${T}
+2+3j${T}
+2+3i${T}
+6.123233995736766e-17-1j${T}
+-i${T}
+2e250${T}
+2e250${T}
+5∠30${T}
+4.330127+2.5i${T}4.330127+2.5i + 
+0${T}4.330127+2.5i + 
+4.330127+2.5i${T}
+5∠30${T}
+5∠3${T}
+4.9931477+0.2616798i${T}4.9931477+0.2616798i + 
+5∠${T}4.9931477+0.2616798i + 
+4.9931477+0.2616798i${T}
+5∠${T}4.9931477+0.2616798i + 
+4.9931477+0.2616798i${T}4.9931477+0.2616798i + " <<'IN'
+entry 1∠90
+=
+entry 5<36.86989765
+=
+entry 2+3j
+=
+entry 6.123233995736766e-17-1j
+=
+entry 2e250
+=
+entry 5∠30
++
+0
+=
+entry 5∠30
+C1
++
+entry 5∠
+=
+Undo
+Undo
+IN
+
 check "a floating-point error, then the engine goes on" 0 "1e200${T}
 error${T}Floating point overflow
 1e200${T}

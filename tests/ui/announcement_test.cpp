@@ -198,10 +198,11 @@ void AnnouncementTest::theWarningMarkIsSaidOnce()
     QCOMPARE(announced.size(), 1);
     type("edResult", QStringLiteral("-2+4"));  // marked on the way, but no mistake yet
     QCOMPARE(announced.size(), 1);
-    QTest::keyClick(line("edResult"), Qt::Key_J);
+    QTest::keyClick(line("edResult"), Qt::Key_K);
     QCOMPARE(announced.last(), QStringLiteral("not a number, reads as 0"));
-    type("edResult", QStringLiteral("1e-200i"));
-    QCOMPARE(announced.last(), QStringLiteral("not a number, reads as minus 200 i"));
+    line("edResult")->clear();
+    line("edResult")->insert(QStringLiteral("x+2i"));  // at once, as a paste puts it
+    QCOMPARE(announced.last(), QStringLiteral("not a number, reads as 2 i"));
     QCOMPARE(announced.size(), 3);
 }
 

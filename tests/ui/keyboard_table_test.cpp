@@ -208,7 +208,7 @@ void KeyboardTableTest::documentsNameEveryCommandsKeys_data()
     const Listing manPage = manPageListing();
     for (const CommandRow &row : kCommands) {
         const QString item = QStringLiteral("%1 > %2").arg(
-            QString::fromLatin1(MenuRowOf(row.menu).caption), QString::fromLatin1(row.caption));
+            QString::fromStdString(MenuPath(row.menu)), QString::fromLatin1(row.caption));
         const QString keys = KeysInWords(KeyboardKeys(row.keys));
         QTest::addRow("README.md lists %s", qPrintable(item)) << readme << item << keys;
         QTest::addRow("ambrel(1) lists %s", qPrintable(item)) << manPage << item << keys;

@@ -439,8 +439,8 @@ void KeyboardTest::enterKeepsATextThatIsNoNumber_data()
     QTest::addColumn<QString>("typed");
     QTest::newRow("Return in the entry line: 7+1")
         << QStringLiteral("edResult") << int(Qt::Key_Return) << QStringLiteral("7+1");
-    QTest::newRow("Enter in the entry line: 3 + 4i")
-        << QStringLiteral("edResult") << int(Qt::Key_Enter) << QStringLiteral("3 + 4i");
+    QTest::newRow("Enter in the entry line: 3 + 4k")
+        << QStringLiteral("edResult") << int(Qt::Key_Enter) << QStringLiteral("3 + 4k");
     QTest::newRow("Return in the history line, the entry 1,5")
         << QStringLiteral("edCalc") << int(Qt::Key_Return) << QStringLiteral("1,5");
 }

@@ -86,7 +86,7 @@ void LinesTest::entryDescribesItsNumber_data()
         "1e128+0i\nModulus 1e128, argument 0\u00b0 (0 rad)");
     row("-1e-300", "modulus 1 times 10 to the minus 300, argument 180 degrees",
         "-1e-300+0i\nModulus 1e-300, argument 180\u00b0 (3.141592654 rad)");
-    // A real part's exponent may have a sign (1e-8i, below, is no number).
+    // A real part's exponent may have a sign.
     row("1e-8", "modulus 1 times 10 to the minus 8, argument 0 degrees",
         "0.00000001+0i\nModulus 1e-8, argument 0\u00b0 (0 rad)");
     row("2.5i", "modulus 2 point 5, argument 90 degrees",
@@ -109,20 +109,25 @@ void LinesTest::entryDescribesItsNumber_data()
     row("3-0i", "modulus 3, argument 0 degrees", "3-0i\nModulus 3, argument -0\u00b0 (-0 rad)");
     row("-0", "modulus 0, argument 180 degrees",
         "-0+0i\nModulus 0, argument 180\u00b0 (3.141592654 rad)");
+    // A number in a common notation is described as the number it becomes.
+    row("(3 + 4j)", "modulus 5, argument 53 point 1 3 degrees",
+        "3+4i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
+    row("1<90", "modulus 1, argument 90 degrees",
+        "0+1i\nModulus 1, argument 90\u00b0 (1.570796327 rad)");
     const QString noNumber = QStringLiteral("Not a number: a part that is no number counts as "
-                                            "0. Write numbers like 3.5-2i, without blanks.");
+                                            "0. Write numbers like 3.5-2i or 5\u222030.");
     // A text that is no number: the tooltip's words, without colons or line breaks, for the
     // screen reader.
     const auto noNumberRow = [](const char *text, const QString &why) {
         QTest::newRow(text) << SpokenSentence(why).replace(QLatin1Char('\n'), QLatin1Char(' '))
                             << why;
     };
-    noNumberRow("3+4j", noNumber + QStringLiteral("\nIt reads as 0."));
+    noNumberRow("3+4k", QStringLiteral("Not a number: write i or j.\nIt reads as 0."));
+    noNumberRow("7 + 1", QStringLiteral("Not a number: use the + key to add.\nIt reads as 0."));
+    noNumberRow("5<", QStringLiteral("Not a number: an angle is missing.\nIt reads as 0."));
+    noNumberRow("x+2i", noNumber + QStringLiteral("\nIt reads as 2i."));
     noNumberRow("1,5", noNumber + QStringLiteral(" The decimal separator is the point, not the "
                                                  "comma.\nIt reads as 0."));
-    noNumberRow("1e-200i", noNumber + QStringLiteral("\nIt reads as -200i."));
-    // Before an "i" the sign after the "e" starts the imaginary part: the real part is "1e".
-    noNumberRow("1e-8i", noNumber + QStringLiteral("\nIt reads as -8i."));
     noNumberRow("1e400", QStringLiteral("Not a number: a part beyond the range of the calculator "
                                         "(about 1.8e308) counts as 0.\nIt reads as 0."));
     noNumberRow("Error: Can't divide by 0",
@@ -272,8 +277,8 @@ void LinesTest::historyTooltipIsTheWholeChain()
 void LinesTest::typedTextThatIsNoNumberIsMarked_data()
 {
     QTest::addColumn<QString>("typed");
-    for (const char *garbage : {"3 + 4i", "3+4j", "1,5", "(3+4i)", "1e999"})
-        QTest::newRow(garbage) << QString::fromLatin1(garbage);
+    for (const char *garbage : {"3 + 4k", "7+1", "1,5", "((3+4i))", "1e999", "5\u2220"})
+        QTest::newRow(garbage) << QString::fromUtf8(garbage);
 }
 
 void LinesTest::typedTextThatIsNoNumberIsMarked()
@@ -299,8 +304,10 @@ void LinesTest::markShowsWhoeverWroteTheText_data()
     };
     row("digits after 1e308 leave the range", "1e308", "bt1 bt0", false, "1e3080", true);
     row("<- takes the i of a complex result", "2+3i", "btPlus btSquare btC1", false, "-5+12", true);
-    row("undo brings a typed mistake back", "3+4j", "btSquare", true, "3+4j", true);
-    row("a key that writes a number takes the mark away", "3+4j", "btCE", false, "0", false);
+    row("undo brings a typed mistake back", "3+4k", "btSquare", true, "3+4k", true);
+    row("a key that writes a number takes the mark away", "3+4k", "btCE", false, "0", false);
+    row("a key reads a typed j as i", "3+4j", "btSquare", false, "-7+24i", false);
+    row("undo brings the typed j back, no mistake", "3+4j", "btSquare", true, "3+4j", false);
 }
 
 void LinesTest::markShowsWhoeverWroteTheText()
@@ -334,18 +341,18 @@ void LinesTest::divisionMessageExplainsItself()
 
 void LinesTest::markGoesWithTheMistake()
 {
-    type("edResult", QStringLiteral("3+4j"));
+    type("edResult", QStringLiteral("3+4k"));
     type("edResult", QStringLiteral("3+4i"));  // a number again
     QVERIFY(!marked());
-    type("edResult", QStringLiteral("3+4j"));
+    type("edResult", QStringLiteral("3+4k"));
     type("edResult", QString());  // an empty line is no mistake
     QVERIFY(!marked());
-    type("edResult", QStringLiteral("3+4j"));
+    type("edResult", QStringLiteral("3+4k"));
     click(QStringLiteral("btCE"));  // a key rewrites the line
     QVERIFY(!marked());
     QCOMPARE(entry(), QStringLiteral("0"));
     click(QStringLiteral("bt1 bt0 btSquare"));  // the engine reads typed text as before
-    type("edResult", QStringLiteral("3+4j"));
+    type("edResult", QStringLiteral("3+4k"));
     click(QStringLiteral("btSquare"));
     QCOMPARE(entry(), QStringLiteral("0"));
 }
@@ -366,7 +373,13 @@ void LinesTest::pastedTextIsCleaned_data()
         {"blanks, j and parentheses", QStringLiteral(" (3 + 4j)\n"), "3+4i", false},
         {"Unicode minus and tabs", QStringLiteral("\u22122.5\t-\ti"), "-2.5-i", false},
         {"a comma stays", QStringLiteral("1,5"), "1,5", true},
-        {"one pair of parentheses goes", QStringLiteral("((2))"), "(2)", true},
+        {"one pair of parentheses goes", QStringLiteral("((2))"), "(2)", false},
+        {"polar", QStringLiteral("5\u222030\u00b0"), "4.330127018922194+2.4999999999999996i", false},
+        {"polar with <, on an axis", QStringLiteral("2<-90"), "-2i", false},
+        {"as Python prints it", QStringLiteral("(6.123233995736766e-17-1j)"),
+         "0.00000000000000006123233995736766-i", false},
+        {"as MATLAB prints it", QStringLiteral("   3.0000 + 4.0000i\n"), "3+4i", false},
+        {"a sum is no number", QStringLiteral("7 + 1"), "7+1", true},
     };
     const struct {
         const char *name;

@@ -67,7 +67,12 @@ void MenuTest::menusHoldTheirItems()
     QCOMPARE(menu("mFile")->actions(), QList<QAction *>{action("mFileExit")});
     QCOMPARE(menu("mEdit")->actions(),
              (QList<QAction *>{action("mEditUndo"), action("mEditRedo"), action("mEditCopy"),
-                               action("mEditPaste")}));
+                               action("mEditPaste"), menu("mEditCopyAs")->menuAction(),
+                               action("mEditCopyInTheLastFormat")}));
+    QCOMPARE(menu("mEditCopyAs")->title(), QStringLiteral("Copy &as"));
+    QCOMPARE(menu("mEditCopyAs")->actions(),
+             (QList<QAction *>{action("mEditCopyAsShown"), action("mEditCopyWithJ"),
+                               action("mEditCopyPolar")}));
     QCOMPARE(menu("mView")->actions(), QList<QAction *>{action("mViewTape")});
     QCOMPARE(menu("mFunctions")->actions(),
              (QList<QAction *>{action("mFunctionsSqrt"), action("mFunctionsAbs"),
@@ -88,6 +93,10 @@ void MenuTest::itemHasItsCaptionAndShowsItsKeys_data()
     row("mEditRedo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y");
     row("mEditCopy", "&Copy", "Ctrl+C");
     row("mEditPaste", "&Paste", "Ctrl+V");
+    row("mEditCopyAsShown", "&As shown", "");
+    row("mEditCopyWithJ", "With &j", "");
+    row("mEditCopyPolar", "&Polar in degrees", "");
+    row("mEditCopyInTheLastFormat", "Copy in the &last format", "Ctrl+Shift+C");
     row("mViewTape", "&Tape", "Ctrl+T");
     row("mFunctionsSqrt", "&Square root \u221aa", "@");
     row("mFunctionsAbs", "&Modulus |a|", "|");

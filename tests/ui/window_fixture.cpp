@@ -93,7 +93,13 @@ void WindowFixture::type(const char *lineName, const QString &text)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    // A character beyond ASCII ("∠", "°") comes as a key without a key code of its own.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 QString WindowFixture::entry() const { return line("edResult")->text(); }

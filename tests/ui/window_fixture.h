@@ -43,7 +43,7 @@ protected:
     void screenReaderChoose(const char *itemName);
     // Clicks the buttons named, separated by blanks: "bt3 btPlus bt4".
     void click(const QString &names);
-    // Replaces a line's text by typing, as a user does.
+    // Replaces a line's text by typing, as a user does; any character, "∠" too.
     void type(const char *lineName, const QString &text);
     QString entry() const;
     QString history() const;

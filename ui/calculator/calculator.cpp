@@ -18,6 +18,7 @@
 
 #include <utility>
 
+#include "engine/copy_formats.h"
 #include "engine/line_limit.h"
 #include "ui/announcer.h"
 #include "ui/calculator/about_box.h"
@@ -160,6 +161,12 @@ void TfCalculator::runKey(Key key)
     guarded([this, key] { calculator_.Press(key); }, key, !BuildsTheEntry(key));
 }
 
+void TfCalculator::copyAs(CopyFormat format)
+{
+    lastCopyFormat_ = format;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(GetEntry(), format)));
+}
+
 void TfCalculator::runCommand(Command command)
 {
     switch (command) {
@@ -173,6 +180,10 @@ void TfCalculator::runCommand(Command command)
         if (!edResult_->showsWarning())
             announcer_->announce(SpokenForm(GetEntry()));
         break;
+    case Command::CopyAsShown: copyAs(CopyFormat::AsShown); break;
+    case Command::CopyWithJ: copyAs(CopyFormat::WithJ); break;
+    case Command::CopyPolar: copyAs(CopyFormat::PolarInDegrees); break;
+    case Command::CopyInTheLastFormat: copyAs(lastCopyFormat_); break;
     case Command::Tape: mViewTapeClick(); break;
     case Command::Help: mHelpHelpClick(); break;
     case Command::About: ShowAboutBox(this); break;

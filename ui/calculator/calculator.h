@@ -15,6 +15,7 @@
 
 #include "engine/calculator.h"
 #include "engine/calculator_display.h"
+#include "engine/copy_formats.h"
 #include "engine/keys.h"
 #include "ui/calculator/command_table.h"
 
@@ -50,7 +51,8 @@ class TypedText;
 //
 // Keys the focused widget leaves alone arrive at keyPressEvent(), which does what
 // RouteKeyboard (keyboard_route.h) answers for them; Enter in a line runs = only while the
-// entry is a number, and otherwise shows the warning mark's tooltip.
+// entry is a number, in a common notation too (common_notation.h), and otherwise shows the
+// warning mark's tooltip.
 class TfCalculator final : public QMainWindow, private CalculatorDisplay {
 public:
     using ErrorHandler = std::function<void(const std::exception &)>;
@@ -82,6 +84,7 @@ private:
     void pressBriefly(Key key);
     void runKey(Key key);
     void runCommand(Command command);
+    void copyAs(CopyFormat format);
     void undoOrRedo(bool redo);
     void guarded(const std::function<void()> &press, std::optional<Key> key,
                  bool showTheEntryStart);
@@ -106,7 +109,8 @@ private:
     QWidget *help_ = nullptr;
     Announcer *announcer_ = nullptr;
     std::unique_ptr<Keypad> keypad_;
-    std::unique_ptr<TapeWindow> tape_;  // reads calculator_'s tape
-    bool tapeBehind_ = false;           // the calculator came forward over the tape
-    QString fromTheTape_;               // said once the calculator is in front
+    std::unique_ptr<TapeWindow> tape_;                 // reads calculator_'s tape
+    bool tapeBehind_ = false;                          // the calculator came forward over the tape
+    QString fromTheTape_;                              // said once the calculator is in front
+    CopyFormat lastCopyFormat_ = CopyFormat::AsShown;  // Edit > Copy in the last format
 };

@@ -5,12 +5,15 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include <QKeySequence>
 
 // The calculator window's menus, in the order of the menu bar; the function keys without a
-// button stand in Functions (keypad_table.h), the commands in the others.
-enum class Menu { File, Edit, View, Functions, Help };
+// button stand in Functions (keypad_table.h), the commands in the others. A menu within
+// another stands in it where its first command comes in the table of commands.
+enum class Menu { File, Edit, CopyAs, View, Functions, Help };
 
 // Each menu and item has its access letter, a letter of its caption: Alt with a menu's opens
 // it, and an item's, in its open menu, chooses it.
@@ -19,18 +22,33 @@ struct MenuRow {
     const char *name;  // the object name: "mEdit"
     const char *caption;
     char access;
+    std::optional<Menu> within = std::nullopt;
 };
 
-inline constexpr std::array<MenuRow, 5> kMenus{{
+inline constexpr std::array<MenuRow, 6> kMenus{{
     {Menu::File, "mFile", "File", 'F'},
     {Menu::Edit, "mEdit", "Edit", 'E'},
+    {Menu::CopyAs, "mEditCopyAs", "Copy as", 'a', Menu::Edit},
     {Menu::View, "mView", "View", 'V'},
     {Menu::Functions, "mFunctions", "Functions", 'u'},
     {Menu::Help, "mHelp", "Help", 'H'},
 }};
 
 // What the window does that is no key of the calculator.
-enum class Command { Exit, Undo, Redo, Copy, Paste, Tape, Help, About };
+enum class Command {
+    Exit,
+    Undo,
+    Redo,
+    Copy,
+    Paste,
+    CopyAsShown,
+    CopyWithJ,
+    CopyPolar,
+    CopyInTheLastFormat,
+    Tape,
+    Help,
+    About
+};
 
 // A command, one row each: its menu item by object name, caption and access letter, what it
 // does in a few words for the help, and its keys while a button has the focus, as Qt writes
@@ -49,12 +67,16 @@ struct CommandRow {
 };
 
 // clang-format off
-inline constexpr std::array<CommandRow, 8> kCommands{{
+inline constexpr std::array<CommandRow, 12> kCommands{{
     {Command::Exit, Menu::File, "mFileExit", "Exit", 'x', "", "ends the program"},
     {Command::Undo, Menu::Edit, "mEditUndo", "Undo", 'U', "Ctrl+Z", "takes back the last step, a key whatever it was (CA, CE and MC included) or what was typed, pasted or taken from the tape into the lines since, and restores both lines and the memory as they were before it; the last 1000 steps can be taken back"},
     {Command::Redo, Menu::Edit, "mEditRedo", "Redo", 'R', "Ctrl+Shift+Z; Ctrl+Y", "does the step taken back again: presses its key, or puts its text back"},
     {Command::Copy, Menu::Edit, "mEditCopy", "Copy", 'C', "Ctrl+C", "copies the entry line", QKeySequence::Copy},
-    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", 'P', "Ctrl+V", "replaces the entry line with the text copied, without blanks, with \"j\" read as \"i\"", QKeySequence::Paste},
+    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", 'P', "Ctrl+V", "replaces the entry line with the text copied: a number in another notation (5\u222030, 2+3j, Python's (1.5e+300-2j)) as the calculator writes it, any other text without blanks", QKeySequence::Paste},
+    {Command::CopyAsShown, Menu::CopyAs, "mEditCopyAsShown", "As shown", 'A', "", "copies the entry line as it shows (3+4i)"},
+    {Command::CopyWithJ, Menu::CopyAs, "mEditCopyWithJ", "With j", 'j', "", "copies the entry with j, as Python's complex() reads it (3+4j)"},
+    {Command::CopyPolar, Menu::CopyAs, "mEditCopyPolar", "Polar in degrees", 'P', "", "copies the entry in polar form, the angle in degrees (5\u222053.1301024\u00b0)"},
+    {Command::CopyInTheLastFormat, Menu::Edit, "mEditCopyInTheLastFormat", "Copy in the last format", 'l', "Ctrl+Shift+C", "copies the entry in the format last chosen in Copy as, as shown until one is chosen"},
     {Command::Tape, Menu::View, "mViewTape", "Tape", 'T', "Ctrl+T", "opens the tape window, brings it forward when it is behind the calculator, and closes it when it is in front"},
     {Command::Help, Menu::Help, "mHelpHelp", "Help", 'H', "F1", "shows and hides this window"},
     {Command::About, Menu::Help, "mHelpAbout", "About", 'A', "", "shows the version"},
@@ -67,6 +89,13 @@ constexpr const CommandRow &CommandRowOf(Command command)
 }
 
 constexpr const MenuRow &MenuRowOf(Menu menu) { return kMenus[static_cast<std::size_t>(menu)]; }
+
+// The menu's captions from the menu bar on: "Edit > Copy as".
+inline std::string MenuPath(Menu menu)
+{
+    const MenuRow &row = MenuRowOf(menu);
+    return row.within ? MenuPath(*row.within) + " > " + row.caption : std::string(row.caption);
+}
 
 namespace command_table_detail {
 constexpr bool followTheEnums()

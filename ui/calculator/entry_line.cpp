@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
+#include "engine/common_notation.h"
 #include "engine/number_text.h"
 #include "ui/announcer.h"
 #include "ui/calculator/entry_speech.h"
@@ -27,14 +28,22 @@
 
 namespace {
 
-// A text that typing on can make a number: "-", "2+", "2+4", "2e".
+// A number in the calculator's notation or in a common one.
+bool readsAsANumber(const std::string &text)
+{
+    return FindTextProblem(text) == TextProblem::None || FromCommonNotation(text).text;
+}
+
+// A text that typing on can make a number: "-", "2+", "2+4", "2e", "5∠".
 bool mayStillBecomeANumber(const std::string &text)
 {
     for (const char *more : {"0", "i", "0i"})
-        if (FindTextProblem(text + more) == TextProblem::None)
+        if (readsAsANumber(text + more))
             return true;
     return false;
 }
+
+constexpr QKeyCombination kAngleSignKeys(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_A);
 
 // The standard context menu's Paste. Newer Qt versions name it "edit-paste"; Qt 6.4 does
 // not, and there its caption tells it, translated as Qt translates it, before the tab and
@@ -63,7 +72,7 @@ EntryLine::EntryLine(QWidget *parent) : ReadableLine(parent)
 void EntryLine::replaceWithPasted(const QString &clipboardText)
 {
     selectAll();
-    insert(CleanPastedNumber(clipboardText));
+    insert(PastedNumber(clipboardText));
     setBeingTyped(false);
 }
 
@@ -111,6 +120,10 @@ void EntryLine::keyPressEvent(QKeyEvent *event)
         replaceWithPasted(QGuiApplication::clipboard()->text());
         return;
     }
+    if (event->keyCombination() == kAngleSignKeys && !isReadOnly()) {
+        insert(QStringLiteral("\u2220"));
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
@@ -153,8 +166,7 @@ void EntryLine::dropEvent(QDropEvent *event)
 void EntryLine::updateTheWarning()
 {
     const std::string number = text().toStdString();
-    const bool isANumber =
-        FindTextProblem(number) == TextProblem::None || number == kDivideByZeroMessage;
+    const bool isANumber = readsAsANumber(number) || number == kDivideByZeroMessage;
     if (isANumber && !warning_)
         return;
     // Made when first needed: looking up the icon costs more than building the window.
@@ -190,6 +202,13 @@ void EntryLine::describeForScreenReader()
 {
     if (AssistiveTechnologyIsActive())
         setAccessibleDescription(SpokenEntryDescription(text().toStdString()));
+}
+
+QString PastedNumber(const QString &clipboardText)
+{
+    if (const CommonNotation common = FromCommonNotation(clipboardText.toStdString()); common.text)
+        return QString::fromStdString(*common.text);
+    return CleanPastedNumber(clipboardText);
 }
 
 QString CleanPastedNumber(QString text)

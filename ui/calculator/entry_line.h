@@ -10,11 +10,12 @@ class QAction;
 
 // The entry line, edResult. Its tooltip (number_description.h) and accessible description
 // (entry_speech.h) describe its text, made when asked for: the tooltip as it opens, the
-// description while an assistive technology is active. While the text reads as 0 although it is no
-// spelling of 0, whoever wrote it, a warning mark stands inside the line, announced once as typing
-// on can no longer mend the text; the divide-by-zero message has none. Text from outside, by
-// Ctrl+V, the context menu, the middle button or a drop, is cleaned (CleanPastedNumber) and
-// replaces the whole text.
+// description while an assistive technology is active. While the text reads as 0 although it
+// is no spelling of 0, whoever wrote it, a warning mark stands inside the line, announced once
+// as typing on can no longer mend the text; the divide-by-zero message has none, and neither
+// has a number in a common notation (common_notation.h), which a key reads once it is the
+// calculator's own text. Text from outside, by Ctrl+V, the context menu, the middle button or
+// a drop, replaces the whole text as PastedNumber writes it. Ctrl+Shift+A types "∠".
 //
 // Too narrow for its text and without the focus, the line shows a result in the readable
 // form (readable_line.h); a number being typed, or a text that is no number, keeps both ends
@@ -50,6 +51,10 @@ private:
     bool warningSaid_ = false;
     bool beingTyped_ = false;
 };
+
+// The clipboard's text as the entry line takes it: a number in a common notation as the
+// calculator's own text ("5∠90" -> "5i"), any other text cleaned (CleanPastedNumber).
+QString PastedNumber(const QString &clipboardText);
 
 // The clipboard's text as a number: without blanks and line breaks, "j" as "i", the Unicode
 // minus as "-", and one pair of surrounding parentheses dropped: " (3 + 4j)\n" -> "3+4i". A

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
+#include "engine/common_notation.h"
 #include "engine/number_text.h"
 #include "ui/calculator/number_description.h"
 #include "ui/calculator/speech_words.h"
@@ -36,6 +37,10 @@ QString spokenFourDigits(double x)
 
 QString SpokenEntryDescription(std::string_view text)
 {
+    // A number in a common notation is described as the number it becomes.
+    const std::optional<std::string> common = FromCommonNotation(text).text;
+    if (common)
+        text = *common;
     if (text == kDivideByZeroMessage || FindTextProblem(text) != TextProblem::None)
         return SpokenSentence(DescribeEntry(text)).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const Complex z = TextToComplex(text);

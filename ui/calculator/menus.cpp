@@ -10,6 +10,7 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <map>
 
 #include "ui/calculator/keyboard.h"
 #include "ui/calculator/keypad_table.h"
@@ -47,23 +48,42 @@ void CreateMenus(QMenuBar *bar, QObject *context, const std::function<void(Comma
                  const std::function<void(Key)> &press)
 {
     bar->setObjectName(QStringLiteral("mMenu"));
+    const auto isIn = [](Menu menu, const MenuRow &menuRow) {
+        return menu == menuRow.menu || MenuRowOf(menu).within == menuRow.menu;
+    };
     for (const MenuRow &menuRow : kMenus) {
+        if (menuRow.within)
+            continue;  // made in its menu
         const bool holdsAKey =
             std::ranges::any_of(kKeypad, [](const KeypadRow &row) { return !row.button; });
         const bool holdsACommand = std::ranges::any_of(
-            kCommands, [&](const CommandRow &row) { return row.menu == menuRow.menu; });
+            kCommands, [&](const CommandRow &row) { return isIn(row.menu, menuRow); });
         if (!holdsACommand && !(menuRow.menu == Menu::Functions && holdsAKey))
             continue;  // no empty menu
         QMenu *menu = bar->addMenu(
             withAccessLetter(QString::fromLatin1(menuRow.caption), QLatin1Char(menuRow.access)));
         menu->setObjectName(QString::fromLatin1(menuRow.name));
-        for (const CommandRow &row : kCommands)
-            if (row.menu == menuRow.menu)
-                OnMenuItem(addItem(menu, row.name,
-                                   withAccessLetter(QString::fromLatin1(row.caption),
-                                                    QLatin1Char(row.access)),
-                                   row.keys),
-                           context, [run, command = row.command] { run(command); });
+        std::map<Menu, QMenu *> within;
+        for (const CommandRow &row : kCommands) {
+            if (!isIn(row.menu, menuRow))
+                continue;
+            QMenu *into = menu;
+            if (row.menu != menuRow.menu) {
+                QMenu *&submenu = within[row.menu];
+                if (!submenu) {
+                    const MenuRow &submenuRow = MenuRowOf(row.menu);
+                    submenu = menu->addMenu(withAccessLetter(
+                        QString::fromLatin1(submenuRow.caption), QLatin1Char(submenuRow.access)));
+                    submenu->setObjectName(QString::fromLatin1(submenuRow.name));
+                }
+                into = submenu;
+            }
+            OnMenuItem(
+                addItem(into, row.name,
+                        withAccessLetter(QString::fromLatin1(row.caption), QLatin1Char(row.access)),
+                        row.keys),
+                context, [run, command = row.command] { run(command); });
+        }
         if (menuRow.menu != Menu::Functions)
             continue;
         menu->setToolTipsVisible(true);

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/calculator_engine.h"
+#include "engine/common_notation.h"
 #include "engine/number_text.h"
 #include "ui/calculator/spoken_number.h"
 
@@ -84,11 +85,16 @@ QString polar(Complex z)
 
 QString whyNoNumber(TextProblem problem, std::string_view text)
 {
+    const std::string_view refusal = FromCommonNotation(text).refusal;
+    if (problem == TextProblem::Malformed && !refusal.empty())
+        return QStringLiteral("Not a number: %1.\nIt reads as %2.")
+            .arg(QString::fromUtf8(refusal.data(), static_cast<qsizetype>(refusal.size())),
+                 QString::fromStdString(ComplexToText(TextToComplex(text))));
     QString why;
     switch (problem) {
     case TextProblem::Malformed:
         why = QStringLiteral("Not a number: a part that is no number counts as 0. Write "
-                             "numbers like 3.5-2i, without blanks.");
+                             "numbers like 3.5-2i or 5\u222030.");
         if (text.find(',') != std::string_view::npos)
             why += QStringLiteral(" The decimal separator is the point, not the comma.");
         break;
@@ -120,6 +126,9 @@ std::optional<QString> describeOtherThanANumber(std::string_view text)
 
 QString DescribeEntry(std::string_view text)
 {
+    const std::optional<std::string> common = FromCommonNotation(text).text;
+    if (common)
+        text = *common;
     if (const std::optional<QString> other = describeOtherThanANumber(text))
         return *other;
     return SpokenForm(text) + QLatin1Char('\n') + polar(TextToComplex(text));
@@ -127,6 +136,9 @@ QString DescribeEntry(std::string_view text)
 
 QString EntryTip(std::string_view text)
 {
+    const std::optional<std::string> common = FromCommonNotation(text).text;
+    if (common)
+        text = *common;
     if (const std::optional<QString> other = describeOtherThanANumber(text))
         return *other;
     const Complex z = TextToComplex(text);

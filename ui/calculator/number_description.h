@@ -11,7 +11,8 @@
 
 // What the entry line says about its text to a screen reader: the number in words
 // (spoken_number.h), then its modulus and argument; for a text that is no number, why and what
-// it reads as; for the division message, what happened and how to go on.
+// it reads as; for the division message, what happened and how to go on. A number in a
+// common notation (common_notation.h) is described as the number it becomes.
 //   "3+4i" -> "3 plus 4 i\nModulus 5, argument 53.13010235° (0.927295218 rad)"
 QString DescribeEntry(std::string_view text);
 

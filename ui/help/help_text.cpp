@@ -63,7 +63,8 @@ The menu commands, with their keys while a button has the focus:
 %1The line's context menu, the middle button and dropped text paste into the entry line as Paste does.
 The tape window holds every calculation finished since the program started, one line each (3 + 4 x 5 = 35, sqr(3+4i) = -7+24i, 6 : 0 = Error: Can't divide by 0). There Ctrl+C copies the lines selected and Ctrl+A selects them all; Enter or a double click puts a line's result into the entry line as a number being entered, which the chain goes on with; Clear empties the tape; Escape and %2 close the window.
 While the entry or history line has the focus, the keys edit its text; there Ctrl+Z takes back typing. A number typed or pasted into the entry line counts as a number entered with the keys: after 6 x, a typed 3 and : 2 = give 9. Enter and Return press = and leave the result selected, so that the next number typed replaces it; while the entry is no number, they leave it as it is and show why.
-A text in the entry line that is no number (with a blank, a comma or another letter than e and i, or beyond the range), whether typed, pasted or made by a key, counts as 0: a warning mark in the line shows it, and its tooltip says why. The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
+Polar numbers and other notations: type r∠θ with the angle in degrees (5∠36.87 or 5∠36.87°) or in radians (1∠0.5rad); in the entry line Ctrl+Shift+A types ∠, and < stands for it (5<36.87). A sign before r belongs to r: -5∠30 is -(5∠30). j works for i (2+3j), and numbers as Python, MATLAB and spreadsheets write them are read too: blanks, one pair of parentheses, the imaginary part first, exponents with a sign ((6.123233995736766e-17-1j), 3.0000 + 4.0000i, 4i+3). A paste, or the next key that reads the number, writes it the calculator's way, every digit kept (5∠30 becomes 4.330127018922194+2.4999999999999996i); Ctrl+Z then gives back the text as typed. Edit > Copy as copies the entry as shown (3+4i), with j (3+4j, as Python's complex() reads it) or in polar degrees (5∠53.1301024°), each pasting back to the same number; Ctrl+Shift+C copies in the format chosen last.
+A text in the entry line that is no number (with a comma, a letter other than e, i and j, two numbers to add, or beyond the range), whether typed, pasted or made by a key, counts as 0: a warning mark in the line shows it, and its tooltip says why ("an angle is missing", "use the + key to add", "write i or j"). The entry line's tooltip gives the number in full, with its modulus and argument; while the memory holds a number, an "M" stands at the left of the history line.
 A result too long for its line shows, while the line does not have the focus, with the leading digits and the exponent of each part and an ellipsis where digits are left out; a number being typed keeps both ends of its digits in view. Click into the line to see the whole text; the history line's tooltip gives the whole calculation.
 
 F1, or Help > Help, opens and closes this window; F10, or Alt alone, opens the menu bar, where the arrow keys move, the underlined letters choose and Escape closes the menu. The keys of the commands that edit no text work in the lines too. Ctrl+T opens the tape window, brings it forward when it is behind the calculator, and closes it when it is in front. A result taken from the tape is said as "7 from the tape".
@@ -113,11 +114,11 @@ QString commandLines()
     QString text;
     for (const CommandRow &row : kCommands) {
         const QString keys = keysOf(row);
-        text += QStringLiteral("  %1 > %2%3: %4\n")
-                    .arg(QString::fromLatin1(MenuRowOf(row.menu).caption),
-                         QString::fromLatin1(row.caption),
-                         keys.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(keys),
-                         QString::fromUtf8(row.does));
+        text +=
+            QStringLiteral("  %1 > %2%3: %4\n")
+                .arg(QString::fromStdString(MenuPath(row.menu)), QString::fromLatin1(row.caption),
+                     keys.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(keys),
+                     QString::fromUtf8(row.does));
     }
     return text;
 }

@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/common_notation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+#include "engine/complex.h"
+#include "engine/fewest_digits.h"
+#include "engine/number_text.h"
+
+namespace {
+
+constexpr std::string_view kAngleSign = "\u2220";
+constexpr std::string_view kDegreeSign = "\u00b0";
+constexpr std::string_view kMinusSign = "\u2212";
+// Blanks besides the ASCII ones: no-break, thin and narrow no-break space.
+constexpr std::string_view kWideBlanks[] = {"\u00a0", "\u2009", "\u202f"};
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+constexpr std::string_view kAngleMissing = "an angle is missing";
+constexpr std::string_view kMagnitudeMissing = "a magnitude is missing before the angle";
+constexpr std::string_view kOneAngleOnly = "a number has one angle only";
+constexpr std::string_view kAngleNoNumber = "the angle is no number";
+constexpr std::string_view kMagnitudeNoNumber = "the magnitude is no number";
+constexpr std::string_view kUseThePlusKey = "use the + key to add";
+constexpr std::string_view kWriteIOrJ = "write i or j";
+constexpr std::string_view kNotFinite = "the calculator holds finite numbers only";
+constexpr std::string_view kTooLong = "a part is longer than 255 characters";
+constexpr std::string_view kOutOfRange = "a part is beyond the range of the calculator";
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isUnit(char c) { return c == 'i' || c == 'j' || c == 'J'; }
+bool isSign(char c) { return c == '+' || c == '-'; }
+
+// A letter that stands where "i" or "j" belongs ("2+3k"); "e" (an exponent without digits)
+// and "x" (a multiplication) are other mistakes.
+bool isStrayLetter(char c)
+{
+    const auto lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'z' && lower != 'e' && lower != 'x';
+}
+
+// The text without blanks and without one pair of parentheses around it all, with "∠" as
+// "<" and the minus sign as "-".
+std::string normalised(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const std::string_view rest = s.substr(i);
+        const char c = s[i];
+        if (c == ' ' || (c >= '\t' && c <= '\r')) {
+            ++i;
+        } else if (const auto *blank = std::ranges::find_if(
+                       kWideBlanks, [rest](std::string_view b) { return rest.starts_with(b); });
+                   blank != std::end(kWideBlanks)) {
+            i += blank->size();
+        } else if (rest.starts_with(kAngleSign)) {
+            out += '<';
+            i += kAngleSign.size();
+        } else if (rest.starts_with(kMinusSign)) {
+            out += '-';
+            i += kMinusSign.size();
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    if (out.size() >= 2 && out.front() == '(' && out.back() == ')')
+        out = out.substr(1, out.size() - 2);
+    return out;
+}
+
+// The length of the unsigned decimal number that s starts with: digits with an optional
+// point, at least one digit, then optionally "e" or "E", a sign and digits; 0 if none.
+std::size_t numberLength(std::string_view s)
+{
+    std::size_t i = 0;
+    std::size_t digits = 0;
+    for (; i < s.size() && isDigit(s[i]); ++i)
+        ++digits;
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && isDigit(s[i]); ++i)
+            ++digits;
+    if (digits == 0)
+        return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && isSign(s[j]))
+            ++j;
+        const std::size_t exponentStart = j;
+        while (j < s.size() && isDigit(s[j]))
+            ++j;
+        if (j > exponentStart)
+            i = j;
+    }
+    return i;
+}
+
+// A number's value, or what is wrong with it. A reading without value or refusal is no
+// number, for no reason worth saying.
+struct Reading {
+    std::optional<double> value;
+    std::string_view refusal;
+};
+
+Reading readNumber(std::string_view number)
+{
+    switch (FindTextProblem(number)) {
+    case TextProblem::None: return {TextToReal(number), {}};
+    case TextProblem::TooLong: return {std::nullopt, kTooLong};
+    case TextProblem::OutOfRange: return {std::nullopt, kOutOfRange};
+    case TextProblem::Malformed: break;
+    }
+    return {};
+}
+
+// The whole text as one signed real number.
+Reading readReal(std::string_view s, std::string_view noNumber)
+{
+    const std::size_t sign = !s.empty() && isSign(s.front()) ? 1 : 0;
+    if (s.size() == sign || numberLength(s.substr(sign)) != s.size() - sign)
+        return {std::nullopt, noNumber};
+    return readNumber(s);
+}
+
+Complex fromRadians(double r, double angle)
+{
+    const double re = r * std::cos(angle);
+    const double im = r * std::sin(angle);
+    return {re, im};
+}
+
+struct ComplexReading {
+    std::optional<Complex> value;
+    std::string_view refusal;
+};
+
+ComplexReading refused(std::string_view why) { return {std::nullopt, why}; }
+
+ComplexReading readPolar(std::string_view s, std::size_t angleSign)
+{
+    const std::string_view magnitude = s.substr(0, angleSign);
+    std::string_view angle = s.substr(angleSign + 1);
+    if (angle.find('<') != std::string_view::npos)
+        return refused(kOneAngleOnly);
+    if (magnitude.empty())
+        return refused(kMagnitudeMissing);
+    bool inRadians = false;
+    if (angle.ends_with(kDegreeSign)) {
+        angle.remove_suffix(kDegreeSign.size());
+    } else if (angle.ends_with("rad")) {
+        angle.remove_suffix(3);
+        inRadians = true;
+    }
+    if (angle.empty())
+        return refused(kAngleMissing);
+    const Reading r = readReal(magnitude, kMagnitudeNoNumber);
+    if (!r.value)
+        return refused(r.refusal);
+    const Reading theta = readReal(angle, kAngleNoNumber);
+    if (!theta.value)
+        return refused(theta.refusal);
+    return {inRadians ? fromRadians(*r.value, *theta.value) : FromPolar(*r.value, *theta.value),
+            {}};
+}
+
+// One or two terms, each a signed number with or without a unit, the unit before or after
+// its digits ("4j", "j4", "-j", "3"); one real, one imaginary, in either order.
+ComplexReading readRectangular(std::string_view s)
+{
+    std::optional<double> re;
+    std::optional<double> im;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const bool first = !re && !im;
+        if (!first && !isSign(s[i]))
+            return {};
+        const bool negative = s[i] == '-';
+        if (isSign(s[i]))
+            ++i;
+        bool imaginary = i < s.size() && isUnit(s[i]);
+        if (imaginary)
+            ++i;
+        double magnitude = 1.0;
+        if (const std::size_t length = numberLength(s.substr(i)); length > 0) {
+            const Reading number = readNumber(s.substr(i, length));
+            if (!number.value)
+                return refused(number.refusal);
+            magnitude = *number.value;
+            i += length;
+            if (!imaginary && i < s.size() && isUnit(s[i])) {
+                imaginary = true;
+                ++i;
+            } else if (i < s.size() && isStrayLetter(s[i])) {
+                return refused(kWriteIOrJ);
+            }
+        } else if (!imaginary) {
+            return {};
+        }
+        std::optional<double> &part = imaginary ? im : re;
+        if (part)
+            return refused(kUseThePlusKey);
+        part = negative ? -magnitude : magnitude;
+    }
+    if (!re && !im)
+        return {};
+    return {Complex{re.value_or(0.0), im.value_or(0.0)}, {}};
+}
+
+bool namesANonFiniteNumber(std::string_view s)
+{
+    std::string lower(s);
+    std::ranges::transform(lower, lower.begin(),
+                           [](char c) { return static_cast<char>(c | 0x20); });
+    return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
+}
+
+}  // namespace
+
+// The angle is reduced exactly: fmod is exact, and so is the step by 360 of a value between
+// 180 and 720 in magnitude.
+Complex FromPolar(double r, double degrees)
+{
+    double reduced = std::fmod(degrees, 360.0);
+    if (reduced > 180.0)
+        reduced -= 360.0;
+    else if (reduced <= -180.0)
+        reduced += 360.0;
+    if (reduced == 0.0)
+        return {r, 0.0};
+    if (reduced == 90.0)
+        return {0.0, r};
+    if (reduced == 180.0)
+        return {-r, 0.0};
+    if (reduced == -90.0)
+        return {0.0, -r};
+    return fromRadians(r, reduced * kRadiansPerDegree);
+}
+
+CommonNotation FromCommonNotation(std::string_view text)
+{
+    if (FindTextProblem(text) == TextProblem::None)
+        return {};
+    const std::string s = normalised(text);
+    if (namesANonFiniteNumber(s))
+        return {std::nullopt, kNotFinite};
+    const std::size_t angleSign = s.find('<');
+    const ComplexReading reading =
+        angleSign != std::string::npos ? readPolar(s, angleSign) : readRectangular(s);
+    if (!reading.value)
+        return {std::nullopt, reading.refusal};
+    return {FewestDigitsText(*reading.value), {}};
+}

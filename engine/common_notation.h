@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Ambrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/complex.h"
+
+// Numbers as other programs and people write them, turned into the calculator's own text
+// before a key reads them.
+//
+// Polar, r∠θ with θ in degrees, "°" after it allowed, or in radians with "rad" after it; "<"
+// stands for "∠". The angle in degrees is first reduced to (-180, 180], exactly, so that the
+// axes come out exact; then re = r * cos(θ * (π / 180)) and im = r * sin(θ * (π / 180)), each
+// product its own double operation, with std::cos and std::sin (radians skip the reduction):
+//   "1∠90" -> "i"     "1∠180" -> "-1"     "2∠-45" -> "1.4142135623730951-1.414213562373095i"
+//   "5<30°" -> "4.330127018922194+2.4999999999999996i"     "0∠45" -> "0"
+// A sign before r belongs to r, as in Python's cmath.rect: "-5∠30" is -(5∠30), 5∠210.
+//
+// Rectangular, as Python, MATLAB and spreadsheets write it: "j" (or "J", "I") for "i", the unit
+// before its digits ("3+j4"), blanks anywhere, a leading "+", one pair of parentheses around it
+// all, the imaginary part first, signed exponents in either part:
+//   "(3+4j)" -> "3+4i"     "3.0000 + 4.0000i" -> "3+4i"     "4i+3" -> "3+4i"
+//   "6.123233995736766e-17-1j" -> "0.00000000000000006123233995736766-i"
+//   "1.5e+300-2j" -> "1.5e300-2i"
+//
+// Each part is written in the fewest digits that read back to the same double
+// (FewestDigitsText, fewest_digits.h).
+struct CommonNotation {
+    // The calculator's own text, when the text is a number in a common notation only.
+    std::optional<std::string> text;
+    // Why the text is no number, when that can be said more exactly than "no number":
+    // "an angle is missing" ("5∠"), "use the + key to add" ("7+1"), "write i or j" ("2+3k").
+    std::string_view refusal;
+};
+
+// Nothing to do for a text that already reads as a number in the calculator's notation:
+// "3+4i", "", " 12".
+CommonNotation FromCommonNotation(std::string_view text);
+
+// r∠θ with θ in degrees, as FromCommonNotation reads it: (1, 90) -> (0, 1).
+Complex FromPolar(double r, double degrees);
