@@ -6,9 +6,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <utility>
+
 namespace {
 
 bool assumedForTests = false;
+std::function<void(const QString &)> announcementWatcher;
 
 QAccessibleInterface *notificationFor(const QString &, QObject *object)
 {
@@ -22,6 +25,11 @@ QAccessibleInterface *notificationFor(const QString &, QObject *object)
 bool AssistiveTechnologyIsActive() { return assumedForTests || QAccessible::isActive(); }
 
 void AssumeAnAssistiveTechnology(bool assumed) { assumedForTests = assumed; }
+
+void WatchAnnouncements(std::function<void(const QString &)> watcher)
+{
+    announcementWatcher = std::move(watcher);
+}
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
@@ -41,6 +49,15 @@ void Announcer::announce(const QString &text)
     if (!AssistiveTechnologyIsActive() || text.isEmpty())
         return;
     setAccessibleName(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's bridge sends this as an AT-SPI announcement (object:announcement), which newer
+    // screen readers such as Orca 48 speak; they no longer read a notification shown.
+    QAccessibleAnnouncementEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+    if (announcementWatcher)
+        announcementWatcher(text);
+#else
     show();
     hide();
+#endif
 }

@@ -3,18 +3,25 @@
 
 #pragma once
 
+#include <QString>
 #include <QWidget>
+
+#include <functional>
 
 // Whether an assistive technology is active (QAccessible::isActive()), or tests assume one.
 bool AssistiveTechnologyIsActive();
 // For tests on a platform that has no accessibility bridge, such as offscreen, where
 // QAccessible::isActive() stays false: true makes the program behave as if one were active.
 void AssumeAnAssistiveTechnology(bool assumed);
+// For tests, where no bridge receives the announcements Qt 6.8 and later send: the watcher is
+// called with each announced text (an empty function stops watching). Earlier Qt versions
+// announce by showing a notification, which tests see as a show event.
+void WatchAnnouncements(std::function<void(const QString &)> watcher);
 
-// Says a text through the screen reader, whatever has the focus. To assistive technology it is
-// a notification, shown and hidden again at once, so nothing is ever painted; screen readers
-// speak a notification's name as it appears. Does nothing while no assistive technology is
-// active.
+// Says a text through the screen reader, whatever has the focus. With Qt 6.8 and later it is an
+// announcement from a notification; before, a notification shown and hidden again at once, so
+// nothing is ever painted, whose name screen readers speak as it appears. Does nothing while no
+// assistive technology is active.
 class Announcer final : public QWidget {
     Q_OBJECT
 

@@ -130,26 +130,31 @@ def xdotool(*arguments):
 
 
 class Notifications:
-    """The names of the notifications a program shows, as a screen reader hears them: a
-    "showing" state turned on (object:state-changed:showing) for an object of role
-    notification, its name read as the event arrives."""
+    """The texts a program announces, as a screen reader hears them, from an object of role
+    notification: with Qt 6.8 and later an announcement (object:announcement, its text the
+    event's data); before, a "showing" state turned on (object:state-changed:showing), its
+    name read as the event arrives."""
 
-    EVENT = "object:state-changed:showing"
+    EVENTS = ("object:announcement", "object:state-changed:showing")
 
     def __init__(self, pid):
         self.pid = pid
         self.heard = []
         self.listener = Atspi.EventListener.new(self._on_event)
-        self.listener.register(self.EVENT)
+        for event in self.EVENTS:
+            self.listener.register(event)
 
     def _on_event(self, event, *_):
         try:
             source = event.source
-            if (event.detail1 != 1 or source.get_process_id() != self.pid
+            if (source.get_process_id() != self.pid
                     or source.get_role() != Atspi.Role.NOTIFICATION):
                 return
-            source.clear_cache()
-            self.heard.append(source.get_name())
+            if event.type == "object:announcement":
+                self.heard.append(event.any_data)
+            elif event.detail1 == 1:
+                source.clear_cache()
+                self.heard.append(source.get_name())
         except GLib.Error:
             pass
 
@@ -163,7 +168,8 @@ class Notifications:
         wait_until(heard_enough, lambda: f"{what}: heard only {self.heard!r}")
 
     def close(self):
-        self.listener.deregister(self.EVENT)
+        for event in self.EVENTS:
+            self.listener.deregister(event)
 
 
 class KeysScript:

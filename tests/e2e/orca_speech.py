@@ -38,8 +38,15 @@ sys.argv = sys.argv[1:]
 runpy.run_path(sys.argv[0], run_name="__main__")
 """
 
-# SPEECH OUTPUT: 'Ambrel frame.'{'established': False}
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?\s*$")
+# SPEECH OUTPUT: 'Ambrel frame.'{'established': False}      (Orca 43)
+# SPEECH OUTPUT: 'Ambrel frame' {'established': False, ...}  (Orca 48)
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:\{.*\})?\s*$")
+# What Orca echoes of a key it says while it processes the key's event, which its debug file
+# encloses in these two lines: that is the keyboard's echo, not what the program says.
+#   vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: 'colon' (47) vvvvv
+#   ^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT: 'colon' (47) ^^^^^
+KEY_EVENT_START = re.compile(r"^vvvvv PROCESS ATSPI_KEY_")
+KEY_EVENT_END = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_")
 
 
 def missing_tools():
@@ -114,12 +121,21 @@ class ScreenReader:
             return ""
 
     def spoken(self):
-        """Everything Orca has said so far, in order."""
+        """Everything Orca has said so far, in order, without its echo of the keys."""
+        said = []
+        in_key_event = False
         try:
             with open(self.log, errors="replace") as log:
-                return [m.group(1) for m in map(SPOKEN.search, log) if m]
+                for line in log:
+                    if KEY_EVENT_START.search(line):
+                        in_key_event = True
+                    elif KEY_EVENT_END.search(line):
+                        in_key_event = False
+                    elif not in_key_event and (spoken := SPOKEN.search(line)):
+                        said.append(spoken.group(1))
         except FileNotFoundError:
-            return []
+            pass
+        return said
 
     def wait_to_hear(self, heard, what, since=0):
         """Waits until Orca says something for which heard() is true, after the first `since`
@@ -146,8 +162,8 @@ def attempt():
     ambrel = None
     try:
         ambrel = Ambrel()
-        reader.wait_to_hear(lambda s: "equals" in s and "push button" in s,
-                            "the focused = button")
+        # Orca 43 names the role "push button", Orca 48 "button".
+        reader.wait_to_hear(lambda s: "equals" in s and "button" in s, "the focused = button")
 
         since = len(reader.spoken())
         xdotool("key", "--delay", "50", "3", "plus", "4", "Return")

@@ -22,10 +22,11 @@
 
 namespace {
 
-// The names of the notifications shown since the last clear. The offscreen platform has no
-// accessibility bridge, so Qt sends no accessibility events here: the recorder watches the
-// announcers' show events instead, each of which becomes an ObjectShow, a "showing" state
-// change on the accessibility bus. The end-to-end tests listen there.
+// The texts announced since the last clear. The offscreen platform has no accessibility bridge,
+// so Qt sends no accessibility events here. Before Qt 6.8 the recorder watches the announcers'
+// show events instead, each of which becomes an ObjectShow, a "showing" state change on the
+// accessibility bus; from Qt 6.8 on, the announcers' watcher, called where an announcement
+// goes to the bus. The end-to-end tests listen there.
 class NotificationRecorder final : public QObject {
 public:
     QStringList announced;
@@ -71,7 +72,14 @@ private:
     QStringList &announced = recorder_.announced;
 };
 
-void AnnouncementTest::initTestCase() { qApp->installEventFilter(&recorder_); }
+void AnnouncementTest::initTestCase()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    WatchAnnouncements([this](const QString &text) { announced << text; });
+#else
+    qApp->installEventFilter(&recorder_);
+#endif
+}
 
 void AnnouncementTest::init()
 {

@@ -164,7 +164,7 @@ void CalculatorTapeTest::aReusedResultIsAnOperand()
     const QString historyBefore = history();
     TapeWindow *tape = openTape();
     QVERIFY(tape);
-    QApplication::setActiveWindow(tape);
+    QVERIFY(activate(tape));
     list()->setCurrentIndex(list()->model()->index(0, 0));
     QTest::keyClick(list(), Qt::Key_Return);
     QCOMPARE(this->entry(), QStringLiteral("3"));
