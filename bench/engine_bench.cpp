@@ -13,11 +13,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/median_ratios.h"
 #include "engine/calculator.h"
 #include "engine/calculator_engine.h"
 #include "engine/memory_display.h"
@@ -268,9 +268,6 @@ void BM_KeysOnAChainOf10(benchmark::State &state) { keysOnAChain(state, 10); }
 void BM_KeysOnAChainOf1000(benchmark::State &state) { keysOnAChain(state, 1000); }
 void BM_KeysOnAChainOf10000(benchmark::State &state) { keysOnAChain(state, 10'000); }
 
-#define AMBREL_BENCHMARK(name)                                                                     \
-    BENCHMARK(name)->Repetitions(9)->ReportAggregatesOnly(true)->DisplayAggregatesOnly(true)
-
 AMBREL_BENCHMARK(BM_ComplexToText);
 AMBREL_BENCHMARK(BM_ToCharsFixed7);
 AMBREL_BENCHMARK(BM_ToCharsBothParts);
@@ -289,32 +286,6 @@ AMBREL_BENCHMARK(BM_KeysOnAShortChain);
 AMBREL_BENCHMARK(BM_KeysOnAChainOf10);
 AMBREL_BENCHMARK(BM_KeysOnAChainOf1000);
 AMBREL_BENCHMARK(BM_KeysOnAChainOf10000);
-
-// Keeps the median time of each benchmark for the ratios.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> medians;
-};
-
-void printRatio(const MedianReporter &reporter, const char *what, const std::string &measured,
-                const std::string &baseline, double limit)
-{
-    const auto m = reporter.medians.find(measured);
-    const auto b = reporter.medians.find(baseline);
-    if (m == reporter.medians.end() || b == reporter.medians.end())
-        return;
-    const double ratio = m->second / b->second;
-    std::printf("%-44s %5.2fx  (limit %.2fx)%s\n", what, ratio, limit,
-                ratio > limit ? "  OVER" : "");
-}
 
 }  // namespace
 

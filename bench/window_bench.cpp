@@ -13,9 +13,9 @@
 #include <QPushButton>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "bench/median_ratios.h"
 #include "engine/calculator.h"
 #include "engine/memory_display.h"
 #include "ui/calculator/calculator.h"
@@ -127,9 +127,6 @@ void squareWithTheTapeOpen(benchmark::State &state, int lines)
 void BM_SquareWithATapeOf10(benchmark::State &state) { squareWithTheTapeOpen(state, 10); }
 void BM_SquareWithATapeOf10000(benchmark::State &state) { squareWithTheTapeOpen(state, 10'000); }
 
-#define AMBREL_BENCHMARK(name)                                                                     \
-    BENCHMARK(name)->Repetitions(9)->ReportAggregatesOnly(true)->DisplayAggregatesOnly(true)
-
 AMBREL_BENCHMARK(BM_HistoryLineOnAChainOf1);
 AMBREL_BENCHMARK(BM_HistoryLineOnAChainOf40);
 AMBREL_BENCHMARK(BM_WindowKeysOnAChainOf1);
@@ -140,31 +137,6 @@ AMBREL_BENCHMARK(BM_HistoryOfAChainOf1000);
 AMBREL_BENCHMARK(BM_HistoryOfAChainOf10000);
 AMBREL_BENCHMARK(BM_SquareWithATapeOf10);
 AMBREL_BENCHMARK(BM_SquareWithATapeOf10000);
-
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> medians;
-};
-
-void printRatio(const MedianReporter &reporter, const char *what, const std::string &measured,
-                const std::string &baseline, double limit)
-{
-    const auto m = reporter.medians.find(measured);
-    const auto b = reporter.medians.find(baseline);
-    if (m == reporter.medians.end() || b == reporter.medians.end())
-        return;
-    const double ratio = m->second / b->second;
-    std::printf("%-44s %5.2fx  (limit %.2fx)%s\n", what, ratio, limit,
-                ratio > limit ? "  OVER" : "");
-}
 
 }  // namespace
 
