@@ -3,18 +3,14 @@
 
 #include "ui/calculator/calculator.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPalette>
-#include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 
 #include <utility>
 
@@ -22,9 +18,9 @@
 #include "engine/line_limit.h"
 #include "ui/announcer.h"
 #include "ui/calculator/about_box.h"
+#include "ui/calculator/client_area.h"
 #include "ui/calculator/entry_line.h"
 #include "ui/calculator/entry_speech.h"
-#include "ui/calculator/filled_area.h"
 #include "ui/calculator/history_line.h"
 #include "ui/calculator/key_announcement.h"
 #include "ui/calculator/keyboard_route.h"
@@ -33,27 +29,19 @@
 #include "ui/calculator/menus.h"
 #include "ui/calculator/refusal.h"
 #include "ui/calculator/spoken_number.h"
+#include "ui/calculator/tape_link.h"
 #include "ui/calculator/typed_text.h"
 #include "ui/menu_keys.h"
 #include "ui/modal_guard.h"
 #include "ui/refuse_maximise.h"
-#include "ui/tape/tape_window.h"
 #include "ui/window_placement.h"
 #include "ui/windows.h"
 
 namespace {
 
-constexpr QColor kBackground{200, 200, 200};  // the classic light grey of scroll bars
 constexpr QSize kClientSize{489, 551};
 constexpr int kMenuBarHeight = 25;
 constexpr QPoint kFramePosition{617, 90};
-
-// A dark palette's window colour is darker than its text.
-bool isDark(const QPalette &palette)
-{
-    return palette.color(QPalette::Window).lightness() <
-           palette.color(QPalette::WindowText).lightness();
-}
 
 }  // namespace
 
@@ -62,23 +50,9 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
     setWindowTitle(QStringLiteral("Ambrel"));
     SetTitleBarButtons(this, TitleBarButtons::MinimiseAndClose);
 
-    // The client area scrolls while the window is smaller than it, and grows with the window.
-    auto *scrolled = new QScrollArea(this);
-    scrolled->setObjectName(QStringLiteral("clientScroll"));
-    scrolled->setFrameShape(QFrame::NoFrame);
-    scrolled->setFocusPolicy(Qt::NoFocus);
-    scrolled->setWidgetResizable(true);
-    client_ = new FilledArea;
-    client_->setObjectName(QStringLiteral("client"));
-    client_->setMinimumSize(kClientSize);
-    scrolled->setWidget(client_);
-    setCentralWidget(scrolled);
-
-    // The panel behind the digit block; made first, so it stays beneath the buttons.
-    panel_ = new FilledArea(client_);
-    panel_->setObjectName(QStringLiteral("Shape1"));
-    panel_->setGeometry(104, 216, 283, 320);
-    followThePalette();
+    auto *area = new ClientArea(this, kClientSize);
+    client_ = area->client();
+    setCentralWidget(area);
 
     createFields();
     keypad_ = std::make_unique<Keypad>(client_, [this](Key key) { runKey(key); });
@@ -91,6 +65,16 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
         [this](Key key) { runKey(key); });
     ReachTheMenuBarByKeyboard(this, menuBar());
     announcer_ = new Announcer(this);
+    tapeLink_ = std::make_unique<TapeLink>(
+        *this, calculator_, *announcer_,
+        [this] {
+            return QRect(edCalc_->mapToGlobal(QPoint(0, 0)),
+                         edResult_->mapToGlobal(QPoint(edResult_->width(), edResult_->height())));
+        },
+        [this](const QString &result) {
+            edResult_->replaceWithPasted(result);
+            keypad_->first()->setFocus();
+        });
 
     resize(kClientSize.width(), kClientSize.height() + kMenuBarHeight);
     PlaceOnScreen(this, kFramePosition, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
@@ -100,22 +84,10 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
 
 TfCalculator::~TfCalculator() = default;
 
-// Light palettes get the classic grey and a white panel; dark ones their own window and base
-// colours, so that every caption stays readable.
-void TfCalculator::followThePalette()
-{
-    const QPalette palette = QApplication::palette(this);
-    const bool dark = isDark(palette);
-    client_->setColour(dark ? palette.color(QPalette::Window) : kBackground);
-    panel_->setColour(dark ? palette.color(QPalette::Base) : QColor(Qt::white));
-}
-
 void TfCalculator::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
-        followThePalette();
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        announceFromTheTape();
+        tapeLink_->calculatorActivated();
     QMainWindow::changeEvent(event);
 }
 
@@ -184,7 +156,7 @@ void TfCalculator::runCommand(Command command)
     case Command::CopyWithJ: copyAs(CopyFormat::WithJ); break;
     case Command::CopyPolar: copyAs(CopyFormat::PolarInDegrees); break;
     case Command::CopyInTheLastFormat: copyAs(lastCopyFormat_); break;
-    case Command::Tape: mViewTapeClick(); break;
+    case Command::Tape: tapeLink_->toggle(); break;
     case Command::Help: mHelpHelpClick(); break;
     case Command::About: ShowAboutBox(this); break;
     }
@@ -235,10 +207,7 @@ void TfCalculator::afterKey(bool showTheEntryStart)
         edResult_->setCursorPosition(0);
     edResult_->setBeingTyped(!showTheEntryStart);
     showMemory();
-    // The tape window catches up once the calculator has shown what the key did: a full
-    // tape moves every line it shows.
-    if (tape_)
-        QTimer::singleShot(0, tape_.get(), &TapeWindow::refresh);
+    tapeLink_->refreshSoon();
 }
 
 // MR's tooltip says what the memory holds, as the history line's mark does.
@@ -272,51 +241,6 @@ void TfCalculator::resultFromALine()
     pressBriefly(Key::Result);
     edResult_->setFocus();
     edResult_->selectAll();
-}
-
-// The tape window is made when it is first opened, so that starting takes no longer.
-void TfCalculator::mViewTapeClick()
-{
-    if (!tape_) {
-        tape_ = std::make_unique<TapeWindow>(calculator_.GetTape(),
-                                             [this] { calculator_.ClearTape(); });
-        const QRect lines(edCalc_->mapToGlobal(QPoint(0, 0)),
-                          edResult_->mapToGlobal(QPoint(edResult_->width(), edResult_->height())));
-        tape_->placeBeside(*this, lines);
-        connect(tape_.get(), &TapeWindow::resultChosen, this, &TfCalculator::takeResultFromTheTape);
-    }
-    // Ctrl+T goes to the tape where the calculator stands over it, and closes only a tape in
-    // view: after a result taken from it, the calculator came to the front.
-    const bool inView = tape_->isVisible() && !tape_->isMinimized() && !tapeBehind_ &&
-                        !frameGeometry().intersects(tape_->frameGeometry());
-    tapeBehind_ = false;
-    if (inView)
-        tape_->hide();
-    else
-        BringToFront(tape_.get());
-}
-
-// As pasted text, the result changes nothing until a key reads it; the window comes to the
-// front, restored from minimised, with the keypad's focus where it is when the window opens.
-// A screen reader hears the number once the window is in front: its own words for the window
-// coming forward would cut the announcement short.
-void TfCalculator::takeResultFromTheTape(const QString &result)
-{
-    edResult_->replaceWithPasted(result);
-    tapeBehind_ = true;
-    fromTheTape_ = SpokenForm(result.toStdString()) + QStringLiteral(" from the tape");
-    BringToFront(this);
-    keypad_->first()->setFocus();
-    if (isActiveWindow())
-        announceFromTheTape();
-}
-
-void TfCalculator::announceFromTheTape()
-{
-    if (fromTheTape_.isEmpty())
-        return;
-    announcer_->announce(fromTheTape_);
-    fromTheTape_.clear();
 }
 
 // A minimised help window is not on the screen: the menu restores it.

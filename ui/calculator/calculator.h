@@ -22,20 +22,18 @@
 class Announcer;
 struct CalculatorView;
 class EntryLine;
-class FilledArea;
 class HistoryLine;
 class Keypad;
-class TapeWindow;
+class TapeLink;
 class TypedText;
 
 // The calculator window, fCalculator: the history line edCalc (history_line.h), the entry
 // line edResult (entry_line.h), the keypad of 31 buttons (keypad.h) and the menu (menus.h).
 // It opens at 617, 90, or as near as fits on its screen; on a screen too small for it, or
 // shrunk by the user, its client area scrolls. It refuses to be maximised. View > Tape
-// (Ctrl+T) opens the tape window (tape_window.h) beside it, made when it is first opened,
-// brings it forward where it is behind, and closes it where it is in view; a result chosen
-// there replaces the entry line as pasted text does, brings the calculator forward and is
-// announced ("7 from the tape").
+// (Ctrl+T) opens the tape window beside it, brings it forward where it is behind, and closes
+// it where it is in view (tape_link.h); a result chosen there replaces the entry line as
+// pasted text does, brings the calculator forward and is announced ("7 from the tape").
 //
 // The window holds the Calculator (engine/calculator.h), which owns the engine and its undo,
 // and is the Calculator's display: the engine reads and writes the two lines through the
@@ -91,17 +89,12 @@ private:
     void afterKey(bool showTheEntryStart);
     void showMemory();
     CalculatorView view() const;
-    void followThePalette();
     void resultFromALine();
-    void mViewTapeClick();
-    void takeResultFromTheTape(const QString &result);
-    void announceFromTheTape();
     void mHelpHelpClick();
 
     Calculator calculator_{*this};
     ErrorHandler reportError_;
-    FilledArea *client_ = nullptr;  // the background, which holds the lines and buttons
-    FilledArea *panel_ = nullptr;   // Shape1, the panel behind the digits
+    QWidget *client_ = nullptr;  // the background, which holds the lines and buttons
     HistoryLine *edCalc_ = nullptr;
     EntryLine *edResult_ = nullptr;
     TypedText *typed_ = nullptr;
@@ -109,8 +102,6 @@ private:
     QWidget *help_ = nullptr;
     Announcer *announcer_ = nullptr;
     std::unique_ptr<Keypad> keypad_;
-    std::unique_ptr<TapeWindow> tape_;                 // reads calculator_'s tape
-    bool tapeBehind_ = false;                          // the calculator came forward over the tape
-    QString fromTheTape_;                              // said once the calculator is in front
+    std::unique_ptr<TapeLink> tapeLink_;               // View > Tape
     CopyFormat lastCopyFormat_ = CopyFormat::AsShown;  // Edit > Copy in the last format
 };
