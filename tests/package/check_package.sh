@@ -122,7 +122,7 @@ if [ -n "$debian13" ]; then
         failures=$((failures + 1))
     elif grep -q ': url-homepage-missing$' <<<"$report"; then
         echo "AppStream 1.0: the metainfo lacks only the homepage, <url type=\"homepage\">," \
-            "which waits for the project's public address (see the README on packaging)"
+            "which waits for the project's public address (see docs/BUILDING.md on packaging)"
     fi
 elif [ "${CI:-}" = true ]; then
     echo "no Debian 13 chroot for its tools: AMBREL_DEBIAN13_ROOT is empty"
