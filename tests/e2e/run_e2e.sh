@@ -9,11 +9,6 @@
 # without having looked.
 set -euo pipefail
 
-fail() {
-    echo "e2e: $*" >&2
-    exit 1
-}
-
 missing() {
     echo "e2e: $1 is missing (bash build.sh test installs it)" >&2
     [ "${CI:-}" = true ] && exit 1
@@ -41,28 +36,10 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=/dev/null
+. "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
-# wait_for WHAT LOG COMMAND...: retries the command for up to 10 s; then fails with the log.
-wait_for() {
-    local what=$1 log=$2
-    shift 2
-    for _ in $(seq 100); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "$what did not start: $(cat "$log")"
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for Xvfb "$work/xvfb.log" test -s "$work/display"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# openbox sets the desktop count once it manages the screen.
-wait_for openbox "$work/openbox.log" xdotool get_num_desktops
+start_desktop "$work"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)

@@ -31,6 +31,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=/dev/null
+. "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 # wait_until SECONDS COMMAND...: whether the command succeeds within that time.
 wait_until() {
@@ -42,14 +44,7 @@ wait_until() {
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_until 10 test -s "$work/display" || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_until 10 xdotool get_num_desktops || { echo "openbox did not start"; exit 1; }
+start_desktop "$work"
 
 # What ambrel-keys.exe shows in the entry line after these commands, one per argument.
 keys_entry() {
