@@ -44,12 +44,12 @@ void HelpTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     const bool shift = modifiers & Qt::ShiftModifier;
-    switch (event->key()) {
-    case Qt::Key_Home:
-    case Qt::Key_End: goToAnEnd(event->key() == Qt::Key_Home, shift); return;
-    case Qt::Key_H: goToAHeading(!shift); return;
-    default: QPlainTextEdit::keyPressEvent(event);
-    }
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
+        goToAnEnd(event->key() == Qt::Key_Home, shift);
+    else if (event->key() == Qt::Key_H)
+        goToAHeading(!shift);
+    else
+        QPlainTextEdit::keyPressEvent(event);
 }
 
 void HelpTextView::goToAnEnd(bool start, bool select)
