@@ -15,7 +15,7 @@ CalculatorEngine::CalculatorEngine(CalculatorDisplay &display) : display_(displa
 void CalculatorEngine::Init()
 {
     state_ = CalculatorState{};
-    chain_.Replace("");
+    chain_.Clear();
     chain_.Begin();
 }
 
@@ -23,7 +23,7 @@ void CalculatorEngine::CA()
 {
     display_.SetEntry("0");
     display_.SetHistory("");
-    chain_.Replace("");
+    chain_.Clear();
     ResetEntryState();
     state_.PendingOp = '+';
     state_.LastKey.clear();
@@ -96,7 +96,7 @@ void CalculatorEngine::Result()
     state_.LastKey = state_.PendingOp;
     Calculate(state_.LastKey, display_.GetEntry());
     display_.SetHistory("");
-    chain_.Replace("");
+    chain_.Clear();
     state_.Accumulator = {0.0, 0.0};
     state_.LastKey = '=';
     state_.PendingOp = '+';
