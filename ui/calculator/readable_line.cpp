@@ -108,7 +108,8 @@ QRect ReadableLine::textArea() const
 void ReadableLine::paintEvent(QPaintEvent *event)
 {
     const QString shown = shownText();
-    if (shown == text()) {
+    // A line that lays out no text (no echo) draws its text, whole or shortened, itself.
+    if (shown == text() && echoMode() == QLineEdit::Normal) {
         QLineEdit::paintEvent(event);
         return;
     }
