@@ -8,6 +8,8 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -18,28 +20,58 @@ constexpr int kMarkGap = 2;
 
 // The characters of numbers, chains and their shortened forms, whose narrowest advance a
 // line knows without measuring the text.
-const QString kNumberCharacters = QStringLiteral("0123456789.e+-x:i() \u2026");
+constexpr std::u16string_view kNumberCharacters = u"0123456789.e+-x:i() \u2026";
+
+qsizetype numberCharacter(QChar c)
+{
+    const std::size_t at = kNumberCharacters.find(c.unicode());
+    return at == std::u16string_view::npos ? -1 : static_cast<qsizetype>(at);
+}
 
 }  // namespace
+
+// The advances of the number characters in the line's font, measured once per font.
+const ReadableLine::Advances &ReadableLine::advances() const
+{
+    const QString font = this->font().key();
+    if (advances_.font != font) {
+        const QFontMetricsF metrics(this->font());
+        advances_.font = font;
+        static_assert(kNumberCharacters.size() == std::tuple_size_v<decltype(advances_.of)>);
+        advances_.narrowest = metrics.horizontalAdvance(QChar(kNumberCharacters.front()));
+        for (std::size_t i = 0; i < kNumberCharacters.size(); ++i) {
+            advances_.of[i] = metrics.horizontalAdvance(QChar(kNumberCharacters[i]));
+            advances_.narrowest = std::min(advances_.narrowest, advances_.of[i]);
+        }
+    }
+    return advances_;
+}
 
 // The narrowest advance of any character of the text: the number characters' from the
 // cache, any other character measured. A text of many characters then needs no layout to
 // know that it is too wide.
 int ReadableLine::narrowestAdvance() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    const QString font = this->font().key();
-    if (narrowest_.font != font) {
-        narrowest_.font = font;
-        narrowest_.advance = metrics.horizontalAdvance(kNumberCharacters.front());
-        for (const QChar c : kNumberCharacters)
-            narrowest_.advance = std::min(narrowest_.advance, metrics.horizontalAdvance(c));
-    }
-    int narrowest = narrowest_.advance;
+    qreal narrowest = advances().narrowest;
+    const QFontMetricsF metrics(font());
     for (const QChar c : text())
-        if (!kNumberCharacters.contains(c))
+        if (numberCharacter(c) < 0)
             narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
-    return std::max(narrowest, 1);
+    return std::max(static_cast<int>(narrowest), 1);
+}
+
+// A text's width as the sum of its characters' advances, without laying it out; kerning
+// may make the drawn text a little narrower or wider.
+qreal ReadableLine::advancesOf(const QString &text) const
+{
+    const Advances &known = advances();
+    const QFontMetricsF metrics(font());
+    qreal width = 0;
+    for (const QChar c : text) {
+        const qsizetype at = numberCharacter(c);
+        width += at >= 0 ? known.of[static_cast<std::size_t>(at)] : metrics.horizontalAdvance(c);
+    }
+    return width;
 }
 
 QString ReadableLine::shownText() const
@@ -61,25 +93,29 @@ void ReadableLine::shortenedFormChanged()
     update();
 }
 
-// The longest shortened form that fits; shorter forms are never wider.
+// The longest shortened form that fits; shorter forms are never wider. The search goes by
+// the characters' advances; only the form found is laid out, to be sure that it fits.
 QString ReadableLine::fitted(int width) const
 {
     const QString font = this->font().key();
     if (fitted_.text == text() && fitted_.width == width && fitted_.font == font)
         return fitted_.shown;
-    const QFontMetrics metrics = fontMetrics();
     // A shortened form is made of the text's characters, the ellipsis and those of exponent
     // form; more of them than of the narrowest fit in the width never fit.
     qsizetype fits = 1;
     qsizetype tooMany = std::min(text().size(), qsizetype{width / narrowestAdvance() + 2});
     while (tooMany - fits > 1) {
         const qsizetype middle = fits + (tooMany - fits) / 2;
-        if (metrics.horizontalAdvance(shortened(middle)) <= width)
+        if (advancesOf(shortened(middle)) <= width)
             fits = middle;
         else
             tooMany = middle;
     }
-    fitted_ = {text(), width, font, shortened(fits)};
+    QString shown = shortened(fits);
+    const QFontMetrics metrics = fontMetrics();
+    while (fits > 1 && metrics.horizontalAdvance(shown) > width)
+        shown = shortened(--fits);
+    fitted_ = {text(), width, font, shown};
     return fitted_.shown;
 }
 
