@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Speed of the engine's text conversions and key presses, each next to a baseline measured
-// in the same run: std::to_chars and std::from_chars for the conversions, the conversions a
-// key performs for the key. Prints the ratios of the medians at the end. The conversions are
+// Speed of the engine's text conversions and key presses, each timed in turns with a baseline
+// (median_ratios.h): std::to_chars and std::from_chars for the conversions, the conversions a
+// key performs for the key. Prints the ratios at the end. The conversions are
 // held to baselines that do the same work: both parts of the same complex values, into a
 // std::string, and from the same complex texts. The real-part-only baselines beside them show
 // what one part costs; they get no ratio, as they do half the work.
@@ -64,124 +64,154 @@ std::vector<std::string> shownTexts(bool realPartsOnly)
     return texts;
 }
 
+// The next of the values, one after the other.
+class Values {
+public:
+    const Complex &next()
+    {
+        const Complex &z = kValues[i_];
+        i_ = (i_ + 1) % kValues.size();
+        return z;
+    }
+
+private:
+    std::size_t i_ = 0;
+};
+
+// The same for texts.
+class Texts {
+public:
+    explicit Texts(bool realPartsOnly) : texts_(shownTexts(realPartsOnly)) {}
+    const std::string &next()
+    {
+        const std::string &text = texts_[i_];
+        i_ = (i_ + 1) % texts_.size();
+        return text;
+    }
+
+private:
+    std::vector<std::string> texts_;
+    std::size_t i_ = 0;
+};
+
+void toCharsBothParts(const Complex &z)
+{
+    char buffer[800];
+    char *end = std::to_chars(buffer, buffer + 400, z.re, std::chars_format::fixed, 7).ptr;
+    end = std::to_chars(end, buffer + sizeof buffer, z.im, std::chars_format::fixed, 7).ptr;
+    benchmark::DoNotOptimize(std::string(buffer, end));
+}
+
+// Reads the real part, then the imaginary part from where the first reading stopped.
+void fromCharsBothParts(const std::string &text)
+{
+    double re = 0;
+    double im = 0;
+    const char *const end = text.data() + text.size();
+    const char *next = std::from_chars(text.data(), end, re).ptr;
+    if (next != end && *next == '+')
+        ++next;
+    benchmark::DoNotOptimize(std::from_chars(next, end, im));
+    benchmark::DoNotOptimize(re);
+    benchmark::DoNotOptimize(im);
+}
+
 void BM_ComplexToText(benchmark::State &state)
 {
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(ComplexToText(kValues[i]));
-        i = (i + 1) % kValues.size();
-    }
+    Values values;
+    Values baselineValues;
+    MeasureInTurns(
+        state, [&] { benchmark::DoNotOptimize(ComplexToText(values.next())); },
+        [&] { toCharsBothParts(baselineValues.next()); });
 }
 
 void BM_ToCharsFixed7(benchmark::State &state)
 {
     char buffer[400];
-    std::size_t i = 0;
+    Values values;
     for (auto _ : state) {
-        auto result = std::to_chars(buffer, buffer + sizeof buffer, kValues[i].re,
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, values.next().re,
                                     std::chars_format::fixed, 7);
         benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
-        i = (i + 1) % kValues.size();
-    }
-}
-
-void BM_ToCharsBothParts(benchmark::State &state)
-{
-    std::size_t i = 0;
-    for (auto _ : state) {
-        char buffer[800];
-        const Complex z = kValues[i];
-        char *end = std::to_chars(buffer, buffer + 400, z.re, std::chars_format::fixed, 7).ptr;
-        end = std::to_chars(end, buffer + sizeof buffer, z.im, std::chars_format::fixed, 7).ptr;
-        benchmark::DoNotOptimize(std::string(buffer, end));
-        i = (i + 1) % kValues.size();
     }
 }
 
 void BM_TextToComplex(benchmark::State &state)
 {
-    const std::vector<std::string> texts = shownTexts(false);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(TextToComplex(texts[i]));
-        i = (i + 1) % texts.size();
-    }
+    Texts texts(false);
+    Texts baselineTexts(false);
+    MeasureInTurns(
+        state, [&] { benchmark::DoNotOptimize(TextToComplex(texts.next())); },
+        [&] { fromCharsBothParts(baselineTexts.next()); });
 }
 
 void BM_FromChars(benchmark::State &state)
 {
-    const std::vector<std::string> texts = shownTexts(true);
-    std::size_t i = 0;
+    Texts texts(true);
     for (auto _ : state) {
         double value = 0;
-        const std::string &text = texts[i];
+        const std::string &text = texts.next();
         benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
         benchmark::DoNotOptimize(value);
-        i = (i + 1) % texts.size();
     }
 }
 
-// Reads the real part, then the imaginary part from where the first reading stopped.
-void BM_FromCharsBothParts(benchmark::State &state)
-{
-    const std::vector<std::string> texts = shownTexts(false);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        double re = 0;
-        double im = 0;
-        const char *const end = texts[i].data() + texts[i].size();
-        const char *next = std::from_chars(texts[i].data(), end, re).ptr;
-        if (next != end && *next == '+')
-            ++next;
-        benchmark::DoNotOptimize(std::from_chars(next, end, im));
-        benchmark::DoNotOptimize(re);
-        benchmark::DoNotOptimize(im);
-        i = (i + 1) % texts.size();
-    }
-}
-
-// Each key press starts from the same state: the display's lines are set back and, where
-// the key changes what the next press would do, the engine is reset.
-void BM_KeyDigit(benchmark::State &state)
-{
+// The engine on a display whose entry is set back before each key press, so that each
+// press starts from the same state; no key here changes what the next press would do.
+struct EngineOnADisplay {
     MemoryDisplay display;
-    CalculatorEngine engine(display);
-    engine.Init();
-    for (auto _ : state) {
-        display.TypeEntry("12.5");
-        engine.Digit('7');
+    CalculatorEngine engine{display};
+
+    EngineOnADisplay() { engine.Init(); }
+
+    void press(const char *entry, void (CalculatorEngine::*key)())
+    {
+        display.TypeEntry(entry);
+        (engine.*key)();
         KeepLine(display.Entry());
     }
+};
+
+// What the digit key does by the rule: copy the entry, drop its last character when the
+// part has digits, converts to zero and has no point (a placeholder 0), append the digit.
+// The key answers whether the part reads as zero from its characters, converting nothing.
+void digitByTheRule(std::string &display)
+{
+    const bool pointSet = false;  // as the key's flag: the engine is not told of the point
+    display = "12.5";
+    std::string entry = display;
+    const bool hasDigits = !(entry.empty() || entry == "-");
+    if (hasDigits && TextToReal(entry) == 0.0 && !pointSet)
+        entry.pop_back();
+    entry += '7';
+    display = entry;
+    benchmark::DoNotOptimize(display);
+}
+
+void BM_KeyDigit(benchmark::State &state)
+{
+    EngineOnADisplay calc;
+    std::string display;
+    MeasureInTurns(
+        state,
+        [&] {
+            calc.display.TypeEntry("12.5");
+            calc.engine.Digit('7');
+            KeepLine(calc.display.Entry());
+        },
+        [&] { digitByTheRule(display); });
 }
 
 // A digit in the imaginary part, which finds that part's digits by reading the number text.
 void BM_KeyImaginaryDigit(benchmark::State &state)
 {
-    MemoryDisplay display;
-    CalculatorEngine engine(display);
-    engine.Init();
-    engine.ImPlus();
+    EngineOnADisplay calc;
+    calc.engine.ImPlus();
     for (auto _ : state) {
-        display.TypeEntry("3.25+4.5i");
-        engine.Digit('7');
-        KeepLine(display.Entry());
-    }
-}
-
-// What the digit key does by the rule: read the entry, ask whether its part reads as zero,
-// append the digit. The key answers the question without converting the typed part.
-void BM_KeyDigitConversions(benchmark::State &state)
-{
-    std::string display;
-    for (auto _ : state) {
-        display = "12.5";
-        std::string entry = display;
-        if (TextToReal(entry) == 0.0)
-            entry.pop_back();
-        entry += '7';
-        display = entry;
-        benchmark::DoNotOptimize(display);
+        calc.display.TypeEntry("3.25+4.5i");
+        calc.engine.Digit('7');
+        KeepLine(calc.display.Entry());
     }
 }
 
@@ -189,107 +219,96 @@ void BM_KeyPlus(benchmark::State &state)
 {
     MemoryDisplay display;
     CalculatorEngine engine(display);
-    for (auto _ : state) {
-        display.TypeEntry("3.25+4.5i");
-        display.TypeHistory("");
-        engine.Init();
-        engine.Plus();
-        KeepLine(display.History());
-    }
-}
-
-void BM_KeyPlusConversions(benchmark::State &state)
-{
     std::string entry;
-    for (auto _ : state) {
-        entry = "3.25+4.5i";
-        const Complex z = TextToComplex(entry);
-        benchmark::DoNotOptimize(ComplexToText(add({0, 0}, z)));
-        benchmark::DoNotOptimize(ComplexToText(z));
-    }
+    MeasureInTurns(
+        state,
+        [&] {
+            display.TypeEntry("3.25+4.5i");
+            display.TypeHistory("");
+            engine.Init();
+            engine.Plus();
+            KeepLine(display.History());
+        },
+        [&] {
+            entry = "3.25+4.5i";
+            const Complex z = TextToComplex(entry);
+            benchmark::DoNotOptimize(ComplexToText(add({0, 0}, z)));
+            benchmark::DoNotOptimize(ComplexToText(z));
+        });
 }
 
 void BM_KeySquare(benchmark::State &state)
 {
-    MemoryDisplay display;
-    CalculatorEngine engine(display);
-    engine.Init();
-    for (auto _ : state) {
-        display.TypeEntry("3.25+4.5i");
-        engine.Square();
-        KeepLine(display.Entry());
-    }
+    EngineOnADisplay calc;
+    std::string entry;
+    MeasureInTurns(
+        state, [&] { calc.press("3.25+4.5i", &CalculatorEngine::Square); },
+        [&] {
+            entry = "3.25+4.5i";
+            benchmark::DoNotOptimize(ComplexToText(square(TextToComplex(entry))));
+        });
 }
 
 // The square root, from correctly rounded steps on the scaled number.
 void BM_KeySqrt(benchmark::State &state)
 {
-    MemoryDisplay display;
-    CalculatorEngine engine(display);
-    engine.Init();
-    for (auto _ : state) {
-        display.TypeEntry("3.25+4.5i");
-        engine.Sqrt();
-        KeepLine(display.Entry());
-    }
+    EngineOnADisplay calc;
+    for (auto _ : state)
+        calc.press("3.25+4.5i", &CalculatorEngine::Sqrt);
 }
 
-void BM_KeySquareConversions(benchmark::State &state)
-{
-    std::string entry;
-    for (auto _ : state) {
-        entry = "3.25+4.5i";
-        benchmark::DoNotOptimize(ComplexToText(square(TextToComplex(entry))));
-    }
-}
-
-// 1 and + pressed on a chain of that many numbers before them, through the calculator and
-// its undo as ambrel-keys presses them: the time per pair stays the same however long the
-// chain (the history line grows by 4 bytes a pair, and drops its oldest half at the limit;
-// so does the chain the tape writes from).
-void keysOnAChain(benchmark::State &state, int numbers)
-{
+// A calculator on which 1 and + were pressed on a chain of that many numbers before them,
+// through the calculator and its undo as ambrel-keys presses them.
+struct Chain {
     MemoryDisplay display;
-    Calculator calculator(display);
-    calculator.Init();
-    for (int i = 0; i < numbers; ++i) {
-        calculator.Press(Key::Digit1);
-        calculator.Press(Key::Plus);
+    Calculator calculator{display};
+
+    explicit Chain(int numbers)
+    {
+        calculator.Init();
+        for (int i = 0; i < numbers; ++i)
+            press();
     }
-    for (auto _ : state) {
+
+    void press()
+    {
         calculator.Press(Key::Digit1);
         calculator.Press(Key::Plus);
         benchmark::DoNotOptimize(display.History().size());
     }
+};
+
+// 1 + on a chain of that many numbers, in turns with 1 + on a chain of one: the time per pair
+// stays the same however long the chain (the history line grows by 4 bytes a pair, and drops
+// its oldest half at the limit; so does the chain the tape writes from).
+void keysOnAChain(benchmark::State &state, int numbers)
+{
+    Chain chain(numbers);
+    Chain shortChain(1);
+    MeasureInTurns(
+        state, [&] { chain.press(); }, [&] { shortChain.press(); });
 }
 
-void BM_KeysOnAShortChain(benchmark::State &state) { keysOnAChain(state, 1); }
 void BM_KeysOnAChainOf10(benchmark::State &state) { keysOnAChain(state, 10); }
 void BM_KeysOnAChainOf1000(benchmark::State &state) { keysOnAChain(state, 1000); }
 void BM_KeysOnAChainOf10000(benchmark::State &state) { keysOnAChain(state, 10'000); }
 
-AMBREL_BENCHMARK(BM_ComplexToText);
+AMBREL_BENCHMARK_IN_TURNS(BM_ComplexToText);
 AMBREL_BENCHMARK(BM_ToCharsFixed7);
-AMBREL_BENCHMARK(BM_ToCharsBothParts);
-AMBREL_BENCHMARK(BM_TextToComplex);
+AMBREL_BENCHMARK_IN_TURNS(BM_TextToComplex);
 AMBREL_BENCHMARK(BM_FromChars);
-AMBREL_BENCHMARK(BM_FromCharsBothParts);
-AMBREL_BENCHMARK(BM_KeyDigit);
+AMBREL_BENCHMARK_IN_TURNS(BM_KeyDigit);
 AMBREL_BENCHMARK(BM_KeyImaginaryDigit);
-AMBREL_BENCHMARK(BM_KeyDigitConversions);
-AMBREL_BENCHMARK(BM_KeyPlus);
-AMBREL_BENCHMARK(BM_KeyPlusConversions);
-AMBREL_BENCHMARK(BM_KeySquare);
+AMBREL_BENCHMARK_IN_TURNS(BM_KeyPlus);
+AMBREL_BENCHMARK_IN_TURNS(BM_KeySquare);
 AMBREL_BENCHMARK(BM_KeySqrt);
-AMBREL_BENCHMARK(BM_KeySquareConversions);
-AMBREL_BENCHMARK(BM_KeysOnAShortChain);
-AMBREL_BENCHMARK(BM_KeysOnAChainOf10);
-AMBREL_BENCHMARK(BM_KeysOnAChainOf1000);
-AMBREL_BENCHMARK(BM_KeysOnAChainOf10000);
+AMBREL_BENCHMARK_IN_TURNS(BM_KeysOnAChainOf10);
+AMBREL_BENCHMARK_IN_TURNS(BM_KeysOnAChainOf1000);
+AMBREL_BENCHMARK_IN_TURNS(BM_KeysOnAChainOf10000);
 
 }  // namespace
 
-// A key through the calculator, which records its line on the tape, next to the same key
+// A key through the calculator, which records its line on the tape, in turns with the same key
 // followed by one more line recorded on a second tape: the difference is what a line costs.
 // Both tapes are full, so each line also drops the oldest.
 namespace {
@@ -329,49 +348,52 @@ struct FullTapes {
     }
 };
 
-template <bool kSecondLine>
-void BM_TapeSquare(benchmark::State &state)
+// a² through a calculator with a full tape, in turns with the same followed by one more line.
+void BM_TapeSquareAndALine(benchmark::State &state)
 {
     FullTapes tapes;
-    auto &[display, calculator, second] = tapes;
-    for (auto _ : state) {
-        display.TypeEntry("3.25+4.5i");
-        calculator.Press(Key::Square);
-        if (kSecondLine)
-            second.Record(Key::Square, {}, {{3.25, 4.5}, {-9.6875, 29.25}, false, "3.25+4.5i"},
-                          std::nullopt);
-        KeepLine(display.Entry());
-    }
+    FullTapes baseline;
+    const auto square = [](FullTapes &calc) {
+        calc.display.TypeEntry("3.25+4.5i");
+        calc.calculator.Press(Key::Square);
+        KeepLine(calc.display.Entry());
+    };
+    MeasureInTurns(
+        state,
+        [&] {
+            square(tapes);
+            tapes.second.Record(Key::Square, {},
+                                {{3.25, 4.5}, {-9.6875, 29.25}, false, "3.25+4.5i"}, std::nullopt);
+        },
+        [&] { square(baseline); });
 }
 
-template <bool kSecondLine>
-void BM_TapeResult(benchmark::State &state)
+// The same for = on a chain.
+void BM_TapeResultAndALine(benchmark::State &state)
 {
     FullTapes tapes;
-    auto &[display, calculator, second] = tapes;
-    for (auto _ : state) {
-        display.TypeEntry("3.25+4.5i");
-        calculator.Press(Key::Mult);
-        display.TypeEntry("12.5-0.75i");
-        calculator.Press(Key::Plus);
-        display.TypeEntry(kOperand);
-        calculator.Press(Key::Result);
-        if (kSecondLine)
-            second.Record(Key::Result, kChain, {{2, 0}, {42.625, 53.25}, false, kOperand},
-                          std::nullopt);
-        KeepLine(display.Entry());
-    }
+    FullTapes baseline;
+    const auto result = [](FullTapes &calc) {
+        calc.display.TypeEntry("3.25+4.5i");
+        calc.calculator.Press(Key::Mult);
+        calc.display.TypeEntry("12.5-0.75i");
+        calc.calculator.Press(Key::Plus);
+        calc.display.TypeEntry(kOperand);
+        calc.calculator.Press(Key::Result);
+        KeepLine(calc.display.Entry());
+    };
+    MeasureInTurns(
+        state,
+        [&] {
+            result(tapes);
+            tapes.second.Record(Key::Result, kChain, {{2, 0}, {42.625, 53.25}, false, kOperand},
+                                std::nullopt);
+        },
+        [&] { result(baseline); });
 }
 
-void BM_TapeSquareWithTape(benchmark::State &state) { BM_TapeSquare<false>(state); }
-void BM_TapeSquareAndALine(benchmark::State &state) { BM_TapeSquare<true>(state); }
-void BM_TapeResultWithTape(benchmark::State &state) { BM_TapeResult<false>(state); }
-void BM_TapeResultAndALine(benchmark::State &state) { BM_TapeResult<true>(state); }
-
-AMBREL_BENCHMARK(BM_TapeSquareWithTape);
-AMBREL_BENCHMARK(BM_TapeSquareAndALine);
-AMBREL_BENCHMARK(BM_TapeResultWithTape);
-AMBREL_BENCHMARK(BM_TapeResultAndALine);
+AMBREL_BENCHMARK_IN_TURNS(BM_TapeSquareAndALine);
+AMBREL_BENCHMARK_IN_TURNS(BM_TapeResultAndALine);
 
 }  // namespace
 
@@ -380,26 +402,22 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios of medians:\n");
-    printRatio(reporter, "ComplexToText / to_chars on both parts", "BM_ComplexToText",
-               "BM_ToCharsBothParts", 1.6);
-    printRatio(reporter, "TextToComplex / from_chars on both parts", "BM_TextToComplex",
-               "BM_FromCharsBothParts", 1.6);
-    printRatio(reporter, "digit key / its conversions", "BM_KeyDigit", "BM_KeyDigitConversions",
-               1.5);
-    printRatio(reporter, "+ key / its conversions", "BM_KeyPlus", "BM_KeyPlusConversions", 1.5);
-    printRatio(reporter, "a2 key on a complex value / its conversions", "BM_KeySquare",
-               "BM_KeySquareConversions", 1.5);
-    printRatio(reporter, "a2 key and one more tape line / a2 key", "BM_TapeSquareAndALine",
-               "BM_TapeSquareWithTape", 1.05);
-    printRatio(reporter, "= key and one more tape line / = key", "BM_TapeResultAndALine",
-               "BM_TapeResultWithTape", 1.05);
-    printRatio(reporter, "1 + on a chain of 10 numbers / of 1", "BM_KeysOnAChainOf10",
-               "BM_KeysOnAShortChain", 1.5);
-    printRatio(reporter, "1 + on a chain of 1000 numbers / of 1", "BM_KeysOnAChainOf1000",
-               "BM_KeysOnAShortChain", 1.5);
-    printRatio(reporter, "1 + on a chain of 10000 numbers / of 1", "BM_KeysOnAChainOf10000",
-               "BM_KeysOnAShortChain", 1.5);
+    std::printf("\nRatios, each the median of its rounds timed in turns:\n");
+    printRatioInTurns(reporter, "ComplexToText / to_chars on both parts", "BM_ComplexToText", 1.6);
+    printRatioInTurns(reporter, "TextToComplex / from_chars on both parts", "BM_TextToComplex",
+                      1.6);
+    printRatioInTurns(reporter, "digit key / its conversions", "BM_KeyDigit", 1.5);
+    printRatioInTurns(reporter, "+ key / its conversions", "BM_KeyPlus", 1.5);
+    printRatioInTurns(reporter, "a2 key on a complex value / its conversions", "BM_KeySquare", 1.5);
+    printRatioInTurns(reporter, "a2 key and one more tape line / a2 key", "BM_TapeSquareAndALine",
+                      1.05);
+    printRatioInTurns(reporter, "= key and one more tape line / = key", "BM_TapeResultAndALine",
+                      1.05);
+    printRatioInTurns(reporter, "1 + on a chain of 10 numbers / of 1", "BM_KeysOnAChainOf10", 1.5);
+    printRatioInTurns(reporter, "1 + on a chain of 1000 numbers / of 1", "BM_KeysOnAChainOf1000",
+                      1.5);
+    printRatioInTurns(reporter, "1 + on a chain of 10000 numbers / of 1", "BM_KeysOnAChainOf10000",
+                      1.5);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,13 +7,18 @@
 #
 #   bash bench/keylat.sh [--keylat PATH/keylat.c] [--rounds N] [--repeats N] BUILD_DIR
 #
-# BUILD_DIR holds app/ambrel and bench/bare_line_edit. Each of the N rounds (default 5) starts
-# the calculator, then the bare line, and presses the key list (KEYS, X keysym names) N times
-# (default 10) in each. Prints every key's median in both and the ratio of the two medians;
-# quote the ratios, as the two programs share the machine's drift. AMBREL_SETUP_KEYS, if set,
-# are pressed in the calculator first, unmeasured (a chain to go on from, or "ctrl+t" to open
-# the tape window, after which the calculator gets the focus back):
+# BUILD_DIR holds app/ambrel, bench/ambrel_with_a_tape and bench/bare_line_edit. Each of the
+# N rounds (default 5) starts the calculator, then the bare line, and presses the key list
+# (KEYS, X keysym names) N times (default 10) in each. Prints every key's median in both and
+# the ratio of the two medians; quote the ratios, as the two programs share the machine's
+# drift. AMBREL_SETUP_KEYS, if set, are pressed in the calculator first, unmeasured (a chain
+# to go on from, or "ctrl+t" to open the tape window, after which the calculator gets the
+# focus back):
 #   AMBREL_SETUP_KEYS="$(printf '1 KP_Add %.0s' {1..40})" KEYS="1 KP_Add" bash bench/keylat.sh build
+# AMBREL_TAPE_LINES, if set, starts the calculator with that many lines on its tape
+# (bench/ambrel_with_a_tape presses a² so often before the setup keys; 10,000 setup keys
+# would take a minute a round):
+#   AMBREL_TAPE_LINES=10000 AMBREL_SETUP_KEYS=ctrl+t KEYS=q bash bench/keylat.sh build
 set -euo pipefail
 
 keylat_source=$(dirname "$0")/../../shared/bench/keylat.c
@@ -116,7 +121,11 @@ for round in $(seq "$rounds"); do
         rectangle=$(cat "$work/place")
         echo "entry line at x y width height: $rectangle (window coordinates)"
     fi
-    measure ambrel "$rectangle" "$build/app/ambrel"
+    if [ -n "${AMBREL_TAPE_LINES:-}" ]; then
+        measure ambrel "$rectangle" "$build/bench/ambrel_with_a_tape"
+    else
+        measure ambrel "$rectangle" "$build/app/ambrel"
+    fi
     measure bare "$rectangle" "$build/bench/bare_line_edit"
     echo "round $round of $rounds done" >&2
 done

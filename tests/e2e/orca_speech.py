@@ -4,8 +4,8 @@
 configuration into a sound server that plays to nothing, runs against the real program on the
 desktop of run_e2e.sh. Orca writes what it speaks to its debug file ("SPEECH OUTPUT: '...'");
 the check reads those lines after real key events: 3 + 4 =, 15 : 4 =, a result taken from the
-tape and the help window's first heading. A point between digits must be said as a word and
-no colon be spoken.
+tape, the help window's first heading and the next one after H. A point between digits must be
+said as a word and no colon be spoken.
 
 Orca and speech-dispatcher are outside programs: each attempt ends them by their PID, and a
 failed attempt is tried once more. Without them the check is skipped (77), except under
@@ -202,6 +202,12 @@ def attempt():
                 continue
         if heading is None:
             raise AssertionError(f"no heading heard in the help: {reader.spoken()[since:]!r}")
+        # H goes on to the next heading, said once as a heading.
+        since_heading = len(reader.spoken())
+        xdotool("key", "h")
+        reader.wait_to_hear(
+            lambda s: plain(s) == "Digits, decimal separator and sign buttons, heading",
+            "the next heading after H", since_heading)
         said = reader.spoken()[since:]
         if any("equals characters" in s or "===" in s for s in said):
             raise AssertionError(f"the help's underlines were read: {said!r}")

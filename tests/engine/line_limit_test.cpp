@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/line_limit.h"
 #include "engine/undo_history.h"
@@ -128,6 +129,28 @@ TEST(UndoMemory, CountsWhatRedoKeeps)
         ++redone;
     EXPECT_GE(redone, UndoHistory::kTextBytes / kLineLimit / 2);
     EXPECT_LE(calc.calculator.UndoTextBytes(), UndoHistory::kTextBytes);
+}
+
+// A record counts as the memory its texts hold, not as their length: a text put after a long
+// one in the same string keeps the long one's buffer.
+TEST(UndoMemory, CountsTheBuffersOfItsTextsNotTheirLength)
+{
+    UndoHistory undo;
+    const auto recordAShortTextInALongBuffer = [&undo] {
+        std::string removed(kLineLimit, '1');
+        removed = "a short text after a long one";
+        ASSERT_GE(removed.capacity(), kLineLimit);
+        undo.Done({Key::CE, {}, {0, std::move(removed)}, {}, {}});
+    };
+    recordAShortTextInALongBuffer();
+    EXPECT_GT(undo.TextBytes(), kLineLimit);
+    const std::size_t fit = UndoHistory::kTextBytes / kLineLimit;
+    for (std::size_t i = 0; i < 2 * fit; ++i)
+        recordAShortTextInALongBuffer();
+    std::size_t kept = 0;
+    while (undo.TakeBack())
+        ++kept;
+    EXPECT_LE(kept, fit);
 }
 
 }  // namespace

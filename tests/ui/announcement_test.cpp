@@ -64,6 +64,7 @@ private slots:
     void aPasteOnAButtonSaysTheEntry();
     void theTapeSaysItsNewestLineAndWhatIsTaken();
     void homeAndEndInTheHelpSayWhere();
+    void headingKeysInTheHelpSayTheHeading();
 
 private:
     void pressOnTheKeyboard(QKeyCombination keys);
@@ -271,6 +272,25 @@ void AnnouncementTest::homeAndEndInTheHelpSayWhere()
     QTest::keyClick(text, Qt::Key_End);
     QTest::keyClick(text, Qt::Key_Home);
     QCOMPARE(announced, (QStringList{"End of the help", "Start of the help"}));
+}
+
+// Without a colon or a closing point, which speech would spell out or pause on.
+void AnnouncementTest::headingKeysInTheHelpSayTheHeading()
+{
+    choose("mHelpHelp");
+    QVERIFY(QTest::qWaitForWindowExposed(help_.get()));
+    auto *text = help_->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QTest::keyClick(text, Qt::Key_H, Qt::ShiftModifier);
+    QTest::keyClick(text, Qt::Key_H);
+    QTest::keyClick(text, Qt::Key_H);
+    QTest::keyClick(text, Qt::Key_H);
+    QTest::keyClick(text, Qt::Key_End);
+    QTest::keyClick(text, Qt::Key_H);
+    QCOMPARE(announced,
+             (QStringList{"No more headings", "How to enter a complex number a = x+yi, heading",
+                          "Digits, decimal separator and sign buttons, heading",
+                          "Arithmetic operations buttons, heading", "End of the help",
+                          "No more headings"}));
 }
 
 QTEST_MAIN(AnnouncementTest)

@@ -15,6 +15,26 @@
 #include "ui/tape/tape_window.h"
 #include "window_fixture.h"
 
+namespace {
+
+// Notes each paint of the widget it watches.
+class PaintLog final : public QObject {
+public:
+    PaintLog(QWidget *widget, QStringList &log) : log_(log) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            log_.append(QStringLiteral("entry painted"));
+        return false;
+    }
+
+private:
+    QStringList &log_;
+};
+
+}  // namespace
+
 class CalculatorTapeTest : public WindowFixture {
     Q_OBJECT
 
@@ -25,6 +45,7 @@ private slots:
     void clearEmptiesTheList();
     void aReusedResultIsAnOperand_data();
     void aReusedResultIsAnOperand();
+    void theEntryIsPaintedBeforeTheTapeCatchesUp();
 
 private:
     // Opens the tape window through the menu and waits until it is on the screen.
@@ -180,3 +201,21 @@ void CalculatorTapeTest::aReusedResultIsAnOperand()
 
 QTEST_MAIN(CalculatorTapeTest)
 #include "calculator_tape_test.moc"
+
+// The new entry reaches the screen before the tape window catches up, which with a full tape
+// lays out all its lines again and moves every line it shows.
+void CalculatorTapeTest::theEntryIsPaintedBeforeTheTapeCatchesUp()
+{
+    QVERIFY(openTape());
+    click(QStringLiteral("bt3"));
+    QCoreApplication::processEvents();
+    QStringList happened;
+    const PaintLog paints(line("edResult"), happened);
+    connect(list()->model(), &QAbstractItemModel::rowsInserted, this,
+            [&happened] { happened.append(QStringLiteral("line added")); });
+    click(QStringLiteral("btSquare"));
+    QCoreApplication::processEvents();
+    QCOMPARE(happened.value(0), QStringLiteral("entry painted"));
+    QVERIFY(happened.contains(QStringLiteral("line added")));
+    QCOMPARE(lines().constLast(), QStringLiteral("sqr(3) = 9"));
+}

@@ -36,6 +36,8 @@ private slots:
     void focusFrameShowsFromTheStart();
     void keysMoveThroughTheText_data();
     void keysMoveThroughTheText();
+    void headingKeysGoFromSectionToSection_data();
+    void headingKeysGoFromSectionToSection();
     void textIsSelectableByKeyboard();
     void textIsMadeOnFirstShowing();
     void isAWindowToScreenReaders();
@@ -247,6 +249,41 @@ void HelpWindowTest::keysMoveThroughTheText()
                                                         : QStringLiteral("between");
     QCOMPARE(at, where);
     QCOMPARE(QApplication::focusWidget(), memo());
+}
+
+void HelpWindowTest::headingKeysGoFromSectionToSection_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("line");  // the caret's line, then at the top of the view
+    const QKeyCombination next(Qt::Key_H);
+    const QKeyCombination previous(Qt::ShiftModifier, Qt::Key_H);
+    QTest::newRow("H: the first heading")
+        << QList{next} << QStringLiteral("How to enter a complex number a = x+yi");
+    QTest::newRow("H, H: the second")
+        << QList{next, next} << QStringLiteral("Digits, decimal separator and sign buttons.");
+    QTest::newRow("H, H, Shift+H: the first again")
+        << QList{next, next, previous} << QStringLiteral("How to enter a complex number a = x+yi");
+    QTest::newRow("Shift+H before the first heading stays")
+        << QList{previous} << QStringLiteral("Ambrel is a very simple calculator application,");
+    QTest::newRow("End, Shift+H: the last heading")
+        << QList{QKeyCombination(Qt::Key_End), previous} << QStringLiteral("Licence");
+    QTest::newRow("from within a section, Shift+H: its own heading")
+        << QList{next, next, QKeyCombination(Qt::Key_Down), previous}
+        << QStringLiteral("Digits, decimal separator and sign buttons.");
+}
+
+void HelpWindowTest::headingKeysGoFromSectionToSection()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, line);
+    showHelp();
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(memo(), key.key(), key.keyboardModifiers());
+    const QTextCursor caret = memo()->textCursor();
+    QVERIFY(caret.block().text().startsWith(line));
+    QVERIFY(!caret.hasSelection());
+    if (caret.block().blockFormat().headingLevel() > 0 && line != QStringLiteral("Licence"))
+        QVERIFY(memo()->cursorRect().top() < memo()->fontMetrics().height());
 }
 
 void HelpWindowTest::textIsSelectableByKeyboard()

@@ -3,7 +3,6 @@
 
 #include "ui/calculator/tape_link.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -46,7 +45,7 @@ void TapeLink::toggle()
 void TapeLink::refreshSoon()
 {
     if (tape_)
-        QTimer::singleShot(0, tape_.get(), &TapeWindow::refresh);
+        tape_->refreshAfterPainting();
 }
 
 void TapeLink::takeResult(const QString &result)

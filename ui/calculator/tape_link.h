@@ -28,8 +28,7 @@ public:
     ~TapeLink();
 
     void toggle();
-    // After a key: the tape window catches up once the calculator has shown what the key did,
-    // as a full tape moves every line it shows.
+    // After a key: the tape window catches up once the calculator has shown what the key did.
     void refreshSoon();
     void calculatorActivated();
 

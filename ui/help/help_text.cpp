@@ -69,7 +69,7 @@ A result too long for its line shows, while the line does not have the focus, wi
 
 F1, or Help > Help, opens and closes this window; F10, or Alt alone, opens the menu bar, where the arrow keys move, the underlined letters choose and Escape closes the menu. The keys of the commands that edit no text work in the lines too. Ctrl+T opens the tape window, brings it forward when it is behind the calculator, and closes it when it is in front. A result taken from the tape is said as "7 from the tape".
 
-This window opens at the top of this text, with the focus on it: the arrow keys, Page Up and Page Down move through it, Home and End go to its start and end, and Tab moves to Close. Escape, Return, Enter and F1 close the window.
+This window opens at the top of this text, with the focus on it: the arrow keys, Page Up and Page Down move through it, Home and End go to its start and end, H and Shift+H to the next and the previous heading, and Tab moves to Close. Escape, Return, Enter and F1 close the window.
 
 Licence
 =======

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QTextBlock>
 
 #include "ui/announcer.h"
 
@@ -38,17 +39,50 @@ bool HelpTextView::event(QEvent *event)
 void HelpTextView::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool home = event->key() == Qt::Key_Home;
-    if ((!home && event->key() != Qt::Key_End) || (modifiers & ~Qt::ShiftModifier)) {
+    if (modifiers & ~Qt::ShiftModifier) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    moveCursor(home ? QTextCursor::Start : QTextCursor::End,
-               modifiers & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    const bool shift = modifiers & Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)
+        goToAnEnd(event->key() == Qt::Key_Home, shift);
+    else if (event->key() == Qt::Key_H)
+        goToAHeading(!shift);
+    else
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+void HelpTextView::goToAnEnd(bool start, bool select)
+{
+    moveCursor(start ? QTextCursor::Start : QTextCursor::End,
+               select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
     // The caret's line in view is not enough: the last line may stand a part line short.
     QScrollBar *bar = verticalScrollBar();
-    bar->setValue(home ? bar->minimum() : bar->maximum());
+    bar->setValue(start ? bar->minimum() : bar->maximum());
     // A screen reader would read only the character at the caret.
-    announcer_->announce(home ? QStringLiteral("Start of the help")
-                              : QStringLiteral("End of the help"));
+    announcer_->announce(start ? QStringLiteral("Start of the help")
+                               : QStringLiteral("End of the help"));
+}
+
+// The caret goes to the start of the heading, which stands at the top of the view with its
+// section below it. A screen reader says nothing of a caret moved by a letter, so the heading is
+// announced, as a reader's own heading keys would say it.
+void HelpTextView::goToAHeading(bool forward)
+{
+    QTextBlock block = textCursor().block();
+    do
+        block = forward ? block.next() : block.previous();
+    while (block.isValid() && block.blockFormat().headingLevel() == 0);
+    if (!block.isValid()) {
+        announcer_->announce(QStringLiteral("No more headings"));
+        return;
+    }
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->maximum());
+    setTextCursor(QTextCursor(block));
+    ensureCursorVisible();
+    QString heading = block.text();
+    while (heading.endsWith(QLatin1Char(':')) || heading.endsWith(QLatin1Char('.')))
+        heading.chop(1);
+    announcer_->announce(heading + QStringLiteral(", heading"));
 }

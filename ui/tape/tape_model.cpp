@@ -23,6 +23,12 @@ TapeModel::TapeModel(const Tape &tape, QObject *parent)
 {
 }
 
+QModelIndex TapeModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const bool inside = row >= 0 && static_cast<std::size_t>(row) < rows_ && column == 0;
+    return inside && !parent.isValid() ? createIndex(row, 0) : QModelIndex();
+}
+
 int TapeModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(rows_);

@@ -22,6 +22,9 @@ public:
     // Every row is this high; a view need not measure 10,000 rows of text to lay them out.
     void setRowHeight(int pixels) { rowHeight_ = pixels; }
 
+    // A view laying out its rows asks for every row's index: without the two virtual calls
+    // of QAbstractListModel's.
+    QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     // The line for display, its tooltip and a screen reader.
     QVariant data(const QModelIndex &index, int role) const override;

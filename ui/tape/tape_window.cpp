@@ -4,6 +4,8 @@
 #include "ui/tape/tape_window.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,6 +35,8 @@ namespace {
 constexpr QSize kSize{420, 576};
 // Below the calculator's lines, room for a few lines and Clear at least.
 constexpr int kMinimumHeight = 200;
+
+const auto kRefreshEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 bool isEnter(const QKeyEvent &event)
 {
@@ -117,6 +121,24 @@ void TapeWindow::refresh()
 {
     if (isVisible() && model_->catchUp())
         showNewest();
+}
+
+// Qt posts the repaints of all windows at low priority, in the order they were asked for.
+void TapeWindow::refreshAfterPainting()
+{
+    if (refreshPosted_)
+        return;
+    refreshPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kRefreshEvent), Qt::LowEventPriority);
+}
+
+bool TapeWindow::event(QEvent *event)
+{
+    if (event->type() != kRefreshEvent)
+        return QWidget::event(event);
+    refreshPosted_ = false;
+    refresh();
+    return true;
 }
 
 // Opening, the window says its newest line, or that it has none, once it is in front: a

@@ -38,11 +38,15 @@ public:
     void placeBeside(const QWidget &window, const QRect &keepClear = {});
     // Catches up with the tape.
     void refresh();
+    // Catches up once every window has painted what is waiting to be painted: a key's
+    // repaints of the calculator's lines come first, whatever this window has to do.
+    void refreshAfterPainting();
 
 signals:
     void resultChosen(const QString &result);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -61,4 +65,5 @@ private:
     QPushButton *btClear_;
     Announcer *announcer_;
     bool newestToSay_ = false;  // said once the window is in front
+    bool refreshPosted_ = false;
 };
