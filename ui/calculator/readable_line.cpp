@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextOption>
 
 #include <algorithm>
 #include <string_view>
@@ -15,6 +16,8 @@ namespace {
 
 // QLineEdit's own space between its text margins and its text.
 constexpr int kTextMargin = 2;
+// What QLineEdit leaves right of a text at the right end, for its cursor.
+constexpr int kCursorRoom = 2;
 // Between a mark inside the line and the text.
 constexpr int kMarkGap = 2;
 
@@ -76,7 +79,7 @@ qreal ReadableLine::advancesOf(const QString &text) const
 
 QString ReadableLine::shownText() const
 {
-    const int width = textArea().width();
+    const int width = textArea().width() - kCursorRoom;
     if (hasFocus())
         return text();
     // A text with more characters than fit at the narrowest is too wide without measuring it:
@@ -158,7 +161,17 @@ void ReadableLine::paintEvent(QPaintEvent *event)
     painter.setPen(panel.palette.color(QPalette::Text));
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    painter.drawText(area, static_cast<int>(horizontal | Qt::AlignVCenter), shown);
+    // Placed as QLineEdit places its text: a trailing blank takes its room, a text at the
+    // right end starts on a whole pixel and leaves room for the cursor.
+    QTextOption option(horizontal | Qt::AlignVCenter);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    QRect at = area;
+    if (horizontal & Qt::AlignRight) {
+        const int width = qRound(QFontMetricsF(font()).horizontalAdvance(shown));
+        at.setLeft(area.left() + area.width() - kCursorRoom - width);
+        option.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    painter.drawText(QRectF(at), shown, option);
 }
 
 // QLineEdit repaints only its cursor here; the shortened form needs the whole line.
