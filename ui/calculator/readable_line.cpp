@@ -77,18 +77,7 @@ qreal ReadableLine::advancesOf(const QString &text) const
     return width;
 }
 
-QString ReadableLine::shownText() const
-{
-    const int width = textArea().width() - kCursorRoom;
-    if (hasFocus())
-        return text();
-    // A text with more characters than fit at the narrowest is too wide without measuring it:
-    // a key on a long chain lays out only the part shown.
-    const bool surelyTooWide = text().size() > width / narrowestAdvance() + 1;
-    if (!surelyTooWide && fontMetrics().horizontalAdvance(text()) <= width)
-        return text();
-    return fitted(width);
-}
+QString ReadableLine::shownText() const { return hasFocus() ? text() : fitted().shown; }
 
 void ReadableLine::shortenedFormChanged()
 {
@@ -96,13 +85,26 @@ void ReadableLine::shortenedFormChanged()
     update();
 }
 
-// The longest shortened form that fits; shorter forms are never wider. The search goes by
-// the characters' advances; only the form found is laid out, to be sure that it fits.
-QString ReadableLine::fitted(int width) const
+// The text if it fits, else the longest shortened form that fits; shorter forms are never
+// wider. The search goes by the characters' advances; only the form found is laid out, to be
+// sure that it fits.
+const ReadableLine::Fitted &ReadableLine::fitted() const
 {
+    const int width = textArea().width() - kCursorRoom;
     const QString font = this->font().key();
     if (fitted_.text == text() && fitted_.width == width && fitted_.font == font)
-        return fitted_.shown;
+        return fitted_;
+    const QFontMetrics metrics = fontMetrics();
+    // A text with more characters than fit at the narrowest is too wide without measuring it:
+    // a key on a long chain lays out only the part shown.
+    const bool surelyTooWide = text().size() > width / narrowestAdvance() + 1;
+    if (!surelyTooWide) {
+        const int whole = metrics.horizontalAdvance(text());
+        if (whole <= width) {
+            fitted_ = {text(), width, font, text(), whole};
+            return fitted_;
+        }
+    }
     // A shortened form is made of the text's characters, the ellipsis and those of exponent
     // form; more of them than of the narrowest fit in the width never fit.
     qsizetype fits = 1;
@@ -115,11 +117,13 @@ QString ReadableLine::fitted(int width) const
             tooMany = middle;
     }
     QString shown = shortened(fits);
-    const QFontMetrics metrics = fontMetrics();
-    while (fits > 1 && metrics.horizontalAdvance(shown) > width)
+    int shownWidth = metrics.horizontalAdvance(shown);
+    while (fits > 1 && shownWidth > width) {
         shown = shortened(--fits);
-    fitted_ = {text(), width, font, shown};
-    return fitted_.shown;
+        shownWidth = metrics.horizontalAdvance(shown);
+    }
+    fitted_ = {text(), width, font, shown, shownWidth};
+    return fitted_;
 }
 
 // Where QLineEdit puts its text: the contents inside the text margins, beside the marks that
@@ -167,8 +171,7 @@ void ReadableLine::paintEvent(QPaintEvent *event)
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     QRect at = area;
     if (horizontal & Qt::AlignRight) {
-        const int width = qRound(QFontMetricsF(font()).horizontalAdvance(shown));
-        at.setLeft(area.left() + area.width() - kCursorRoom - width);
+        at.setLeft(area.left() + area.width() - kCursorRoom - fitted().shownWidth);
         option.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     painter.drawText(QRectF(at), shown, option);

@@ -29,7 +29,6 @@ protected:
 
 private:
     QRect textArea() const;
-    QString fitted(int width) const;
     int narrowestAdvance() const;
     qreal advancesOf(const QString &text) const;
 
@@ -38,7 +37,10 @@ private:
         int width = 0;
         QString font;
         QString shown;
+        int shownWidth = 0;  // as QFontMetrics measures it
     };
+    // What the line shows without the focus, for the text, width and font it holds.
+    const Fitted &fitted() const;
     mutable Fitted fitted_;  // the last answer of fitted(), as paint events repeat it
     struct Advances {
         QString font;
