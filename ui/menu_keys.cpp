@@ -24,6 +24,8 @@ public:
     {
     }
 
+    bool shown() const { return shown_; }
+
     void show(bool shown)
     {
         if (shown_ == shown)
@@ -70,9 +72,19 @@ protected:
         case QEvent::KeyRelease:
         case QEvent::FocusOut:
         case QEvent::Hide:
-            // Checked once the bar and its menus have taken the event.
-            QMetaObject::invokeMethod(
-                this, [this] { style_->show(atTheMenus()); }, Qt::QueuedConnection);
+            // Checked once the bar and its menus have taken the event, and only while the
+            // letters show: only Alt and F10 show them. One check stands for the many widgets
+            // an event passes, as each asks the window system for the modifiers.
+            if (style_->shown() && !checkQueued_) {
+                checkQueued_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        checkQueued_ = false;
+                        style_->show(atTheMenus());
+                    },
+                    Qt::QueuedConnection);
+            }
             break;
         case QEvent::MouseButtonPress:
             if (watched == bar_)
@@ -96,6 +108,7 @@ private:
 
     QMenuBar *bar_;
     AccessLetterStyle *style_;
+    bool checkQueued_ = false;
 };
 
 }  // namespace

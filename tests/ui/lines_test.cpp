@@ -4,9 +4,11 @@
 // The entry and history lines: what they say of their number and of the memory, the marks in
 // them, typed and pasted text, and how a text too long for its line shows.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 
 #include "ui/announcer.h"
 #include "ui/calculator/entry_line.h"
+#include "ui/calculator/history_line.h"
 #include "ui/calculator/readable_line.h"
 #include "ui/calculator/speech_words.h"
 #include "window_fixture.h"
@@ -47,6 +50,9 @@ private slots:
     void longTextShowsReadable_data();
     void longTextShowsReadable();
     void historyTooltipIsTheWholeChain();
+    void historyWithoutTheFocusKeepsTheWholeChain();
+    void clickInTheHistoryLandsWhereItPoints_data();
+    void clickInTheHistoryLandsWhereItPoints();
     void typedTextThatIsNoNumberIsMarked_data();
     void typedTextThatIsNoNumberIsMarked();
     void markShowsWhoeverWroteTheText_data();
@@ -61,7 +67,8 @@ private slots:
     void undoBringsTheMemoryMarkBack();
 
 private:
-    QString tooltip();
+    // The tooltip of a line as it opens.
+    QString tooltip(const char *name = "edResult");
     void paste(PasteRoute route, const QString &text);
     bool marked() const { return static_cast<EntryLine *>(line("edResult"))->showsWarning(); }
     QLabel *memoryMark() const
@@ -178,9 +185,9 @@ void LinesTest::noDescriptionWithoutAnAssistiveTechnology()
     QCOMPARE(line("edResult")->accessibleDescription(), QString());
 }
 
-QString LinesTest::tooltip()
+QString LinesTest::tooltip(const char *name)
 {
-    QLineEdit *edit = line("edResult");
+    QLineEdit *edit = line(name);
     QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(edit, &event);
     QToolTip::hideText();
@@ -267,11 +274,83 @@ void LinesTest::longTextShowsReadable()
 
 void LinesTest::historyTooltipIsTheWholeChain()
 {
-    QCOMPARE(line("edCalc")->toolTip(), QString());
+    QCOMPARE(tooltip("edCalc"), QString());
     type("edResult", QStringLiteral("1e30+1e29i"));
     click(QStringLiteral("btSquare btPlus bt2 btMult"));
-    QCOMPARE(line("edCalc")->toolTip(),
+    QCOMPARE(tooltip("edCalc"),
              QStringLiteral("9.9000000000000007e59+1.9999999999999999e59i + 2 x "));
+}
+
+// Without the focus the line lays out nothing of a long chain; whatever reads the text,
+// by its place too, still finds it whole.
+void LinesTest::historyWithoutTheFocusKeepsTheWholeChain()
+{
+    auto *history = static_cast<HistoryLine *>(line("edCalc"));
+    const QString chain = QStringLiteral("1 + ").repeated(40);
+    click(QStringLiteral("bt1 btPlus ").repeated(40));
+    QCOMPARE(history->text(), chain);
+    QVERIFY(!history->laidOut());
+    QVERIFY(history->shownText().startsWith(QStringLiteral("\u2026 ")));
+    QCOMPARE(tooltip("edCalc"), chain);
+
+    AssumeAnAssistiveTechnology(true);
+    click(QStringLiteral("bt1 btPlus"));
+    QVERIFY(history->laidOut());
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(history);
+    QCOMPARE(spoken->text(QAccessible::Value), chain + QStringLiteral("1 + "));
+    QCOMPARE(spoken->textInterface()->characterCount(), chain.size() + 4);
+    QCOMPARE(spoken->text(QAccessible::Description), chain + QStringLiteral("1 + "));
+    AssumeAnAssistiveTechnology(false);
+    click(QStringLiteral("bt1 btPlus"));
+    QVERIFY(!history->laidOut());
+
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("2"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(history, &enter);
+    QVERIFY(history->laidOut());
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(history, &leave);
+    QVERIFY(!history->laidOut());
+
+    history->setFocus();
+    QVERIFY(history->laidOut());
+    QCOMPARE(history->shownText(), history->text());
+    history->selectAll();
+    history->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), chain + QStringLiteral("1 + 1 + "));
+    history->end(false);
+    QTest::keyClicks(history, QStringLiteral("2"));
+    QCOMPARE(history->text(), chain + QStringLiteral("1 + 1 + 2"));
+    button("btResult")->setFocus();
+    QVERIFY(!history->laidOut());
+    QCOMPARE(history->text(), chain + QStringLiteral("1 + 1 + 2"));
+}
+
+void LinesTest::clickInTheHistoryLandsWhereItPoints_data()
+{
+    QTest::addColumn<int>("character");  // clicked on its left edge
+    QTest::newRow("the first") << 0;
+    QTest::newRow("the 3") << 5;
+}
+
+// The chain fits and stands at the right end of the line: a click that gives the line the
+// focus puts the cursor before the character under the mouse.
+void LinesTest::clickInTheHistoryLandsWhereItPoints()
+{
+    QFETCH(int, character);
+    QLineEdit *history = line("edCalc");
+    click(QStringLiteral("bt1 bt2 btPlus bt3 btPlus"));
+    button("btResult")->setFocus();
+    const QString chain = history->text();
+    QCOMPARE(chain, QStringLiteral("12 + 3 + "));
+    const QFontMetrics metrics = history->fontMetrics();
+    const int textEnd = history->contentsRect().right() - 2;
+    const int at = textEnd - metrics.horizontalAdvance(chain) +
+                   metrics.horizontalAdvance(chain.left(character)) + 1;
+    QTest::mouseClick(history, Qt::LeftButton, Qt::NoModifier, QPoint(at, history->height() / 2));
+    QVERIFY(history->hasFocus());
+    QCOMPARE(history->cursorPosition(), character);
 }
 
 void LinesTest::typedTextThatIsNoNumberIsMarked_data()

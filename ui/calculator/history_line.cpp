@@ -3,9 +3,12 @@
 
 #include "ui/calculator/history_line.h"
 
+#include <QDragEnterEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QLabel>
 
+#include "ui/announcer.h"
 #include "ui/calculator/entry_speech.h"
 #include "ui/calculator/number_description.h"
 #include "ui/calculator/readable_number.h"
@@ -19,8 +22,11 @@ constexpr int kMemoryMarkWidth = 18;
 HistoryLine::HistoryLine(QWidget *parent)
     : ReadableLine(parent), memoryMark_(new QLabel(QStringLiteral("M"), this))
 {
-    connect(this, &QLineEdit::textChanged, this,
-            [this] { setToolTip(ReadableChain(text().toStdString())); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (AssistiveTechnologyIsActive())
+            describeTheChain();
+        layOutWhileRead();
+    });
     QFont markFont;
     markFont.setPixelSize(13);
     markFont.setBold(true);
@@ -30,7 +36,11 @@ HistoryLine::HistoryLine(QWidget *parent)
     memoryMark_->setAlignment(Qt::AlignCenter);
     memoryMark_->setGeometry(3, 0, kMemoryMarkWidth, 28);
     memoryMark_->hide();
+    QAccessible::installActivationObserver(this);
+    layOutWhileRead();
 }
+
+HistoryLine::~HistoryLine() { QAccessible::removeActivationObserver(this); }
 
 bool HistoryLine::showMemory(const Complex &memory)
 {
@@ -47,7 +57,72 @@ bool HistoryLine::showMemory(const Complex &memory)
 
 QString HistoryLine::memoryTip() const { return memoryMark_->toolTip(); }
 
+bool HistoryLine::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip)
+        describeTheChain();
+    return ReadableLine::event(event);
+}
+
+// QLineEdit places a click by where it last drew its text: drawn at once, a click that gives
+// the focus lands on the character under the mouse.
+void HistoryLine::focusInEvent(QFocusEvent *event)
+{
+    const bool wasLaidOut = laidOut();
+    layOutWhileRead();
+    ReadableLine::focusInEvent(event);
+    if (!wasLaidOut)
+        repaint();
+}
+
+// A context menu of the line's own takes the focus for a while; its actions read the text.
+void HistoryLine::focusOutEvent(QFocusEvent *event)
+{
+    ReadableLine::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        layOutWhileRead();
+}
+
+// A drop goes where the mouse points in the text.
+void HistoryLine::dragEnterEvent(QDragEnterEvent *event)
+{
+    ReadableLine::dragEnterEvent(event);
+    dragOver_ = event->isAccepted();
+    layOutWhileRead();
+}
+
+void HistoryLine::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    ReadableLine::dragLeaveEvent(event);
+    dragOver_ = false;
+    layOutWhileRead();
+}
+
+void HistoryLine::dropEvent(QDropEvent *event)
+{
+    ReadableLine::dropEvent(event);
+    dragOver_ = false;
+    layOutWhileRead();
+}
+
 QString HistoryLine::shortened(qsizetype characters) const
 {
     return ShortenedChain(text().toStdString(), characters);
+}
+
+// An assistive technology reads the text by its place and hears the tooltip as the line's
+// description while the memory holds 0.
+void HistoryLine::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        describeTheChain();
+    layOutWhileRead();
+}
+
+void HistoryLine::describeTheChain() { setToolTip(ReadableChain(text().toStdString())); }
+
+void HistoryLine::layOutWhileRead()
+{
+    const bool read = hasFocus() || dragOver_ || AssistiveTechnologyIsActive();
+    setEchoMode(read ? QLineEdit::Normal : QLineEdit::NoEcho);
 }

@@ -6,54 +6,78 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextOption>
 
 #include <algorithm>
+#include <string_view>
+#include <tuple>
 
 namespace {
 
 // QLineEdit's own space between its text margins and its text.
 constexpr int kTextMargin = 2;
+// What QLineEdit leaves right of a text at the right end, for its cursor.
+constexpr int kCursorRoom = 2;
 // Between a mark inside the line and the text.
 constexpr int kMarkGap = 2;
 
 // The characters of numbers, chains and their shortened forms, whose narrowest advance a
 // line knows without measuring the text.
-const QString kNumberCharacters = QStringLiteral("0123456789.e+-x:i() \u2026");
+constexpr std::u16string_view kNumberCharacters = u"0123456789.e+-x:i() \u2026";
+
+qsizetype numberCharacter(QChar c)
+{
+    const std::size_t at = kNumberCharacters.find(c.unicode());
+    return at == std::u16string_view::npos ? -1 : static_cast<qsizetype>(at);
+}
 
 }  // namespace
+
+// The advances of the number characters in the line's font, measured once per font.
+const ReadableLine::Advances &ReadableLine::advances() const
+{
+    const QString font = this->font().key();
+    if (advances_.font != font) {
+        const QFontMetricsF metrics(this->font());
+        advances_.font = font;
+        static_assert(kNumberCharacters.size() == std::tuple_size_v<decltype(advances_.of)>);
+        advances_.narrowest = metrics.horizontalAdvance(QChar(kNumberCharacters.front()));
+        for (std::size_t i = 0; i < kNumberCharacters.size(); ++i) {
+            advances_.of[i] = metrics.horizontalAdvance(QChar(kNumberCharacters[i]));
+            advances_.narrowest = std::min(advances_.narrowest, advances_.of[i]);
+        }
+    }
+    return advances_;
+}
 
 // The narrowest advance of any character of the text: the number characters' from the
 // cache, any other character measured. A text of many characters then needs no layout to
 // know that it is too wide.
 int ReadableLine::narrowestAdvance() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    const QString font = this->font().key();
-    if (narrowest_.font != font) {
-        narrowest_.font = font;
-        narrowest_.advance = metrics.horizontalAdvance(kNumberCharacters.front());
-        for (const QChar c : kNumberCharacters)
-            narrowest_.advance = std::min(narrowest_.advance, metrics.horizontalAdvance(c));
-    }
-    int narrowest = narrowest_.advance;
+    qreal narrowest = advances().narrowest;
+    const QFontMetricsF metrics(font());
     for (const QChar c : text())
-        if (!kNumberCharacters.contains(c))
+        if (numberCharacter(c) < 0)
             narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
-    return std::max(narrowest, 1);
+    return std::max(static_cast<int>(narrowest), 1);
 }
 
-QString ReadableLine::shownText() const
+// A text's width as the sum of its characters' advances, without laying it out; kerning
+// may make the drawn text a little narrower or wider.
+qreal ReadableLine::advancesOf(const QString &text) const
 {
-    const int width = textArea().width();
-    if (hasFocus())
-        return text();
-    // A text with more characters than fit at the narrowest is too wide without measuring it:
-    // a key on a long chain lays out only the part shown.
-    const bool surelyTooWide = text().size() > width / narrowestAdvance() + 1;
-    if (!surelyTooWide && fontMetrics().horizontalAdvance(text()) <= width)
-        return text();
-    return fitted(width);
+    const Advances &known = advances();
+    const QFontMetricsF metrics(font());
+    qreal width = 0;
+    for (const QChar c : text) {
+        const qsizetype at = numberCharacter(c);
+        width += at >= 0 ? known.of[static_cast<std::size_t>(at)] : metrics.horizontalAdvance(c);
+    }
+    return width;
 }
+
+QString ReadableLine::shownText() const { return hasFocus() ? text() : fitted().shown; }
 
 void ReadableLine::shortenedFormChanged()
 {
@@ -61,26 +85,45 @@ void ReadableLine::shortenedFormChanged()
     update();
 }
 
-// The longest shortened form that fits; shorter forms are never wider.
-QString ReadableLine::fitted(int width) const
+// The text if it fits, else the longest shortened form that fits; shorter forms are never
+// wider. The search goes by the characters' advances; only the form found is laid out, to be
+// sure that it fits.
+const ReadableLine::Fitted &ReadableLine::fitted() const
 {
+    const int width = textArea().width() - kCursorRoom;
     const QString font = this->font().key();
     if (fitted_.text == text() && fitted_.width == width && fitted_.font == font)
-        return fitted_.shown;
+        return fitted_;
     const QFontMetrics metrics = fontMetrics();
+    // A text with more characters than fit at the narrowest is too wide without measuring it:
+    // a key on a long chain lays out only the part shown.
+    const bool surelyTooWide = text().size() > width / narrowestAdvance() + 1;
+    if (!surelyTooWide) {
+        const int whole = metrics.horizontalAdvance(text());
+        if (whole <= width) {
+            fitted_ = {text(), width, font, text(), whole};
+            return fitted_;
+        }
+    }
     // A shortened form is made of the text's characters, the ellipsis and those of exponent
     // form; more of them than of the narrowest fit in the width never fit.
     qsizetype fits = 1;
     qsizetype tooMany = std::min(text().size(), qsizetype{width / narrowestAdvance() + 2});
     while (tooMany - fits > 1) {
         const qsizetype middle = fits + (tooMany - fits) / 2;
-        if (metrics.horizontalAdvance(shortened(middle)) <= width)
+        if (advancesOf(shortened(middle)) <= width)
             fits = middle;
         else
             tooMany = middle;
     }
-    fitted_ = {text(), width, font, shortened(fits)};
-    return fitted_.shown;
+    QString shown = shortened(fits);
+    int shownWidth = metrics.horizontalAdvance(shown);
+    while (fits > 1 && shownWidth > width) {
+        shown = shortened(--fits);
+        shownWidth = metrics.horizontalAdvance(shown);
+    }
+    fitted_ = {text(), width, font, shown, shownWidth};
+    return fitted_;
 }
 
 // Where QLineEdit puts its text: the contents inside the text margins, beside the marks that
@@ -108,7 +151,8 @@ QRect ReadableLine::textArea() const
 void ReadableLine::paintEvent(QPaintEvent *event)
 {
     const QString shown = shownText();
-    if (shown == text()) {
+    // A line that lays out no text (no echo) draws its text, whole or shortened, itself.
+    if (shown == text() && echoMode() == QLineEdit::Normal) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -121,7 +165,16 @@ void ReadableLine::paintEvent(QPaintEvent *event)
     painter.setPen(panel.palette.color(QPalette::Text));
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
-    painter.drawText(area, static_cast<int>(horizontal | Qt::AlignVCenter), shown);
+    // Placed as QLineEdit places its text: a trailing blank takes its room, a text at the
+    // right end starts on a whole pixel and leaves room for the cursor.
+    QTextOption option(horizontal | Qt::AlignVCenter);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    QRect at = area;
+    if (horizontal & Qt::AlignRight) {
+        at.setLeft(area.left() + area.width() - kCursorRoom - fitted().shownWidth);
+        option.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    painter.drawText(QRectF(at), shown, option);
 }
 
 // QLineEdit repaints only its cursor here; the shortened form needs the whole line.

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+#include <array>
+
 // A line that, while it does not have the keyboard focus, shows a text too wide for it in a
 // shortened, readable form (readable_number.h) with as many characters as fit. The text
 // itself, what copying, the engine, undo and a screen reader read, stays whole; while the
@@ -27,19 +29,24 @@ protected:
 
 private:
     QRect textArea() const;
-    QString fitted(int width) const;
     int narrowestAdvance() const;
+    qreal advancesOf(const QString &text) const;
 
     struct Fitted {
         QString text;
         int width = 0;
         QString font;
         QString shown;
+        int shownWidth = 0;  // as QFontMetrics measures it
     };
+    // What the line shows without the focus, for the text, width and font it holds.
+    const Fitted &fitted() const;
     mutable Fitted fitted_;  // the last answer of fitted(), as paint events repeat it
-    struct Narrowest {
+    struct Advances {
         QString font;
-        int advance = 1;
+        std::array<qreal, 21> of{};  // of each number character, in their order
+        qreal narrowest = 1;
     };
-    mutable Narrowest narrowest_;  // of the number characters, in the font named
+    const Advances &advances() const;
+    mutable Advances advances_;  // of the number characters, in the font named
 };
