@@ -15,7 +15,7 @@ CalculatorEngine::CalculatorEngine(CalculatorDisplay &display) : display_(displa
 void CalculatorEngine::Init()
 {
     state_ = CalculatorState{};
-    chain_.Replace("");
+    chain_.Clear();
     chain_.Begin();
 }
 
@@ -23,7 +23,7 @@ void CalculatorEngine::CA()
 {
     display_.SetEntry("0");
     display_.SetHistory("");
-    chain_.Replace("");
+    chain_.Clear();
     ResetEntryState();
     state_.PendingOp = '+';
     state_.LastKey.clear();
@@ -32,10 +32,11 @@ void CalculatorEngine::CA()
 
 void CalculatorEngine::Calculate(const std::string &op, const std::string &operand)
 {
-    const Complex z = TextToComplex(operand);
+    const NumberReading read = ReadNumber(operand);
+    const Complex z = read.value;
     const char opCharacter = op.empty() ? '\0' : op.front();
     calculation_ = Calculation{z, {0.0, 0.0}, false, {}};
-    ShownOperand shown = OperandAsShown(operand, z);
+    ShownOperand shown = OperandAsShown(operand, read);
     calculation_->operandText = std::move(shown.text);
     if (opCharacter == ':' && isExactZero(z)) {
         ShowDivideByZero();
@@ -85,7 +86,7 @@ void CalculatorEngine::OperatorKey(char symbol)
 // A chain of more than kLineLimit bytes keeps its newest part, as the history line does.
 void CalculatorEngine::AppendToChain(std::string_view text)
 {
-    chain_.ReplaceEnd(0, text);
+    chain_.Append(text);
     if (chain_.Text().size() > kLineLimit)
         chain_.Replace(LimitedHistory(chain_.Text()));
 }
@@ -95,7 +96,7 @@ void CalculatorEngine::Result()
     state_.LastKey = state_.PendingOp;
     Calculate(state_.LastKey, display_.GetEntry());
     display_.SetHistory("");
-    chain_.Replace("");
+    chain_.Clear();
     state_.Accumulator = {0.0, 0.0};
     state_.LastKey = '=';
     state_.PendingOp = '+';

@@ -23,20 +23,20 @@ bool readsAsWritten(const NumberParts &parts, Complex value)
 {
     return std::all_of(parts.begin(), parts.end(), [value](const NumberPart &part) {
         const double read = part.imaginary ? value.im : value.re;
-        const bool digits =
-            hasNonZeroDigit(part.integerDigits) || hasNonZeroDigit(part.fractionDigits);
-        return part.text.size() <= kLongestPart && !(digits && read == 0.0);
+        const bool zeroFromDigits = read == 0.0 && (hasNonZeroDigit(part.integerDigits) ||
+                                                    hasNonZeroDigit(part.fractionDigits));
+        return part.text.size() <= kLongestPart && !zeroFromDigits;
     });
 }
 
 }  // namespace
 
-ShownOperand OperandAsShown(std::string_view entry, Complex value)
+ShownOperand OperandAsShown(std::string_view entry, const NumberReading &read)
 {
-    const NumberParts parts = ReadNumberText(entry);
-    if (!entry.empty() && parts.AllNumbers() && readsAsWritten(parts, value))
+    const NumberParts &parts = read.parts;
+    if (!entry.empty() && parts.AllNumbers() && readsAsWritten(parts, read.value))
         return {std::string(entry), parts.count == 2};
-    std::string text = ComplexToText(value);
+    std::string text = ComplexToText(read.value);
     const bool twoParts = ReadNumberText(text).count == 2;
     return {std::move(text), twoParts};
 }

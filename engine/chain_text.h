@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/complex.h"
+#include "engine/number_text.h"
 
 // How the tape writes the numbers a key computed with.
 
@@ -16,12 +16,12 @@ struct ShownOperand {
     bool twoParts = false;
 };
 
-// The operand as the entry line showed it when the key read it, value being what it read
-// as; a text that is no number, or one that reads as another (too long, beyond the range),
-// is written as the number it was read as:
+// The operand as the entry line showed it when the key read it (ReadNumber(entry), its value
+// and parts); a text that is no number, or one that reads as another (too long, beyond the
+// range), is written as the number it was read as:
 //   "3.50" -> "3.50"     "1e200" -> "1e200"     "62.83185307i" -> "62.83185307i"
 //   "abc" (read as 0) -> "0"     "Error: Can't divide by 0" -> "0"     "1e400" -> "0"
-ShownOperand OperandAsShown(std::string_view entry, Complex value);
+ShownOperand OperandAsShown(std::string_view entry, const NumberReading &read);
 
 // Appends an operand to a chain; one with a real and an imaginary part stands in
 // parentheses, so that its sign reads as no operator:

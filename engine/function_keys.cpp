@@ -19,9 +19,10 @@ void CalculatorEngine::ShowResult(Complex value)
 Complex CalculatorEngine::FunctionOperand()
 {
     const std::string entry = display_.GetEntry();
-    const Complex z = TextToComplex(entry);
+    const NumberReading read = ReadNumber(entry);
+    const Complex z = read.value;
     calculation_ = Calculation{z, {0.0, 0.0}, false, {}};
-    calculation_->operandText = OperandAsShown(entry, z).text;
+    calculation_->operandText = OperandAsShown(entry, read).text;
     return z;
 }
 

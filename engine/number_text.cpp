@@ -301,6 +301,62 @@ ComplexText splitComplex(std::string_view s)
     return parts;
 }
 
+// The value of a part that scanned as a number, as TextToReal reads it.
+double valueOf(const DecimalText &number)
+{
+    const double magnitude = nearestDouble(number);
+    if (std::isinf(magnitude))
+        return 0.0;
+    return number.negative ? -magnitude : magnitude;
+}
+
+// Takes the text apart as ReadNumberText does, into read; with a value to set, also reads its
+// value as TextToComplex does, from the same scan of each part.
+void readParts(std::string_view s, NumberParts &read, Complex *value)
+{
+    const ComplexText split = splitComplex(s);
+    // The text of a part, from the leading "-" on where that sign is the part's.
+    const auto withSign = [s](std::string_view scanned, bool leadingSign) {
+        if (!leadingSign)
+            return scanned;
+        return s.substr(0, static_cast<std::size_t>(scanned.data() - s.data()) + scanned.size());
+    };
+    const auto add = [&](std::string_view scanned, bool imaginary, bool leadingSign) {
+        NumberPart &part = read.parts[read.count++];
+        part.text = withSign(scanned, leadingSign);
+        part.imaginary = imaginary;
+        DecimalText number;
+        part.number = scanned.size() <= kLongestReadableText && scanDecimal(scanned, number);
+        part.sign = leadingSign ? '-' : number.sign;
+        if (!part.number)
+            return 0.0;
+        part.magnitude = number.magnitude;
+        part.integerDigits = number.integerDigits;
+        part.fractionDigits = number.fractionDigits;
+        part.point = number.point;
+        part.exponentWritten = number.exponentWritten;
+        part.exponent = number.exponent;
+        return value ? valueOf(number) : 0.0;
+    };
+    const bool leadingMinus = split.sign < 0;
+    double re = 0.0;
+    double im = split.unit;
+    if (split.re)
+        re = add(*split.re, false, leadingMinus && split.signedRe);
+    if (split.im) {
+        im = add(*split.im, true, leadingMinus && !split.signedRe);
+    } else if (split.unit != 0.0) {
+        NumberPart &unit = read.parts[read.count++];
+        unit.imaginary = true;
+        unit.number = true;
+        // "i", "-i", or the sign before the "i" of "3+i"
+        unit.text = s.substr(s.size() - 1 - (s.size() > 1 ? 1 : 0), s.size() > 1 ? 1 : 0);
+        unit.sign = unit.text.empty() ? '\0' : unit.text.front();
+    }
+    if (value)
+        *value = split.signedRe ? Complex{split.sign * re, im} : Complex{re, split.sign * im};
+}
+
 }  // namespace
 
 std::string RealToText(double x)
@@ -348,44 +404,16 @@ bool NumberParts::AllNumbers() const
 
 NumberParts ReadNumberText(std::string_view s)
 {
-    const ComplexText split = splitComplex(s);
     NumberParts read;
-    // The text of a part, from the leading "-" on where that sign is the part's.
-    const auto withSign = [s](std::string_view scanned, bool leadingSign) {
-        if (!leadingSign)
-            return scanned;
-        return s.substr(0, static_cast<std::size_t>(scanned.data() - s.data()) + scanned.size());
-    };
-    const auto add = [&](std::string_view scanned, bool imaginary, bool leadingSign) {
-        NumberPart &part = read.parts[read.count++];
-        part.text = withSign(scanned, leadingSign);
-        part.imaginary = imaginary;
-        DecimalText number;
-        part.number = scanned.size() <= kLongestReadableText && scanDecimal(scanned, number);
-        part.sign = leadingSign ? '-' : number.sign;
-        if (!part.number)
-            return;
-        part.magnitude = number.magnitude;
-        part.integerDigits = number.integerDigits;
-        part.fractionDigits = number.fractionDigits;
-        part.point = number.point;
-        part.exponentWritten = number.exponentWritten;
-        part.exponent = number.exponent;
-    };
-    const bool leadingMinus = split.sign < 0;
-    if (split.re)
-        add(*split.re, false, leadingMinus && split.signedRe);
-    if (split.im) {
-        add(*split.im, true, leadingMinus && !split.signedRe);
-    } else if (split.unit != 0.0) {
-        NumberPart &unit = read.parts[read.count++];
-        unit.imaginary = true;
-        unit.number = true;
-        // "i", "-i", or the sign before the "i" of "3+i"
-        unit.text = s.substr(s.size() - 1 - (s.size() > 1 ? 1 : 0), s.size() > 1 ? 1 : 0);
-        unit.sign = unit.text.empty() ? '\0' : unit.text.front();
-    }
+    readParts(s, read, nullptr);
     return read;
+}
+
+NumberReading ReadNumber(std::string_view s)
+{
+    NumberReading reading;
+    readParts(s, reading.parts, &reading.value);
+    return reading;
 }
 
 TextProblem FindTextProblem(std::string_view s)

@@ -79,3 +79,11 @@ struct NumberParts {
     bool AllNumbers() const;
 };
 NumberParts ReadNumberText(std::string_view s);
+
+// A number text read once, for a key that needs both its value and its parts: the value is
+// TextToComplex's, the parts ReadNumberText's.
+struct NumberReading {
+    Complex value{0.0, 0.0};
+    NumberParts parts;
+};
+NumberReading ReadNumber(std::string_view s);

@@ -24,6 +24,8 @@ public:
     void Begin();
     void Replace(std::string_view text);
     void ReplaceEnd(std::size_t count, std::string_view text);
+    void Append(std::string_view text) { text_.append(text); }  // removes nothing
+    void Clear() { cutTo(0); }
     // The change since Begin(); the line goes on from its text as it is.
     LineChange TakeChange();
     // Gives the line back its text from before a change.

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -404,10 +406,10 @@ TEST(FindTextProblem, NoTextTheCalculatorWritesIsAProblem)
 // The parts a text has as TextToComplex reads it: each part's text, whether it is imaginary
 // and reads as a number, written as "text" for a real part, "text i" for an imaginary one,
 // and a "?" after a part that is no number.
-std::string partsOf(std::string_view text)
+std::string partsOf(const NumberParts &read)
 {
     std::string parts;
-    for (const NumberPart &part : ReadNumberText(text)) {
+    for (const NumberPart &part : read) {
         if (!parts.empty())
             parts += " | ";
         // Appended piece by piece: GCC 12 warns wrongly (-Wrestrict) about '"' + a string.
@@ -419,6 +421,8 @@ std::string partsOf(std::string_view text)
     }
     return parts;
 }
+
+std::string partsOf(std::string_view text) { return partsOf(ReadNumberText(text)); }
 
 TEST(ReadNumberText, SplitsAsTheValueIsRead)
 {
@@ -487,6 +491,35 @@ TEST(ReadNumberText, AgreesWithTheValueOnEveryText)
         const TextProblem problem = FindTextProblem(text);
         const bool number = problem == TextProblem::None || problem == TextProblem::OutOfRange;
         ASSERT_EQ(ReadNumberText(text).AllNumbers(), number && !text.empty()) << text;
+    }
+}
+
+// The reading of a key that needs both is the value and the parts, to the bit: random texts,
+// the shapes above, and parts too long or beyond the range.
+TEST(ReadNumber, GivesTheValueAndThePartsOfTheTwoReadings)
+{
+    std::vector<std::string> texts = {
+        "-0",      "-0-0i", "-i",      "i",         "3+i", "-1e-999i", "1e400",
+        "-1e400i", "1e-8i", "2+1e-8i", "3.25+4.5i", "",    "-",        "Error: Can't divide by 0"};
+    texts.push_back(std::string(256, '7'));
+    texts.push_back(std::string(1, '-').append(255, '7').append(1, 'i'));
+    std::mt19937 random(25);
+    const char characters[] = "0123456789.+-ie ";
+    std::uniform_int_distribution<std::size_t> character(0, sizeof characters - 2);
+    std::uniform_int_distribution<int> length(0, 10);
+    for (int i = 0; i < 100000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text += characters[character(random)];
+        texts.push_back(std::move(text));
+    }
+    const auto bits = [](Complex z) {
+        return std::pair{std::bit_cast<std::uint64_t>(z.re), std::bit_cast<std::uint64_t>(z.im)};
+    };
+    for (const std::string &text : texts) {
+        const NumberReading read = ReadNumber(text);
+        ASSERT_EQ(bits(read.value), bits(TextToComplex(text))) << text;
+        ASSERT_EQ(partsOf(read.parts), partsOf(text)) << text;
     }
 }
 
