@@ -1,9 +1,21 @@
 # shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the end-to-end scripts. start_desktop WORK: an Xvfb display of its own and the
-# openbox window manager on it, their logs in WORK, their PIDs added to the caller's pids
-# array, DISPLAY exported. When either does not start within 10 s, it says why and exits 1.
+# Sourced by the end-to-end scripts. Sourcing makes `work`, a new directory, and `pids`, an
+# array for the PIDs of what the script starts: when the script exits, each is ended and the
+# directory removed. start_desktop WORK: an Xvfb display of its own and the openbox window
+# manager on it, their logs in WORK, their PIDs added to pids, DISPLAY exported. When either
+# does not start within 10 s, it says why and exits 1.
+
+work=$(mktemp -d)
+pids=()
+# shellcheck disable=SC2317 # called by the trap
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 # wait_for WHAT LOG COMMAND...: retries the command for up to 10 s; then fails with the log.
 wait_for() {

@@ -27,18 +27,10 @@ if [ -z "${AMBREL_E2E_SESSION:-}" ]; then
     exec dbus-run-session -- env AMBREL_E2E_SESSION=1 bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pids=()
-# shellcheck disable=SC2317 # called by the trap
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=/dev/null
 . "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
+# shellcheck disable=SC2154 # desktop.sh makes work
 start_desktop "$work"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &

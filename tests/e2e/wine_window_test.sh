@@ -22,15 +22,6 @@ for tool in Xvfb openbox xdotool xclip import; do
     command -v "$tool" >/dev/null || missing "$tool"
 done
 
-work=$(mktemp -d)
-pids=()
-# shellcheck disable=SC2317 # called by the trap
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=/dev/null
 . "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
@@ -44,6 +35,7 @@ wait_until() {
     done
 }
 
+# shellcheck disable=SC2154 # desktop.sh makes work
 start_desktop "$work"
 
 # What ambrel-keys.exe shows in the entry line after these commands, one per argument.
