@@ -97,7 +97,8 @@ const ReadableLine::Fitted &ReadableLine::fitted() const
     const QFontMetrics metrics = fontMetrics();
     // A text with more characters than fit at the narrowest is too wide without measuring it:
     // a key on a long chain lays out only the part shown.
-    const bool surelyTooWide = text().size() > width / narrowestAdvance() + 1;
+    const int narrowest = narrowestAdvance();
+    const bool surelyTooWide = text().size() > width / narrowest + 1;
     if (!surelyTooWide) {
         const int whole = metrics.horizontalAdvance(text());
         if (whole <= width) {
@@ -108,7 +109,7 @@ const ReadableLine::Fitted &ReadableLine::fitted() const
     // A shortened form is made of the text's characters, the ellipsis and those of exponent
     // form; more of them than of the narrowest fit in the width never fit.
     qsizetype fits = 1;
-    qsizetype tooMany = std::min(text().size(), qsizetype{width / narrowestAdvance() + 2});
+    qsizetype tooMany = std::min(text().size(), qsizetype{width / narrowest + 2});
     while (tooMany - fits > 1) {
         const qsizetype middle = fits + (tooMany - fits) / 2;
         if (advancesOf(shortened(middle)) <= width)
