@@ -33,6 +33,7 @@
 #include "ui/calculator/typed_text.h"
 #include "ui/menu_keys.h"
 #include "ui/modal_guard.h"
+#include "ui/painting_held_back.h"
 #include "ui/refuse_maximise.h"
 #include "ui/window_placement.h"
 #include "ui/windows.h"
@@ -170,7 +171,9 @@ void TfCalculator::undoOrRedo(bool redo)
 // The window shows what the key left before the error box opens over it; the box speaks for
 // itself. A focused line speaks its own text. A key refused for a full entry line changed
 // nothing and says so without a box. Behind a modal box, no key runs: a route Qt does not
-// block there, such as a button's click() or an event sent to the window, ends here.
+// block there, such as a button's click() or an event sent to the window, ends here. The
+// key's result in the entry line is painted first, the chain in the history line right
+// after it.
 void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key> key,
                            bool showTheEntryStart)
 {
@@ -180,6 +183,7 @@ void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key
         AssistiveTechnologyIsActive() && !qobject_cast<QLineEdit *>(focusWidget());
     const CalculatorView before = announcing ? view() : CalculatorView{};
     try {
+        const PaintingHeldBack historyAfterTheEntry(edCalc_);
         press();
     } catch (const EntryLineFull &refusal) {
         ShowRefusal(edResult_, *announcer_, QString::fromUtf8(refusal.what()));
