@@ -31,7 +31,7 @@ public:
 
 PaintingHeldBack::PaintingHeldBack(QWidget *widget)
 {
-    if (!widget->updatesEnabled())
+    if (!widget || !widget->updatesEnabled())
         return;
     widget->setUpdatesEnabled(false);
     widget_ = widget;

@@ -12,7 +12,8 @@
 // waits for, reaches the screen first.
 //
 // The widget's text and state change at once, for everything that reads them; only its
-// pixels wait. A hold inside a hold of the same widget does nothing.
+// pixels wait. A hold inside a hold of the same widget does nothing, and so does a hold of
+// no widget (nullptr). The widget is painted in the paint after even if it did not change.
 class PaintingHeldBack {
 public:
     explicit PaintingHeldBack(QWidget *widget);

@@ -293,6 +293,14 @@ void KeyboardTest::theResultIsPaintedFirst()
     QCOMPARE(entry(), QStringLiteral("15"));
     QCOMPARE(history(), QStringLiteral("12 + 3 + "));
     QVERIFY(button("btPlus")->isDown());
+    // A digit leaves the chain as it is, and unpainted.
+    const EventLog digitButtonPaints(button("bt4"), QEvent::Paint, QStringLiteral("button"),
+                                     painted);
+    painted.clear();
+    QTest::keyClick(focus, Qt::Key_4);
+    QTRY_VERIFY(painted.contains(QStringLiteral("button")));
+    QCOMPARE(entry(), QStringLiteral("4"));
+    QVERIFY2(!painted.contains(QStringLiteral("history")), qPrintable(painted.join(' ')));
 }
 
 void KeyboardTest::tooltipNamesTheKeys_data()

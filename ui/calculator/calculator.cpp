@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/copy_formats.h"
+#include "engine/keys.h"
 #include "engine/line_limit.h"
 #include "ui/announcer.h"
 #include "ui/calculator/about_box.h"
@@ -183,7 +184,9 @@ void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key
         AssistiveTechnologyIsActive() && !qobject_cast<QLineEdit *>(focusWidget());
     const CalculatorView before = announcing ? view() : CalculatorView{};
     try {
-        const PaintingHeldBack historyAfterTheEntry(edCalc_);
+        // A key that builds the entry leaves the chain as it is.
+        const PaintingHeldBack historyAfterTheEntry(key && BuildsTheEntry(*key) ? nullptr
+                                                                                : edCalc_);
         press();
     } catch (const EntryLineFull &refusal) {
         ShowRefusal(edResult_, *announcer_, QString::fromUtf8(refusal.what()));

@@ -137,10 +137,10 @@ const ReadableLine::Fitted &ReadableLine::fitted() const
 
 int ReadableLine::shownWidth() const
 {
-    const Fitted &known = fitted();
-    if (known.shownWidth < 0)
-        known.shownWidth = fontMetrics().horizontalAdvance(known.shown);
-    return known.shownWidth;
+    fitted();
+    if (fitted_.shownWidth < 0)
+        fitted_.shownWidth = fontMetrics().horizontalAdvance(fitted_.shown);
+    return fitted_.shownWidth;
 }
 
 // Where QLineEdit puts its text: the contents inside the text margins, beside the marks that

@@ -37,11 +37,11 @@ private:
         QString text;
         int width = 0;
         QString shown;
-        mutable int shownWidth = -1;  // as QFontMetrics measures it; -1 until it is needed
+        int shownWidth = -1;  // as QFontMetrics measures it; -1 until it is needed
     };
     // What the line shows without the focus, for the text and width it holds.
     const Fitted &fitted() const;
-    int shownWidth() const;
+    int shownWidth() const;  // of the text shown
     mutable Fitted fitted_;  // the last answer of fitted(), as paint events repeat it
     struct Advances {
         bool known = false;
