@@ -27,6 +27,7 @@
 #include "ui/calculator/keyboard_route.h"
 #include "ui/calculator/keypad.h"
 #include "ui/calculator/keypad_button.h"
+#include "ui/calculator/line_panel_style.h"
 #include "ui/calculator/menus.h"
 #include "ui/calculator/refusal.h"
 #include "ui/calculator/spoken_number.h"
@@ -107,6 +108,9 @@ void TfCalculator::createFields()
     QFont font;
     font.setPixelSize(15);
     const auto field = [&font](QLineEdit *edit, const char *name, const char *spokenName, int top) {
+        auto *style = new LinePanelStyle;
+        style->setParent(edit);
+        edit->setStyle(style);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setAccessibleName(QString::fromLatin1(spokenName));
         edit->setGeometry(16, top, 459, 28);
