@@ -31,14 +31,18 @@ QString panelKey(const QStyleOptionFrame &panel, qreal scale)
 
 }  // namespace
 
-LinePanelStyle::LinePanelStyle() : QProxyStyle(QApplication::style()->name()) {}
+LinePanelStyle::LinePanelStyle()
+    : QProxyStyle(QApplication::style()->name()),
+      copied_(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+{
+}
 
 void LinePanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                    QPainter *painter, const QWidget *widget) const
 {
     const auto *panel = qstyleoption_cast<const QStyleOptionFrame *>(option);
     const qreal scale = painter->device()->devicePixelRatio();
-    if (element != PE_PanelLineEdit || !panel || panel->rect.isEmpty() ||
+    if (element != PE_PanelLineEdit || !panel || panel->rect.isEmpty() || !copied_ ||
         scale != std::round(scale)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
