@@ -19,6 +19,9 @@
 # (bench/ambrel_with_a_tape presses a² so often before the setup keys; 10,000 setup keys
 # would take a minute a round):
 #   AMBREL_TAPE_LINES=10000 AMBREL_SETUP_KEYS=ctrl+t KEYS=q bash bench/keylat.sh build
+# AMBREL_LINE=history times the calculator's history line, 32 pixels above its entry line,
+# instead of the entry line (the bare line stays the same): a key paints its result first and
+# the chain right after.
 set -euo pipefail
 
 keylat_source=$(dirname "$0")/../../shared/bench/keylat.c
@@ -120,11 +123,14 @@ for round in $(seq "$rounds"); do
         wait "$pid" 2>/dev/null || true
         rectangle=$(cat "$work/place")
         echo "entry line at x y width height: $rectangle (window coordinates)"
+        read -r x y width height <<<"$rectangle"
+        [ "${AMBREL_LINE:-entry}" = history ] && y=$((y - 32))
+        ambrel_rectangle="$x $y $width $height"
     fi
     if [ -n "${AMBREL_TAPE_LINES:-}" ]; then
-        measure ambrel "$rectangle" "$build/bench/ambrel_with_a_tape"
+        measure ambrel "$ambrel_rectangle" "$build/bench/ambrel_with_a_tape"
     else
-        measure ambrel "$rectangle" "$build/app/ambrel"
+        measure ambrel "$ambrel_rectangle" "$build/app/ambrel"
     fi
     measure bare "$rectangle" "$build/bench/bare_line_edit"
     echo "round $round of $rounds done" >&2

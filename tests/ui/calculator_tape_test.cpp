@@ -12,28 +12,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include "event_log.h"
 #include "ui/tape/tape_window.h"
 #include "window_fixture.h"
-
-namespace {
-
-// Notes each paint of the widget it watches.
-class PaintLog final : public QObject {
-public:
-    PaintLog(QWidget *widget, QStringList &log) : log_(log) { widget->installEventFilter(this); }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            log_.append(QStringLiteral("entry painted"));
-        return false;
-    }
-
-private:
-    QStringList &log_;
-};
-
-}  // namespace
 
 class CalculatorTapeTest : public WindowFixture {
     Q_OBJECT
@@ -210,7 +191,7 @@ void CalculatorTapeTest::theEntryIsPaintedBeforeTheTapeCatchesUp()
     click(QStringLiteral("bt3"));
     QCoreApplication::processEvents();
     QStringList happened;
-    const PaintLog paints(line("edResult"), happened);
+    const EventLog paints(line("edResult"), QEvent::Paint, QStringLiteral("entry painted"), happened);
     connect(list()->model(), &QAbstractItemModel::rowsInserted, this,
             [&happened] { happened.append(QStringLiteral("line added")); });
     click(QStringLiteral("btSquare"));

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "event_log.h"
 #include "ui/calculator/entry_line.h"
 #include "ui/tape/tape_window.h"
 #include "window_fixture.h"
@@ -96,6 +97,7 @@ private slots:
     void typedKeysCalculate_data();
     void typedKeysCalculate();
     void pressShowsOnlyForAMoment();
+    void theResultIsPaintedFirst();
     void tooltipNamesTheKeys_data();
     void tooltipNamesTheKeys();
     void everyTooltipIsAlsoTheDescription();
@@ -266,6 +268,39 @@ void KeyboardTest::pressShowsOnlyForAMoment()
 {
     QTest::keyClick(focusedButton(), Qt::Key_1);
     QTRY_VERIFY(!button("bt1")->isDown());
+}
+
+// The result reaches the screen first, in a paint of its own; the chain and the pressed
+// button follow in the paint after.
+void KeyboardTest::theResultIsPaintedFirst()
+{
+    QPushButton *focus = focusedButton();
+    QTest::keyClicks(focus, QStringLiteral("12+3"));
+    QTRY_VERIFY(!button("bt3")->isDown());
+    QCoreApplication::processEvents();
+    QStringList painted;
+    const EventLog windowPaints(calculator_.get(), QEvent::UpdateRequest, QStringLiteral("window"),
+                                painted);
+    const EventLog entryPaints(line("edResult"), QEvent::Paint, QStringLiteral("entry"), painted);
+    const EventLog historyPaints(line("edCalc"), QEvent::Paint, QStringLiteral("history"),
+                                 painted);
+    const EventLog buttonPaints(button("btPlus"), QEvent::Paint, QStringLiteral("button"),
+                                painted);
+    QTest::keyClick(focus, Qt::Key_Plus);
+    QTRY_VERIFY(painted.contains(QStringLiteral("history")) &&
+                painted.contains(QStringLiteral("button")));
+    QCOMPARE(painted.mid(0, 3), QStringList({"window", "entry", "window"}));
+    QCOMPARE(entry(), QStringLiteral("15"));
+    QCOMPARE(history(), QStringLiteral("12 + 3 + "));
+    QVERIFY(button("btPlus")->isDown());
+    // A digit leaves the chain as it is, and unpainted.
+    const EventLog digitButtonPaints(button("bt4"), QEvent::Paint, QStringLiteral("button"),
+                                     painted);
+    painted.clear();
+    QTest::keyClick(focus, Qt::Key_4);
+    QTRY_VERIFY(painted.contains(QStringLiteral("button")));
+    QCOMPARE(entry(), QStringLiteral("4"));
+    QVERIFY2(!painted.contains(QStringLiteral("history")), qPrintable(painted.join(' ')));
 }
 
 void KeyboardTest::tooltipNamesTheKeys_data()

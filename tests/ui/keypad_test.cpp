@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -132,7 +133,10 @@ void KeypadTest::errorBoxOkKeepsTheState()
     click(QStringLiteral("bt1 bt0 btSquare btSquare btSquare btSquare btSquare btSquare btSquare"));
     const QString seventhSquare = entry();
     QCOMPARE(seventhSquare.size(), 129);
-    boxes_->expect([](QMessageBox *box) {
+    QCoreApplication::processEvents();  // as between two clicks
+    boxes_->expect([this](QMessageBox *box) {
+        // The window behind the box shows what the key left, the history line too.
+        QVERIFY(line("edCalc")->updatesEnabled());
         QCOMPARE(box->windowTitle(), QStringLiteral("Ambrel"));
         QCOMPARE(box->text(), QStringLiteral("Floating point overflow.\n\n"
                                              "Press OK to ignore and risk data corruption.\n"

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ private slots:
     void typedNumberShowsItsEnd();
     void longTextShowsReadable_data();
     void longTextShowsReadable();
+    void aLargerFontFitsTheTextAgain();
     void historyTooltipIsTheWholeChain();
     void historyWithoutTheFocusKeepsTheWholeChain();
     void clickInTheHistoryLandsWhereItPoints_data();
@@ -270,6 +272,19 @@ void LinesTest::longTextShowsReadable()
     QCOMPARE(edit->shownText(), text);
     button("btResult")->setFocus();
     QCOMPARE(edit->text(), text);
+}
+
+void LinesTest::aLargerFontFitsTheTextAgain()
+{
+    type("edResult", QStringLiteral("123456789012345678901234567890"));
+    button("btResult")->setFocus();
+    auto *edit = static_cast<ReadableLine *>(line("edResult"));
+    QCOMPARE(edit->shownText(), edit->text());
+    QFont larger = edit->font();
+    larger.setPixelSize(60);
+    edit->setFont(larger);
+    QVERIFY2(edit->shownText() != edit->text(), qPrintable(edit->shownText()));
+    QVERIFY(edit->fontMetrics().horizontalAdvance(edit->shownText()) < edit->width());
 }
 
 void LinesTest::historyTooltipIsTheWholeChain()

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/copy_formats.h"
+#include "engine/keys.h"
 #include "engine/line_limit.h"
 #include "ui/announcer.h"
 #include "ui/calculator/about_box.h"
@@ -26,6 +27,7 @@
 #include "ui/calculator/keyboard_route.h"
 #include "ui/calculator/keypad.h"
 #include "ui/calculator/keypad_button.h"
+#include "ui/calculator/line_panel_style.h"
 #include "ui/calculator/menus.h"
 #include "ui/calculator/refusal.h"
 #include "ui/calculator/spoken_number.h"
@@ -33,6 +35,7 @@
 #include "ui/calculator/typed_text.h"
 #include "ui/menu_keys.h"
 #include "ui/modal_guard.h"
+#include "ui/painting_held_back.h"
 #include "ui/refuse_maximise.h"
 #include "ui/window_placement.h"
 #include "ui/windows.h"
@@ -105,6 +108,9 @@ void TfCalculator::createFields()
     QFont font;
     font.setPixelSize(15);
     const auto field = [&font](QLineEdit *edit, const char *name, const char *spokenName, int top) {
+        auto *style = new LinePanelStyle;
+        style->setParent(edit);
+        edit->setStyle(style);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setAccessibleName(QString::fromLatin1(spokenName));
         edit->setGeometry(16, top, 459, 28);
@@ -170,7 +176,9 @@ void TfCalculator::undoOrRedo(bool redo)
 // The window shows what the key left before the error box opens over it; the box speaks for
 // itself. A focused line speaks its own text. A key refused for a full entry line changed
 // nothing and says so without a box. Behind a modal box, no key runs: a route Qt does not
-// block there, such as a button's click() or an event sent to the window, ends here.
+// block there, such as a button's click() or an event sent to the window, ends here. The
+// key's result in the entry line is painted first, the chain in the history line right
+// after it.
 void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key> key,
                            bool showTheEntryStart)
 {
@@ -180,6 +188,9 @@ void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key
         AssistiveTechnologyIsActive() && !qobject_cast<QLineEdit *>(focusWidget());
     const CalculatorView before = announcing ? view() : CalculatorView{};
     try {
+        // A key that builds the entry leaves the chain as it is.
+        const PaintingHeldBack historyAfterTheEntry(key && BuildsTheEntry(*key) ? nullptr
+                                                                                : edCalc_);
         press();
     } catch (const EntryLineFull &refusal) {
         ShowRefusal(edResult_, *announcer_, QString::fromUtf8(refusal.what()));

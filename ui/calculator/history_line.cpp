@@ -65,14 +65,17 @@ bool HistoryLine::event(QEvent *event)
 }
 
 // QLineEdit places a click by where it last drew its text: drawn at once, a click that gives
-// the focus lands on the character under the mouse.
+// the focus lands on the character under the mouse. A key's hold on the line's painting
+// (painting_held_back.h) ends here.
 void HistoryLine::focusInEvent(QFocusEvent *event)
 {
-    const bool wasLaidOut = laidOut();
+    const bool wasLaidOut = laidOut() && updatesEnabled();
     layOutWhileRead();
     ReadableLine::focusInEvent(event);
-    if (!wasLaidOut)
+    if (!wasLaidOut) {
+        setUpdatesEnabled(true);
         repaint();
+    }
 }
 
 // A context menu of the line's own takes the focus for a while; its actions read the text.

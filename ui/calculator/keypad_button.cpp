@@ -10,6 +10,7 @@
 #include "ui/calculator/keyboard.h"
 #include "ui/calculator/keypad_arrows.h"
 #include "ui/modal_guard.h"
+#include "ui/painting_held_back.h"
 #include "ui/windows.h"
 
 namespace {
@@ -95,9 +96,11 @@ void KeypadButton::keyPressEvent(QKeyEvent *event)
         keypad[next]->setFocus(Qt::TabFocusReason);
 }
 
+// The key's result is painted before the button's pressed look.
 void KeypadButton::pressBriefly()
 {
     click();
+    const PaintingHeldBack afterTheResult(this);
     setDown(true);
     QTimer::singleShot(kShownPressedMs, this, [this] { setDown(false); });
 }

@@ -3,6 +3,7 @@
 
 #include "ui/calculator/readable_line.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -36,15 +37,16 @@ qsizetype numberCharacter(QChar c)
 // The advances of the number characters in the line's font, measured once per font.
 const ReadableLine::Advances &ReadableLine::advances() const
 {
-    const QString font = this->font().key();
-    if (advances_.font != font) {
-        const QFontMetricsF metrics(this->font());
-        advances_.font = font;
+    if (!advances_.known) {
+        const QFontMetricsF metrics(font());
+        advances_.known = true;
         static_assert(kNumberCharacters.size() == std::tuple_size_v<decltype(advances_.of)>);
-        advances_.narrowest = metrics.horizontalAdvance(QChar(kNumberCharacters.front()));
+        advances_.narrowest = advances_.widest =
+            metrics.horizontalAdvance(QChar(kNumberCharacters.front()));
         for (std::size_t i = 0; i < kNumberCharacters.size(); ++i) {
             advances_.of[i] = metrics.horizontalAdvance(QChar(kNumberCharacters[i]));
             advances_.narrowest = std::min(advances_.narrowest, advances_.of[i]);
+            advances_.widest = std::max(advances_.widest, advances_.of[i]);
         }
     }
     return advances_;
@@ -91,9 +93,15 @@ void ReadableLine::shortenedFormChanged()
 const ReadableLine::Fitted &ReadableLine::fitted() const
 {
     const int width = textArea().width() - kCursorRoom;
-    const QString font = this->font().key();
-    if (fitted_.text == text() && fitted_.width == width && fitted_.font == font)
+    if (fitted_.text == text() && fitted_.width == width)
         return fitted_;
+    // A text whose advances leave room for one more character fits, however the font kerns
+    // it: a short number needs no layout.
+    const Advances &known = advances();
+    if (text().size() <= width / known.narrowest && advancesOf(text()) + known.widest <= width) {
+        fitted_ = {text(), width, text()};
+        return fitted_;
+    }
     const QFontMetrics metrics = fontMetrics();
     // A text with more characters than fit at the narrowest is too wide without measuring it:
     // a key on a long chain lays out only the part shown.
@@ -102,7 +110,7 @@ const ReadableLine::Fitted &ReadableLine::fitted() const
     if (!surelyTooWide) {
         const int whole = metrics.horizontalAdvance(text());
         if (whole <= width) {
-            fitted_ = {text(), width, font, text(), whole};
+            fitted_ = {text(), width, text(), whole};
             return fitted_;
         }
     }
@@ -123,8 +131,16 @@ const ReadableLine::Fitted &ReadableLine::fitted() const
         shown = shortened(--fits);
         shownWidth = metrics.horizontalAdvance(shown);
     }
-    fitted_ = {text(), width, font, shown, shownWidth};
+    fitted_ = {text(), width, shown, shownWidth};
     return fitted_;
+}
+
+int ReadableLine::shownWidth() const
+{
+    fitted();
+    if (fitted_.shownWidth < 0)
+        fitted_.shownWidth = fontMetrics().horizontalAdvance(fitted_.shown);
+    return fitted_.shownWidth;
 }
 
 // Where QLineEdit puts its text: the contents inside the text margins, beside the marks that
@@ -172,7 +188,7 @@ void ReadableLine::paintEvent(QPaintEvent *event)
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     QRect at = area;
     if (horizontal & Qt::AlignRight) {
-        at.setLeft(area.left() + area.width() - kCursorRoom - fitted().shownWidth);
+        at.setLeft(area.left() + area.width() - kCursorRoom - shownWidth());
         option.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     painter.drawText(QRectF(at), shown, option);
@@ -183,4 +199,13 @@ void ReadableLine::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     update();
+}
+
+void ReadableLine::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        advances_ = {};
+        fitted_ = {};
+    }
 }

@@ -26,6 +26,7 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QRect textArea() const;
@@ -35,18 +36,19 @@ private:
     struct Fitted {
         QString text;
         int width = 0;
-        QString font;
         QString shown;
-        int shownWidth = 0;  // as QFontMetrics measures it
+        int shownWidth = -1;  // as QFontMetrics measures it; -1 until it is needed
     };
-    // What the line shows without the focus, for the text, width and font it holds.
+    // What the line shows without the focus, for the text and width it holds.
     const Fitted &fitted() const;
+    int shownWidth() const;  // of the text shown
     mutable Fitted fitted_;  // the last answer of fitted(), as paint events repeat it
     struct Advances {
-        QString font;
+        bool known = false;
         std::array<qreal, 21> of{};  // of each number character, in their order
         qreal narrowest = 1;
+        qreal widest = 1;
     };
     const Advances &advances() const;
-    mutable Advances advances_;  // of the number characters, in the font named
+    mutable Advances advances_;  // of the number characters, in the line's font
 };
