@@ -191,7 +191,8 @@ void CalculatorTapeTest::theEntryIsPaintedBeforeTheTapeCatchesUp()
     click(QStringLiteral("bt3"));
     QCoreApplication::processEvents();
     QStringList happened;
-    const EventLog paints(line("edResult"), QEvent::Paint, QStringLiteral("entry painted"), happened);
+    const EventLog paints(line("edResult"), QEvent::Paint, QStringLiteral("entry painted"),
+                          happened);
     connect(list()->model(), &QAbstractItemModel::rowsInserted, this,
             [&happened] { happened.append(QStringLiteral("line added")); });
     click(QStringLiteral("btSquare"));

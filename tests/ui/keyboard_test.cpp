@@ -282,10 +282,8 @@ void KeyboardTest::theResultIsPaintedFirst()
     const EventLog windowPaints(calculator_.get(), QEvent::UpdateRequest, QStringLiteral("window"),
                                 painted);
     const EventLog entryPaints(line("edResult"), QEvent::Paint, QStringLiteral("entry"), painted);
-    const EventLog historyPaints(line("edCalc"), QEvent::Paint, QStringLiteral("history"),
-                                 painted);
-    const EventLog buttonPaints(button("btPlus"), QEvent::Paint, QStringLiteral("button"),
-                                painted);
+    const EventLog historyPaints(line("edCalc"), QEvent::Paint, QStringLiteral("history"), painted);
+    const EventLog buttonPaints(button("btPlus"), QEvent::Paint, QStringLiteral("button"), painted);
     QTest::keyClick(focus, Qt::Key_Plus);
     QTRY_VERIFY(painted.contains(QStringLiteral("history")) &&
                 painted.contains(QStringLiteral("button")));
