@@ -71,9 +71,12 @@ inline void printRatioInTurns(const MedianReporter &reporter, const char *what,
 // the machine does then falls on both alike, which medians taken at different times cannot
 // promise, and a round that an interruption hit is an outlier the median leaves out. The
 // run's time is the measured one's per call; its counter "ratio" is the median of its
-// rounds' ratios, and "baseline_ns" the baseline's time per call.
-template <typename Measured, typename Baseline>
-void MeasureInTurns(benchmark::State &state, Measured measured, Baseline baseline)
+// rounds' ratios, and "baseline_ns" the baseline's time per call. `betweenRounds` runs
+// after each round, untimed: it sets back what the calls change, such as a chain that would
+// grow with every key.
+template <typename Measured, typename Baseline, typename BetweenRounds>
+void MeasureInTurns(benchmark::State &state, Measured measured, Baseline baseline,
+                    BetweenRounds betweenRounds)
 {
     using Clock = std::chrono::steady_clock;
     int calls = 1;
@@ -84,11 +87,14 @@ void MeasureInTurns(benchmark::State &state, Measured measured, Baseline baselin
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
     // Warming up, caches and branch predictors included, while finding the batch's size.
-    while (timeBatch(baseline) < 10e-6 && calls < (1 << 20))
+    while (timeBatch(baseline) < 10e-6 && calls < (1 << 20)) {
         calls *= 2;
+        betweenRounds();
+    }
     for (int i = 0; i < 20; ++i) {
         timeBatch(measured);
         timeBatch(baseline);
+        betweenRounds();
     }
     std::vector<double> ratios;
     ratios.reserve(static_cast<std::size_t>(state.max_iterations));
@@ -103,6 +109,7 @@ void MeasureInTurns(benchmark::State &state, Measured measured, Baseline baselin
         ratios.push_back(measuredTime / baseTime);
         baselineTime += baseTime;
         state.SetIterationTime(measuredTime / calls);
+        betweenRounds();
     }
     if (ratios.empty())
         return;
@@ -111,4 +118,10 @@ void MeasureInTurns(benchmark::State &state, Measured measured, Baseline baselin
     state.counters["ratio"] = *middle;
     state.counters["baseline_ns"] =
         baselineTime / static_cast<double>(calls) / static_cast<double>(ratios.size()) * 1e9;
+}
+
+template <typename Measured, typename Baseline>
+void MeasureInTurns(benchmark::State &state, Measured measured, Baseline baseline)
+{
+    MeasureInTurns(state, measured, baseline, [] {});
 }

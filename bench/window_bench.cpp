@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the window does for a key beside what the engine does, on the offscreen platform:
-// the history line's shortened chain on chains of 1000 and 10,000 numbers against a short
-// one of 10 (a chain of 1 fits the line and shows as it is), and a² with the tape window
-// open on 10,000 lines against 10. Prints the ratios of the medians at the end; a long chain
-// or a full tape should cost a key nothing more.
+// 1 and + in the calculator and the history line on a chain of 40 numbers against one of 1,
+// timed in turns; the history line's shortened chain on chains of 1000 and 10,000 numbers
+// against a short one of 10 (a chain of 1 fits the line and shows as it is), and a² with the
+// tape window open on 10,000 lines against 10. Prints the ratios at the end; a long chain or
+// a full tape should cost a key nothing more.
 
 #include <benchmark/benchmark.h>
 
@@ -45,57 +46,100 @@ void shortenedChain(benchmark::State &state, int numbers)
 
 // The history line on the screen, 459 pixels wide as in the window, as a + on a chain of
 // that many numbers leaves it: its new text, and a paint.
-void historyLine(benchmark::State &state, int numbers)
-{
-    QWidget window;
-    window.resize(500, 60);
-    auto *line = new HistoryLine(&window);
-    line->setGeometry(16, 16, 459, 28);
-    window.show();
-    const QString chain = QString::fromStdString(chainOf(numbers));
-    const QString longer = chain + QStringLiteral("1 + ");
-    bool odd = false;
-    for (auto _ : state) {
-        line->setText((odd = !odd) ? longer : chain);
-        line->repaint();
+class HistoryLineOnAChain {
+public:
+    explicit HistoryLineOnAChain(int numbers)
+        : line_(new HistoryLine(&window_)), chain_(QString::fromStdString(chainOf(numbers))),
+          longer_(chain_ + QStringLiteral("1 + "))
+    {
+        window_.resize(500, 60);
+        line_->setGeometry(16, 16, 459, 28);
+        window_.show();
     }
+
+    void plus()
+    {
+        line_->setText((odd_ = !odd_) ? longer_ : chain_);
+        line_->repaint();
+    }
+
+private:
+    QWidget window_;
+    HistoryLine *line_;
+    QString chain_;
+    QString longer_;
+    bool odd_ = false;
+};
+
+void BM_HistoryLineOnAChainOf40(benchmark::State &state)
+{
+    HistoryLineOnAChain longChain(40);
+    HistoryLineOnAChain shortChain(1);
+    MeasureInTurns(
+        state, [&] { longChain.plus(); }, [&] { shortChain.plus(); });
 }
 
-void BM_HistoryLineOnAChainOf1(benchmark::State &state) { historyLine(state, 1); }
-void BM_HistoryLineOnAChainOf40(benchmark::State &state) { historyLine(state, 40); }
-
-// 1 and + clicked in the calculator window on a chain of that many numbers, painted.
-void windowKeys(benchmark::State &state, int numbers)
-{
-    TfCalculator window([](const std::exception &) {});
-    window.show();
-    auto *one = window.findChild<QPushButton *>(QStringLiteral("bt1"));
-    auto *plus = window.findChild<QPushButton *>(QStringLiteral("btPlus"));
-    auto *clearAll = window.findChild<QPushButton *>(QStringLiteral("btCA"));
-    const auto startTheChain = [&] {
-        clearAll->click();
-        for (int i = 0; i < numbers; ++i) {
-            one->click();
-            plus->click();
-        }
-        window.repaint();
-    };
-    int pressed = 0;
-    startTheChain();
-    for (auto _ : state) {
-        one->click();
-        plus->click();
-        window.repaint();
-        if (++pressed % 10 == 0) {  // the chain stays between that many numbers and ten more
-            state.PauseTiming();
-            startTheChain();
-            state.ResumeTiming();
-        }
+// 1 and + clicked in a calculator window on a chain of that many numbers, painted; between
+// rounds the chain is set back to that length every ten keys, so that it stays between that
+// many numbers and ten more.
+class CalculatorOnAChain {
+public:
+    explicit CalculatorOnAChain(int numbers)
+        : window_([](const std::exception &) {}), numbers_(numbers),
+          one_(window_.findChild<QPushButton *>(QStringLiteral("bt1"))),
+          plus_(window_.findChild<QPushButton *>(QStringLiteral("btPlus"))),
+          clearAll_(window_.findChild<QPushButton *>(QStringLiteral("btCA")))
+    {
+        window_.show();
+        startTheChain();
     }
-}
 
-void BM_WindowKeysOnAChainOf1(benchmark::State &state) { windowKeys(state, 1); }
-void BM_WindowKeysOnAChainOf40(benchmark::State &state) { windowKeys(state, 40); }
+    void onePlus()
+    {
+        one_->click();
+        plus_->click();
+        window_.repaint();
+        ++pressed_;
+    }
+
+    void setBack()
+    {
+        if (pressed_ < 10)
+            return;
+        startTheChain();
+    }
+
+private:
+    void startTheChain()
+    {
+        clearAll_->click();
+        for (int i = 0; i < numbers_; ++i) {
+            one_->click();
+            plus_->click();
+        }
+        window_.repaint();
+        pressed_ = 0;
+    }
+
+    TfCalculator window_;
+    int numbers_;
+    QPushButton *one_;
+    QPushButton *plus_;
+    QPushButton *clearAll_;
+    int pressed_ = 0;
+};
+
+void BM_WindowKeysOnAChainOf40(benchmark::State &state)
+{
+    CalculatorOnAChain longChain(40);
+    CalculatorOnAChain shortChain(1);
+    MeasureInTurns(
+        state, [&] { longChain.onePlus(); }, [&] { shortChain.onePlus(); },
+        [&] {
+            longChain.setBack();
+            shortChain.setBack();
+        });
+}
 
 void BM_HistoryOfAChainOf1(benchmark::State &state) { shortenedChain(state, 1); }
 void BM_HistoryOfAChainOf10(benchmark::State &state) { shortenedChain(state, 10); }
@@ -127,10 +171,8 @@ void squareWithTheTapeOpen(benchmark::State &state, int lines)
 void BM_SquareWithATapeOf10(benchmark::State &state) { squareWithTheTapeOpen(state, 10); }
 void BM_SquareWithATapeOf10000(benchmark::State &state) { squareWithTheTapeOpen(state, 10'000); }
 
-AMBREL_BENCHMARK(BM_HistoryLineOnAChainOf1);
-AMBREL_BENCHMARK(BM_HistoryLineOnAChainOf40);
-AMBREL_BENCHMARK(BM_WindowKeysOnAChainOf1);
-AMBREL_BENCHMARK(BM_WindowKeysOnAChainOf40);
+AMBREL_BENCHMARK_IN_TURNS(BM_HistoryLineOnAChainOf40);
+AMBREL_BENCHMARK_IN_TURNS(BM_WindowKeysOnAChainOf40);
 AMBREL_BENCHMARK(BM_HistoryOfAChainOf1);
 AMBREL_BENCHMARK(BM_HistoryOfAChainOf10);
 AMBREL_BENCHMARK(BM_HistoryOfAChainOf1000);
@@ -149,10 +191,10 @@ int main(int argc, char **argv)
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios of medians:\n");
-    printRatio(reporter, "1 + in the window on 40 numbers / on 1", "BM_WindowKeysOnAChainOf40",
-               "BM_WindowKeysOnAChainOf1", 1.1);
-    printRatio(reporter, "history line after + on 40 numbers / on 1", "BM_HistoryLineOnAChainOf40",
-               "BM_HistoryLineOnAChainOf1", 1.1);
+    printRatioInTurns(reporter, "1 + in the window on 40 numbers / on 1",
+                      "BM_WindowKeysOnAChainOf40", 1.1);
+    printRatioInTurns(reporter, "history line after + on 40 numbers / on 1",
+                      "BM_HistoryLineOnAChainOf40", 1.1);
     printRatio(reporter, "history of a chain of 1000 numbers / of 10", "BM_HistoryOfAChainOf1000",
                "BM_HistoryOfAChainOf10", 1.5);
     printRatio(reporter, "history of a chain of 10000 numbers / of 10", "BM_HistoryOfAChainOf10000",
