@@ -69,10 +69,10 @@ bool HistoryLine::event(QEvent *event)
 // (painting_held_back.h) ends here.
 void HistoryLine::focusInEvent(QFocusEvent *event)
 {
-    const bool wasLaidOut = laidOut() && updatesEnabled();
+    const bool drawnAsLaidOut = laidOut() && updatesEnabled();
     layOutWhileRead();
     ReadableLine::focusInEvent(event);
-    if (!wasLaidOut) {
+    if (!drawnAsLaidOut) {
         setUpdatesEnabled(true);
         repaint();
     }
