@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "app/floating_point_environment.h"
-#include "ui/modal_guard.h"
+#include "ui/shared/modal_guard.h"
 
 namespace {
 

@@ -16,8 +16,9 @@
 #include "app/error_box.h"
 #include "app/floating_point_environment.h"
 #include "ui/calculator/calculator.h"
-#include "ui/first_exposure.h"
 #include "ui/help/help.h"
+#include "ui/shared/first_exposure.h"
+#include "ui/tape/tape_window.h"
 
 int RunProgram(int &argc, char **argv, const std::function<void(TfCalculator &)> &whenStarted)
 {
@@ -34,7 +35,7 @@ int RunProgram(int &argc, char **argv, const std::function<void(TfCalculator &)>
     Application::setDesktopFileName(QStringLiteral("org.ambrel.Ambrel"));
 
     std::unique_ptr<TfHelp> fHelp;  // outlives the calculator, which shows and hides it
-    TfCalculator fCalculator(ReportError);
+    TfCalculator fCalculator(ReportError, MakeTapeWindow);
     fCalculator.setHelpWindow([&fHelp] {
         fHelp = std::make_unique<TfHelp>();
         return fHelp.get();

@@ -21,8 +21,8 @@
 #include "engine/memory_display.h"
 #include "ui/calculator/calculator.h"
 #include "ui/calculator/history_line.h"
-#include "ui/calculator/readable_number.h"
 #include "ui/tape/tape_window.h"
+#include "ui/words/readable_number.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void BM_HistoryLineOnAChainOf40(benchmark::State &state)
 class CalculatorOnAChain {
 public:
     explicit CalculatorOnAChain(int numbers)
-        : window_([](const std::exception &) {}), numbers_(numbers),
+        : window_([](const std::exception &) {}, MakeTapeWindow), numbers_(numbers),
           one_(window_.findChild<QPushButton *>(QStringLiteral("bt1"))),
           plus_(window_.findChild<QPushButton *>(QStringLiteral("btPlus"))),
           clearAll_(window_.findChild<QPushButton *>(QStringLiteral("btCA")))

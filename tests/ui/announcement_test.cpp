@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "ui/announcer.h"
+#include "ui/shared/announcer.h"
 #include "ui/tape/tape_window.h"
 #include "window_fixture.h"
 

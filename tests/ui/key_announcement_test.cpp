@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "ui/calculator/key_announcement.h"
+#include "ui/words/key_announcement.h"
 
 Q_DECLARE_METATYPE(std::optional<Key>)
 Q_DECLARE_METATYPE(CalculatorView)

@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "offscreen_default.h"
-#include "ui/calculator/keyboard.h"
-#include "ui/calculator/keyboard_route.h"
-#include "ui/calculator/keypad_table.h"
+#include "ui/keys/keyboard.h"
+#include "ui/keys/keyboard_route.h"
+#include "ui/keys/keypad_table.h"
 
 Q_DECLARE_METATYPE(KeyboardRoute)
 

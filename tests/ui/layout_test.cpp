@@ -16,7 +16,7 @@
 
 #include <utility>
 
-#include "ui/window_placement.h"
+#include "ui/shared/window_placement.h"
 #include "window_fixture.h"
 
 class LayoutTest : public WindowFixture {

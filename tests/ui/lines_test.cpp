@@ -22,11 +22,11 @@
 
 #include <algorithm>
 
-#include "ui/announcer.h"
 #include "ui/calculator/entry_line.h"
 #include "ui/calculator/history_line.h"
 #include "ui/calculator/readable_line.h"
-#include "ui/calculator/speech_words.h"
+#include "ui/shared/announcer.h"
+#include "ui/words/speech_words.h"
 #include "window_fixture.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include "ui/shared/window_placement.h"
 #include "ui/tape/tape_window.h"
-#include "ui/window_placement.h"
 #include "window_fixture.h"
 
 class MenuTest : public WindowFixture {

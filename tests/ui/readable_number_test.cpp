@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/calculator/readable_number.h"
+#include "ui/words/readable_number.h"
 
 class ReadableNumberTest : public QObject {
     Q_OBJECT

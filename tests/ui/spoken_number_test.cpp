@@ -5,9 +5,9 @@
 
 #include <QTest>
 
-#include "ui/calculator/speech_words.h"
-#include "ui/calculator/spoken_number.h"
-#include "ui/tape/spoken_tape_line.h"
+#include "ui/words/speech_words.h"
+#include "ui/words/spoken_number.h"
+#include "ui/words/spoken_tape_line.h"
 
 class SpokenNumberTest : public QObject {
     Q_OBJECT

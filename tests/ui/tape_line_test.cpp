@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/tape/tape_line.h"
+#include "ui/words/short_tape_line.h"
 
 class TapeLineTest : public QObject {
     Q_OBJECT

@@ -21,9 +21,9 @@
 #include "engine/calculator.h"
 #include "engine/keys.h"
 #include "engine/memory_display.h"
+#include "ui/shared/window_placement.h"
+#include "ui/shared/windows.h"
 #include "ui/tape/tape_window.h"
-#include "ui/window_placement.h"
-#include "ui/windows.h"
 
 class TapeWindowTest : public QObject {
     Q_OBJECT

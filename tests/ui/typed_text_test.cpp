@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "ui/announcer.h"
+#include "ui/shared/announcer.h"
 #include "window_fixture.h"
 
 namespace {

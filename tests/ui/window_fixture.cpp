@@ -17,7 +17,7 @@
 void WindowFixture::init()
 {
     boxes_ = std::make_unique<ModalBoxes>();
-    calculator_ = std::make_unique<TfCalculator>(ReportError);
+    calculator_ = std::make_unique<TfCalculator>(ReportError, MakeTapeWindow);
     help_ = std::make_unique<TfHelp>();
     calculator_->setHelpWindow([this] { return help_.get(); });
     calculator_->show();

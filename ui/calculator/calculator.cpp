@@ -17,28 +17,28 @@
 #include "engine/copy_formats.h"
 #include "engine/keys.h"
 #include "engine/line_limit.h"
-#include "ui/announcer.h"
 #include "ui/calculator/about_box.h"
 #include "ui/calculator/client_area.h"
 #include "ui/calculator/entry_line.h"
-#include "ui/calculator/entry_speech.h"
 #include "ui/calculator/history_line.h"
-#include "ui/calculator/key_announcement.h"
-#include "ui/calculator/keyboard_route.h"
 #include "ui/calculator/keypad.h"
 #include "ui/calculator/keypad_button.h"
 #include "ui/calculator/line_panel_style.h"
 #include "ui/calculator/menus.h"
 #include "ui/calculator/refusal.h"
-#include "ui/calculator/spoken_number.h"
 #include "ui/calculator/tape_link.h"
 #include "ui/calculator/typed_text.h"
-#include "ui/menu_keys.h"
-#include "ui/modal_guard.h"
-#include "ui/painting_held_back.h"
-#include "ui/refuse_maximise.h"
-#include "ui/window_placement.h"
-#include "ui/windows.h"
+#include "ui/keys/keyboard_route.h"
+#include "ui/keys/menu_keys.h"
+#include "ui/shared/announcer.h"
+#include "ui/shared/modal_guard.h"
+#include "ui/shared/painting_held_back.h"
+#include "ui/shared/refuse_maximise.h"
+#include "ui/shared/window_placement.h"
+#include "ui/shared/windows.h"
+#include "ui/words/entry_speech.h"
+#include "ui/words/key_announcement.h"
+#include "ui/words/spoken_number.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ constexpr QPoint kFramePosition{617, 90};
 
 }  // namespace
 
-TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(reportError))
+TfCalculator::TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView)
+    : reportError_(std::move(reportError))
 {
     setWindowTitle(QStringLiteral("Ambrel"));
     SetTitleBarButtons(this, TitleBarButtons::MinimiseAndClose);
@@ -69,7 +70,7 @@ TfCalculator::TfCalculator(ErrorHandler reportError) : reportError_(std::move(re
     ReachTheMenuBarByKeyboard(this, menuBar());
     announcer_ = new Announcer(this);
     tapeLink_ = std::make_unique<TapeLink>(
-        *this, calculator_, *announcer_,
+        *this, calculator_, *announcer_, std::move(makeTapeView),
         [this] {
             return QRect(edCalc_->mapToGlobal(QPoint(0, 0)),
                          edResult_->mapToGlobal(QPoint(edResult_->width(), edResult_->height())));

@@ -17,7 +17,8 @@
 #include "engine/calculator_display.h"
 #include "engine/copy_formats.h"
 #include "engine/keys.h"
-#include "ui/calculator/command_table.h"
+#include "ui/keys/command_table.h"
+#include "ui/shared/tape_view.h"
 
 class Announcer;
 struct CalculatorView;
@@ -55,7 +56,8 @@ class TfCalculator final : public QMainWindow, private CalculatorDisplay {
 public:
     using ErrorHandler = std::function<void(const std::exception &)>;
 
-    explicit TfCalculator(ErrorHandler reportError);
+    // makeTapeView makes the tape window on the first View > Tape.
+    TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView);
     ~TfCalculator() override;
 
     // Help > Help shows and hides the window this gives; it is asked for on the first

@@ -20,11 +20,11 @@
 #include "engine/calculator_engine.h"
 #include "engine/common_notation.h"
 #include "engine/number_text.h"
-#include "ui/announcer.h"
-#include "ui/calculator/entry_speech.h"
-#include "ui/calculator/number_description.h"
-#include "ui/calculator/readable_number.h"
-#include "ui/calculator/spoken_number.h"
+#include "ui/shared/announcer.h"
+#include "ui/words/entry_speech.h"
+#include "ui/words/number_description.h"
+#include "ui/words/readable_number.h"
+#include "ui/words/spoken_number.h"
 
 namespace {
 

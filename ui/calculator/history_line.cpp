@@ -8,10 +8,10 @@
 #include <QFont>
 #include <QLabel>
 
-#include "ui/announcer.h"
-#include "ui/calculator/entry_speech.h"
-#include "ui/calculator/number_description.h"
-#include "ui/calculator/readable_number.h"
+#include "ui/shared/announcer.h"
+#include "ui/words/entry_speech.h"
+#include "ui/words/number_description.h"
+#include "ui/words/readable_number.h"
 
 namespace {
 

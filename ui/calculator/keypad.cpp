@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "ui/calculator/entry_speech.h"
-#include "ui/calculator/keyboard.h"
 #include "ui/calculator/keypad_button.h"
-#include "ui/calculator/keypad_table.h"
+#include "ui/keys/keyboard.h"
+#include "ui/keys/keypad_table.h"
+#include "ui/words/entry_speech.h"
 
 Keypad::Keypad(QWidget *client, const std::function<void(Key)> &press)
 {

@@ -7,11 +7,11 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "ui/calculator/keyboard.h"
 #include "ui/calculator/keypad_arrows.h"
-#include "ui/modal_guard.h"
-#include "ui/painting_held_back.h"
-#include "ui/windows.h"
+#include "ui/keys/keyboard.h"
+#include "ui/shared/modal_guard.h"
+#include "ui/shared/painting_held_back.h"
+#include "ui/shared/windows.h"
 
 namespace {
 

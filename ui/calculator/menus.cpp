@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <map>
 
-#include "ui/calculator/keyboard.h"
-#include "ui/calculator/keypad_table.h"
-#include "ui/modal_guard.h"
+#include "ui/keys/keyboard.h"
+#include "ui/keys/keypad_table.h"
+#include "ui/shared/modal_guard.h"
 
 namespace {
 

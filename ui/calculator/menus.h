@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/keys.h"
-#include "ui/calculator/command_table.h"
+#include "ui/keys/command_table.h"
 
 class QMenuBar;
 class QObject;

@@ -7,8 +7,8 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "ui/announcer.h"
-#include "ui/calculator/speech_words.h"
+#include "ui/shared/announcer.h"
+#include "ui/words/speech_words.h"
 
 void ShowRefusal(QWidget *line, Announcer &announcer, const QString &reason)
 {

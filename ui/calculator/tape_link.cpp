@@ -8,16 +8,16 @@
 #include <utility>
 
 #include "engine/calculator.h"
-#include "ui/announcer.h"
-#include "ui/calculator/spoken_number.h"
-#include "ui/tape/tape_window.h"
-#include "ui/windows.h"
+#include "ui/shared/announcer.h"
+#include "ui/shared/windows.h"
+#include "ui/words/spoken_number.h"
 
 TapeLink::TapeLink(QWidget &calculatorWindow, Calculator &calculator, Announcer &announcer,
-                   std::function<QRect()> lines,
+                   TapeViewMaker makeTapeView, std::function<QRect()> lines,
                    std::function<void(const QString &)> putIntoTheEntry)
     : window_(calculatorWindow), calculator_(calculator), announcer_(announcer),
-      lines_(std::move(lines)), putIntoTheEntry_(std::move(putIntoTheEntry))
+      makeTapeView_(std::move(makeTapeView)), lines_(std::move(lines)),
+      putIntoTheEntry_(std::move(putIntoTheEntry))
 {
 }
 
@@ -26,10 +26,9 @@ TapeLink::~TapeLink() = default;
 void TapeLink::toggle()
 {
     if (!tape_) {
-        tape_ = std::make_unique<TapeWindow>(calculator_.GetTape(),
-                                             [this] { calculator_.ClearTape(); });
+        tape_ = makeTapeView_(calculator_.GetTape(), [this] { calculator_.ClearTape(); });
         tape_->placeBeside(window_, lines_());
-        QObject::connect(tape_.get(), &TapeWindow::resultChosen, tape_.get(),
+        QObject::connect(tape_.get(), &TapeView::resultChosen, tape_.get(),
                          [this](const QString &result) { takeResult(result); });
     }
     // After a result taken from the tape, the calculator came to the front.

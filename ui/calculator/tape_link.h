@@ -9,10 +9,11 @@
 #include <functional>
 #include <memory>
 
+#include "ui/shared/tape_view.h"
+
 class Announcer;
 class Calculator;
 class QWidget;
-class TapeWindow;
 
 // View > Tape for the calculator window. The tape window is made when it is first opened, so
 // that starting takes no longer, and placed beside the calculator, clear of its lines.
@@ -24,7 +25,8 @@ class TapeWindow;
 class TapeLink {
 public:
     TapeLink(QWidget &calculatorWindow, Calculator &calculator, Announcer &announcer,
-             std::function<QRect()> lines, std::function<void(const QString &)> putIntoTheEntry);
+             TapeViewMaker makeTapeView, std::function<QRect()> lines,
+             std::function<void(const QString &)> putIntoTheEntry);
     ~TapeLink();
 
     void toggle();
@@ -38,9 +40,10 @@ private:
     QWidget &window_;
     Calculator &calculator_;
     Announcer &announcer_;
+    TapeViewMaker makeTapeView_;
     std::function<QRect()> lines_;
     std::function<void(const QString &)> putIntoTheEntry_;
-    std::unique_ptr<TapeWindow> tape_;  // reads calculator_'s tape
-    bool tapeBehind_ = false;           // the calculator came forward over the tape
-    QString fromTheTape_;               // said once the calculator is in front
+    std::unique_ptr<TapeView> tape_;  // reads calculator_'s tape
+    bool tapeBehind_ = false;         // the calculator came forward over the tape
+    QString fromTheTape_;             // said once the calculator is in front
 };

@@ -13,9 +13,9 @@
 #include "ui/help/help_document.h"
 #include "ui/help/help_text.h"
 #include "ui/help/help_text_view.h"
-#include "ui/refuse_maximise.h"
-#include "ui/window_placement.h"
-#include "ui/windows.h"
+#include "ui/shared/refuse_maximise.h"
+#include "ui/shared/window_placement.h"
+#include "ui/shared/windows.h"
 
 namespace {
 

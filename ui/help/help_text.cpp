@@ -3,9 +3,9 @@
 
 #include "ui/help/help_text.h"
 
-#include "ui/calculator/command_table.h"
-#include "ui/calculator/keyboard.h"
-#include "ui/calculator/keypad_table.h"
+#include "ui/keys/command_table.h"
+#include "ui/keys/keyboard.h"
+#include "ui/keys/keypad_table.h"
 
 namespace {
 

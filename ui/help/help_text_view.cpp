@@ -9,7 +9,7 @@
 #include <QStyleOptionFocusRect>
 #include <QTextBlock>
 
-#include "ui/announcer.h"
+#include "ui/shared/announcer.h"
 
 HelpTextView::HelpTextView(QWidget *parent) : QPlainTextEdit(parent)
 {

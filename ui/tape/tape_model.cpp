@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "engine/tape.h"
-#include "ui/tape/spoken_tape_line.h"
-#include "ui/tape/tape_line.h"
+#include "ui/words/short_tape_line.h"
+#include "ui/words/spoken_tape_line.h"
 
 namespace {
 

@@ -21,14 +21,14 @@
 #include <utility>
 
 #include "engine/tape.h"
-#include "ui/announcer.h"
-#include "ui/calculator/command_table.h"
-#include "ui/calculator/keyboard_route.h"
-#include "ui/first_exposure.h"
-#include "ui/modal_guard.h"
+#include "ui/keys/command_table.h"
+#include "ui/keys/keyboard_route.h"
+#include "ui/shared/announcer.h"
+#include "ui/shared/first_exposure.h"
+#include "ui/shared/modal_guard.h"
+#include "ui/shared/window_placement.h"
+#include "ui/shared/windows.h"
 #include "ui/tape/tape_model.h"
-#include "ui/window_placement.h"
-#include "ui/windows.h"
 
 namespace {
 
@@ -231,4 +231,9 @@ void TapeWindow::choose(const QModelIndex &index)
         emit resultChosen(QString::fromStdString(*result));
     else
         announcer_->announce(QStringLiteral("This line has no result"));
+}
+
+std::unique_ptr<TapeView> MakeTapeWindow(const Tape &tape, std::function<void()> clearTape)
+{
+    return std::make_unique<TapeWindow>(tape, std::move(clearTape));
 }

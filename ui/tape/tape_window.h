@@ -7,6 +7,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+#include "ui/shared/tape_view.h"
 
 class Announcer;
 class QListView;
@@ -25,7 +28,7 @@ class TapeModel;
 //
 // The window reads the lines from the tape when it shows them: refresh() after every key
 // only compares two counts unless lines came or went, and does nothing while it is hidden.
-class TapeWindow final : public QWidget {
+class TapeWindow final : public TapeView {
     Q_OBJECT
 
 public:
@@ -35,15 +38,12 @@ public:
     // else as near as fits on the screen, never larger than the screen, so that Clear is in
     // view; where it would cover keepClear (the calculator's lines, in global coordinates),
     // below them when the screen has room for a few lines and Clear there.
-    void placeBeside(const QWidget &window, const QRect &keepClear = {});
+    void placeBeside(const QWidget &window, const QRect &keepClear = {}) override;
     // Catches up with the tape.
     void refresh();
     // Catches up once every window has painted what is waiting to be painted: a key's
     // repaints of the calculator's lines come first, whatever this window has to do.
-    void refreshAfterPainting();
-
-signals:
-    void resultChosen(const QString &result);
+    void refreshAfterPainting() override;
 
 protected:
     bool event(QEvent *event) override;
@@ -67,3 +67,6 @@ private:
     bool newestToSay_ = false;  // said once the window is in front
     bool refreshPosted_ = false;
 };
+
+// The calculator's TapeViewMaker.
+std::unique_ptr<TapeView> MakeTapeWindow(const Tape &tape, std::function<void()> clearTape);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/calculator/keyboard.h"
+#include "ui/keys/keyboard.h"
 
 #include <QKeySequence>
 #include <QStringList>
@@ -10,7 +10,7 @@
 #include <array>
 #include <cstddef>
 
-#include "ui/calculator/keypad_table.h"
+#include "ui/keys/keypad_table.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/calculator/key_announcement.h"
+#include "ui/words/key_announcement.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "engine/number_text.h"
-#include "ui/calculator/spoken_number.h"
+#include "ui/words/spoken_number.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/calculator/entry_speech.h"
+#include "ui/words/entry_speech.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "engine/calculator_engine.h"
 #include "engine/common_notation.h"
 #include "engine/number_text.h"
-#include "ui/calculator/number_description.h"
-#include "ui/calculator/speech_words.h"
-#include "ui/calculator/spoken_number.h"
+#include "ui/words/number_description.h"
+#include "ui/words/speech_words.h"
+#include "ui/words/spoken_number.h"
 
 namespace {
 

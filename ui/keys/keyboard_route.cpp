@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/calculator/keyboard_route.h"
+#include "ui/keys/keyboard_route.h"
 
 #include <QKeySequence>
 #include <QList>
 
 #include <optional>
 
-#include "ui/calculator/keyboard.h"
+#include "ui/keys/keyboard.h"
 
 bool AreTheKeysOf(const CommandRow &command, QKeyCombination keys)
 {

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/calculator/spoken_number.h"
+#include "ui/words/spoken_number.h"
 
 #include <cstddef>
 #include <string>
 
 #include "engine/calculator_engine.h"
 #include "engine/number_text.h"
-#include "ui/calculator/speech_words.h"
+#include "ui/words/speech_words.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/first_exposure.h"
+#include "ui/shared/first_exposure.h"
 
 #include <QEvent>
 #include <QWidget>

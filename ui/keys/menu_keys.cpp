@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/menu_keys.h"
+#include "ui/keys/menu_keys.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tape/tape_line.h"
+#include "ui/words/short_tape_line.h"
 
 #include <algorithm>
 
-#include "ui/calculator/readable_number.h"
+#include "ui/words/readable_number.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/painting_held_back.h"
+#include "ui/shared/painting_held_back.h"
 
 #include <QCoreApplication>
 #include <QEvent>

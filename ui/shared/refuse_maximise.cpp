@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/refuse_maximise.h"
+#include "ui/shared/refuse_maximise.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/calculator/number_description.h"
+#include "ui/words/number_description.h"
 
 #include <charconv>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "engine/calculator_engine.h"
 #include "engine/common_notation.h"
 #include "engine/number_text.h"
-#include "ui/calculator/spoken_number.h"
+#include "ui/words/spoken_number.h"
 
 namespace {
 

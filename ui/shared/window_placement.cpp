@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/window_placement.h"
+#include "ui/shared/window_placement.h"
 
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 
-#include "ui/first_exposure.h"
-#include "ui/windows.h"
+#include "ui/shared/first_exposure.h"
+#include "ui/shared/windows.h"
 
 namespace {
 

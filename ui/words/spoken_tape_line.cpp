@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/tape/spoken_tape_line.h"
+#include "ui/words/spoken_tape_line.h"
 
 #include <QStringList>
 
 #include "engine/calculator_engine.h"
-#include "ui/calculator/speech_words.h"
-#include "ui/calculator/spoken_number.h"
+#include "ui/words/speech_words.h"
+#include "ui/words/spoken_number.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/calculator/speech_words.h"
+#include "ui/words/speech_words.h"
 
 #include <QStringList>
 

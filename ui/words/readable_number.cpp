@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/calculator/readable_number.h"
+#include "ui/words/readable_number.h"
 
 #include <algorithm>
 #include <cstddef>

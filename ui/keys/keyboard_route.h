@@ -6,7 +6,7 @@
 #include <QKeyCombination>
 
 #include "engine/keys.h"
-#include "ui/calculator/command_table.h"
+#include "ui/keys/command_table.h"
 
 // What a keyboard event that the focused widget left alone does in the calculator window.
 // While a button has the focus: a command's keys (command_table.h: Ctrl+Z undoes the last
