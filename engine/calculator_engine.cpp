@@ -35,9 +35,8 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
     const NumberReading read = ReadNumber(operand);
     const Complex z = read.value;
     const char opCharacter = op.empty() ? '\0' : op.front();
-    calculation_ = Calculation{z, {0.0, 0.0}, false, {}};
     ShownOperand shown = OperandAsShown(operand, read);
-    calculation_->operandText = std::move(shown.text);
+    calculation_ = Calculation{z, {0.0, 0.0}, false, std::move(shown.text), shown.twoParts};
     if (opCharacter == ':' && isExactZero(z)) {
         ShowDivideByZero();
         calculation_->dividedByZero = true;
@@ -55,7 +54,7 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
         display_.SetEntry(ComplexToText(acc));
         display_.AppendHistory(ComplexToText(z));
         word_.clear();
-        AppendOperand(word_, calculation_->operandText, shown.twoParts);
+        AppendOperand(word_, calculation_->operandText, calculation_->operandHasTwoParts);
         AppendToChain(word_);
     }
     ResetEntryState();

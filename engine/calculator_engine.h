@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/complex.h"
+#include "engine/division_message.h"
 #include "engine/tracked_line.h"
 
 class CalculatorDisplay;
@@ -26,8 +27,6 @@ class CalculatorDisplay;
 // A key whose arithmetic overflows or is invalid throws FloatingPointError at that step;
 // what the key changed before it stays, nothing after it happens. The engine never catches
 // it: the caller reports it and may go on pressing keys.
-
-inline constexpr const char *kDivideByZeroMessage = "Error: Can't divide by 0";
 
 // The part of the number that the entry keys are building; while it is Im, the entry line
 // ends in "i".
@@ -51,6 +50,7 @@ struct Calculation {
     Complex result{0.0, 0.0};
     bool dividedByZero = false;  // the entry line shows kDivideByZeroMessage instead
     std::string operandText;     // as the tape writes it (chain_text.h)
+    bool operandHasTwoParts = false;
 };
 
 class CalculatorEngine {

@@ -49,8 +49,3 @@ void AppendOperand(std::string &chain, std::string_view operand, bool twoParts)
     if (twoParts)
         chain += ')';
 }
-
-void AppendOperand(std::string &chain, std::string_view operand)
-{
-    AppendOperand(chain, operand, ReadNumberText(operand).count == 2);
-}

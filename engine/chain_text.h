@@ -27,4 +27,3 @@ ShownOperand OperandAsShown(std::string_view entry, const NumberReading &read);
 // parentheses, so that its sign reads as no operator:
 //   "3+4i" -> "(3+4i)"     "-3-4i" -> "(-3-4i)"     "-i" -> "-i"     "1e-5" -> "1e-5"
 void AppendOperand(std::string &chain, std::string_view operand, bool twoParts);
-void AppendOperand(std::string &chain, std::string_view operand);

@@ -21,8 +21,8 @@ Complex CalculatorEngine::FunctionOperand()
     const std::string entry = display_.GetEntry();
     const NumberReading read = ReadNumber(entry);
     const Complex z = read.value;
-    calculation_ = Calculation{z, {0.0, 0.0}, false, {}};
-    calculation_->operandText = OperandAsShown(entry, read).text;
+    ShownOperand shown = OperandAsShown(entry, read);
+    calculation_ = Calculation{z, {0.0, 0.0}, false, std::move(shown.text), shown.twoParts};
     return z;
 }
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/calculator_engine.h"
+class CalculatorEngine;
 
 // The keys of the calculator, in the order of kKeys: the 31 of the keypad, then the
 // functions that have no button.
@@ -80,54 +80,18 @@ struct KeyInfo {
 
 inline constexpr std::size_t kKeyCount = 34;
 
-// clang-format off
-inline constexpr std::array<KeyInfo, kKeyCount> kKeys{{
-    {Key::Digit0, KeyKind::Digit, nullptr, "0", "0", {}, {}},
-    {Key::Digit1, KeyKind::Digit, nullptr, "1", "1", {}, {}},
-    {Key::Digit2, KeyKind::Digit, nullptr, "2", "2", {}, {}},
-    {Key::Digit3, KeyKind::Digit, nullptr, "3", "3", {}, {}},
-    {Key::Digit4, KeyKind::Digit, nullptr, "4", "4", {}, {}},
-    {Key::Digit5, KeyKind::Digit, nullptr, "5", "5", {}, {}},
-    {Key::Digit6, KeyKind::Digit, nullptr, "6", "6", {}, {}},
-    {Key::Digit7, KeyKind::Digit, nullptr, "7", "7", {}, {}},
-    {Key::Digit8, KeyKind::Digit, nullptr, "8", "8", {}, {}},
-    {Key::Digit9, KeyKind::Digit, nullptr, "9", "9", {}, {}},
-    {Key::DS, KeyKind::Point, &CalculatorEngine::DS, "DS", ".", {}, {}},
-    {Key::Sgn, KeyKind::Entry, &CalculatorEngine::Sgn, "Sgn", "+/-", {}, {}},
-    {Key::ImPlus, KeyKind::Entry, &CalculatorEngine::ImPlus, "ImPlus", "+i", {}, {}},
-    {Key::ImMinus, KeyKind::Entry, &CalculatorEngine::ImMinus, "ImMinus", "-i", {}, {}},
-    {Key::C1, KeyKind::Entry, &CalculatorEngine::C1, "C1", "<-", {}, {}},
-    {Key::CE, KeyKind::Entry, &CalculatorEngine::CE, "CE", "CE", {}, {}},
-    {Key::CA, KeyKind::Clear, &CalculatorEngine::CA, "CA", "CA", {}, {}},
-    {Key::Plus, KeyKind::Operator, &CalculatorEngine::Plus, "Plus", "+", {}, {}},
-    {Key::Minus, KeyKind::Operator, &CalculatorEngine::Minus, "Minus", "-", {}, {}},
-    {Key::Mult, KeyKind::Operator, &CalculatorEngine::Mult, "Mult", "x", {}, {}},
-    {Key::Div, KeyKind::Operator, &CalculatorEngine::Div, "Div", ":", {}, {}},
-    {Key::Result, KeyKind::Result, &CalculatorEngine::Result, "Result", "=", {}, {}},
-    {Key::Square, KeyKind::Function, &CalculatorEngine::Square, "Square", "a\u00b2", "a2", "sqr"},
-    {Key::Cube, KeyKind::Function, &CalculatorEngine::Cube, "Cube", "a\u00b3", "a3", "cube"},
-    {Key::Inverse, KeyKind::Function, &CalculatorEngine::Inverse, "Inverse", "1/a", {}, "1/"},
-    {Key::Conjugate, KeyKind::Function, &CalculatorEngine::Conjugate, "Conjugate", "\u0101", "conj", "conj"},
-    {Key::MS, KeyKind::Memory, &CalculatorEngine::MS, "MS", "MS", {}, {}},
-    {Key::MPlus, KeyKind::Memory, &CalculatorEngine::MPlus, "MPlus", "M+", {}, {}},
-    {Key::MMinus, KeyKind::Memory, &CalculatorEngine::MMinus, "MMinus", "M-", {}, {}},
-    {Key::MR, KeyKind::Recall, &CalculatorEngine::MR, "MR", "MR", {}, {}},
-    {Key::MC, KeyKind::Memory, &CalculatorEngine::MC, "MC", "MC", {}, {}},
-    {Key::Sqrt, KeyKind::Function, &CalculatorEngine::Sqrt, "Sqrt", "\u221aa", "sqrt", "sqrt"},
-    {Key::Abs, KeyKind::Function, &CalculatorEngine::Abs, "Abs", "|a|", "abs", "abs"},
-    {Key::Arg, KeyKind::Function, &CalculatorEngine::Arg, "Arg", "arg a", "arg", "arg"},
-}};
-// clang-format on
+// The table, in keys.cpp with the engine's operations.
+extern const std::array<KeyInfo, kKeyCount> kKeys;
 
-constexpr const KeyInfo &Describe(Key key) { return kKeys[static_cast<std::size_t>(key)]; }
+inline const KeyInfo &Describe(Key key) { return kKeys[static_cast<std::size_t>(key)]; }
 
-constexpr KeyKind KindOf(Key key) { return Describe(key).kind; }
+inline KeyKind KindOf(Key key) { return Describe(key).kind; }
 
-constexpr bool IsDigit(Key key) { return KindOf(key) == KeyKind::Digit; }
+inline bool IsDigit(Key key) { return KindOf(key) == KeyKind::Digit; }
 
 // The keys that build the number being typed, as opposed to those that write a result or
 // clear; a line too narrow for the number keeps the end of what is typed in view.
-constexpr bool BuildsTheEntry(Key key)
+inline bool BuildsTheEntry(Key key)
 {
     switch (KindOf(key)) {
     case KeyKind::Digit:
@@ -147,7 +111,7 @@ constexpr bool BuildsTheEntry(Key key)
 // and of the entry keys the sign, which changes the real part of the number. A number typed
 // in a common notation (common_notation.h) becomes the calculator's own text before them;
 // the other keys edit the entry as text, or replace it.
-constexpr bool ReadsTheNumber(Key key)
+inline bool ReadsTheNumber(Key key)
 {
     switch (KindOf(key)) {
     case KeyKind::Operator:

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/chain_text.h"
 #include "engine/number_text.h"
 
 namespace {
@@ -38,7 +37,7 @@ void Tape::Record(Key key, std::string_view chain, const Calculation &calculatio
             lines_.reserve(std::min(2 * lines_.size() + 16, kLength));  // never beyond the ring
         lines_.emplace_back();
     }
-    Line &line = lines_[wrapped(first_ + size_)];
+    Kept &line = lines_[wrapped(first_ + size_)];
     ++size_;
     line.key = key;
     line.chain.assign(chain);
@@ -46,6 +45,7 @@ void Tape::Record(Key key, std::string_view chain, const Calculation &calculatio
     line.calculation.result = calculation.result;
     line.calculation.dividedByZero = calculation.dividedByZero;
     line.calculation.operandText.assign(calculation.operandText);
+    line.calculation.operandHasTwoParts = calculation.operandHasTwoParts;
     line.failure = failure;
     textBytes_ += heldBytes(line.chain, line.calculation);
     while (textBytes_ > kTextBytes && size_ > 1)
@@ -55,7 +55,7 @@ void Tape::Record(Key key, std::string_view chain, const Calculation &calculatio
 // The line's memory stays for the next line written over it, but a long one is given back.
 void Tape::dropOldest()
 {
-    Line &oldest = lines_[first_];
+    Kept &oldest = lines_[first_];
     textBytes_ -= heldBytes(oldest.chain, oldest.calculation);
     if (oldest.chain.capacity() > 4096)
         std::string().swap(oldest.chain);
@@ -76,37 +76,38 @@ void Tape::Clear()
     textBytes_ = 0;
 }
 
-const Tape::Line &Tape::at(std::size_t position) const
+const Tape::Kept &Tape::at(std::size_t position) const
 {
     if (position >= size_)
         throw std::out_of_range("no such line on the tape");
     return lines_[wrapped(first_ + position)];
 }
 
-std::string Tape::Text(std::size_t position) const
+TapeLine Tape::Line(std::size_t position) const
 {
-    const Line &l = at(position);
-    const std::string &operand = l.calculation.operandText;
-    std::string text;
-    if (KindOf(l.key) != KeyKind::Function) {
-        text = l.chain;
-        AppendOperand(text, operand);
+    const Kept &l = at(position);
+    const bool chain = KindOf(l.key) != KeyKind::Function;
+    TapeLine line{l.key,
+                  chain ? std::string_view(l.chain) : std::string_view(),
+                  l.calculation.operandText,
+                  l.calculation.operandHasTwoParts,
+                  TapeOutcome::Result,
+                  {}};
+    if (l.failure) {
+        line.outcome = TapeOutcome::FloatingPointError;
+        line.outcomeText.append("Error: ").append(FloatingPointError(*l.failure).what());
+    } else if (l.calculation.dividedByZero) {
+        line.outcome = TapeOutcome::DividedByZero;
+        line.outcomeText = kDivideByZeroMessage;
     } else {
-        text.append(Describe(l.key).tapeName).append("(").append(operand).append(")");
+        line.outcomeText = ComplexToText(l.calculation.result);
     }
-    text += " = ";
-    if (l.failure)
-        text.append("Error: ").append(FloatingPointError(*l.failure).what());
-    else if (l.calculation.dividedByZero)
-        text += kDivideByZeroMessage;
-    else
-        text += ComplexToText(l.calculation.result);
-    return text;
+    return line;
 }
 
 std::optional<std::string> Tape::Result(std::size_t position) const
 {
-    const Line &l = at(position);
+    const Kept &l = at(position);
     if (l.failure || l.calculation.dividedByZero)
         return std::nullopt;
     return ComplexToText(l.calculation.result);

@@ -12,17 +12,12 @@
 #include "engine/calculator_engine.h"
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
+#include "engine/tape_line.h"
 
 // One line per finished calculation of the session, oldest first, the way a printing desk
-// calculator keeps its paper tape. A line writes what was computed: each operand as the
-// entry line showed it when its key read it (chain_text.h), the operators applied, and the
-// result as a display text (ComplexToText), so the result reads back exactly; complex
-// operands of a chain stand in parentheses:
-//   3 + 4 x 5 = 35                 (3+4i) x (2-i) = 10+5i       6 : 0 = Error: Can't divide by 0
-//   sqr(3+4i) = -7+24i             cube(2) = 8                  1/(4) = 0.25
-//   conj(3+4i) = 3-4i              sqr(1e256) = Error: Floating point overflow
-//   sqrt(3+4i) = 2+i               abs(3+4i) = 5                arg(-1) = 180
-// A function key's line starts with its tape name from the key table.
+// calculator keeps its paper tape. A line keeps its parts (tape_line.h): what was computed,
+// each operand as the entry line showed it when its key read it (chain_text.h), and the
+// result, which it writes as a display text (ComplexToText) so that it reads back exactly.
 // A line keeps the result as a value, written out when read, and a full tape writes a new
 // line over the oldest, reusing its memory. The last kLength lines are kept, and of them only
 // as many as hold at most kTextBytes of text (the memory their strings hold), the oldest
@@ -43,20 +38,23 @@ public:
     // The bytes of text the lines hold, as counted against kTextBytes.
     std::size_t TextBytes() const { return textBytes_; }
 
-    // The line at position (0 is the oldest kept, below Size()), as the tape shows it.
-    std::string Text(std::size_t position) const;
+    // The line at position (0 is the oldest kept, below Size()) in its parts, which stay
+    // valid until the next Record() or Clear().
+    TapeLine Line(std::size_t position) const;
+    // Its text, as the tape shows it (TapeLineText).
+    std::string Text(std::size_t position) const { return TapeLineText(Line(position)); }
     // Its result's display text, or nothing for an error.
     std::optional<std::string> Result(std::size_t position) const;
 
 private:
-    struct Line {
+    struct Kept {
         Key key;            // = or an operator key for a chain, else the function key
         std::string chain;  // what was computed before the key, for a chain
         Calculation calculation;
         std::optional<FloatingPointCondition> failure;  // the arithmetic threw
     };
 
-    const Line &at(std::size_t position) const;
+    const Kept &at(std::size_t position) const;
     void dropOldest();
     // A place in the ring from one up to twice its size.
     std::size_t wrapped(std::size_t index) const
@@ -64,7 +62,7 @@ private:
         return index < lines_.size() ? index : index - lines_.size();
     }
 
-    std::vector<Line> lines_;  // a ring of up to kLength lines
+    std::vector<Kept> lines_;  // a ring of up to kLength lines
     std::size_t first_ = 0;    // where the oldest line is
     std::size_t size_ = 0;
     std::size_t dropped_ = 0;

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include "engine/division_message.h"
+#include "tape_line_parts.h"
 #include "ui/words/speech_words.h"
 #include "ui/words/spoken_number.h"
 #include "ui/words/spoken_tape_line.h"
@@ -144,33 +146,38 @@ void SpokenNumberTest::speaksTheKeys()
 
 void SpokenNumberTest::speaksATapeLine_data()
 {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<TapeLineParts>("parts");
     QTest::addColumn<QString>("spoken");
-    const auto row = [](const char *line, const char *spoken) {
-        QTest::newRow(line) << QString::fromUtf8(line) << QString::fromUtf8(spoken);
+    // Each row is named by the line's text, which the same parts make.
+    const auto row = [](const TapeLineParts &parts, const char *spoken) {
+        QTest::newRow(TapeLineText(parts.line()).c_str()) << parts << QString::fromUtf8(spoken);
     };
-    row("(3+4i) x (2-i) = 10+5i", "3 plus 4 i times 2 minus i equals 10 plus 5 i");
-    row("15 : 4 = 3.75", "15 divided by 4 equals 3 point 7 5");
-    row("3 + 4 x 5 = 35", "3 plus 4 times 5 equals 35");
-    row("-3 - -2 = -1", "minus 3 minus minus 2 equals minus 1");
-    row("sqr(3+4i) = -7+24i", "square of 3 plus 4 i equals minus 7 plus 24 i");
-    row("cube(2) = 8", "cube of 2 equals 8");
-    row("1/(3) = 0.3333333", "inverse of 3 equals 0 point 3 3 3 3 3 3 3");
-    row("conj(3+4i) = 3-4i", "conjugate of 3 plus 4 i equals 3 minus 4 i");
-    row("6 : 0 = Error: Can't divide by 0", "6 divided by 0 equals Error, can't divide by 0");
-    row("sqr(1e256) = Error: Floating point overflow",
+    row(ChainLine("(3+4i) x ", "2-i", "10+5i"), "3 plus 4 i times 2 minus i equals 10 plus 5 i");
+    row(ChainLine("15 : ", "4", "3.75"), "15 divided by 4 equals 3 point 7 5");
+    row(ChainLine("3 + 4 x ", "5", "35"), "3 plus 4 times 5 equals 35");
+    row(ChainLine("-3 - ", "-2", "-1"), "minus 3 minus minus 2 equals minus 1");
+    row(FunctionLine(Key::Square, "3+4i", "-7+24i"),
+        "square of 3 plus 4 i equals minus 7 plus 24 i");
+    row(FunctionLine(Key::Cube, "2", "8"), "cube of 2 equals 8");
+    row(FunctionLine(Key::Inverse, "3", "0.3333333"), "inverse of 3 equals 0 point 3 3 3 3 3 3 3");
+    row(FunctionLine(Key::Conjugate, "3+4i", "3-4i"), "conjugate of 3 plus 4 i equals 3 minus 4 i");
+    row(Failed(ChainLine("6 : ", "0", {}), TapeOutcome::DividedByZero, kDivideByZeroMessage),
+        "6 divided by 0 equals Error, can't divide by 0");
+    row(Failed(FunctionLine(Key::Square, "1e256", {}), TapeOutcome::FloatingPointError,
+               "Error: Floating point overflow"),
         "square of 1 times 10 to the 256 equals Error, Floating point overflow");
-    row("1 : 3 = 0.33333333333333331", "1 divided by 3 equals 0 point 3 3 3 3 3 3 3");
-    row("sqrt(3+4i) = 2+i", "square root of 3 plus 4 i equals 2 plus i");
-    row("abs(3+4i) = 5", "modulus of 3 plus 4 i equals 5");
-    row("arg(-1) = 180", "argument of minus 1 equals 180");
+    row(ChainLine("1 : ", "3", "0.33333333333333331"),
+        "1 divided by 3 equals 0 point 3 3 3 3 3 3 3");
+    row(FunctionLine(Key::Sqrt, "3+4i", "2+i"), "square root of 3 plus 4 i equals 2 plus i");
+    row(FunctionLine(Key::Abs, "3+4i", "5"), "modulus of 3 plus 4 i equals 5");
+    row(FunctionLine(Key::Arg, "-1", "180"), "argument of minus 1 equals 180");
 }
 
 void SpokenNumberTest::speaksATapeLine()
 {
-    QFETCH(QString, line);
+    QFETCH(TapeLineParts, parts);
     QFETCH(QString, spoken);
-    QCOMPARE(SpokenTapeLine(line.toStdString()), spoken);
+    QCOMPARE(SpokenTapeLine(parts.line()), spoken);
 }
 
 QTEST_APPLESS_MAIN(SpokenNumberTest)

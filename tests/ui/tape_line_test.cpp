@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tape_line_parts.h"
 #include "ui/words/short_tape_line.h"
 
 class TapeLineTest : public QObject {
@@ -19,37 +20,56 @@ private slots:
 
 void TapeLineTest::keepsTheResult_data()
 {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<TapeLineParts>("parts");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<int>("characters");
     QTest::addColumn<QString>("shown");
-    const auto row = [](const char *name, const std::string &line, int characters,
-                        const QString &shown) {
-        QTest::newRow(name) << QString::fromStdString(line) << characters << shown;
+    const auto row = [](const char *name, const TapeLineParts &parts, const std::string &text,
+                        int characters, const QString &shown) {
+        QTest::newRow(name) << parts << QString::fromStdString(text) << characters << shown;
     };
     const std::string e20 = "1" + std::string(20, '0');
     const std::string e100 = "1" + std::string(100, '0');
-    row("a line that fits stays", "3 + 4 x 5 = 35", 20, QStringLiteral("3 + 4 x 5 = 35"));
-    row("a long operand and result in exponent form",
-        "sqr(" + e100 + ") = 1" + std::string(200, '0'), 40, QStringLiteral("sqr(1e100) = 1e200"));
-    row("a long chain keeps its newest operands and the result", "1 + 2 + 3 + 4 + 5 = 15", 17,
+    const std::string e200 = "1" + std::string(200, '0');
+    const std::string overflow = "Error: Floating point overflow";
+    row("a line that fits stays", ChainLine("3 + 4 x ", "5", "35"), "3 + 4 x 5 = 35", 20,
+        QStringLiteral("3 + 4 x 5 = 35"));
+    row("a long operand and result in exponent form", FunctionLine(Key::Square, e100, e200),
+        "sqr(" + e100 + ") = " + e200, 40, QStringLiteral("sqr(1e100) = 1e200"));
+    row("a long chain keeps its newest operands and the result",
+        ChainLine("1 + 2 + 3 + 4 + ", "5", "15"), "1 + 2 + 3 + 4 + 5 = 15", 17,
         QStringLiteral("\u2026 3 + 4 + 5 = 15"));
-    row("an operand too long by itself shortens", "sqr(1234567890123456789012345) = 1", 20,
-        QStringLiteral("sqr(1.23456\u2026e24) = 1"));
-    row("a complex operand in parentheses", "(" + e20 + "+" + e20 + "i) x 2 = 1", 40,
-        QStringLiteral("(1e20+1e20i) x 2 = 1"));
-    row("an error stays whole", "sqr(" + e100 + "0000) = Error: Floating point overflow", 40,
+    row("an operand too long by itself shortens",
+        FunctionLine(Key::Square, "1234567890123456789012345", "1"),
+        "sqr(1234567890123456789012345) = 1", 20, QStringLiteral("sqr(1.23456\u2026e24) = 1"));
+    row("a complex operand in parentheses", ChainLine({}, e20 + "+" + e20 + "i", "1"),
+        "(" + e20 + "+" + e20 + "i) = 1", 40, QStringLiteral("(1e20+1e20i) = 1"));
+    row("a complex operand within the chain", ChainLine("(" + e20 + "+" + e20 + "i) x ", "2", "1"),
+        "(" + e20 + "+" + e20 + "i) x 2 = 1", 40, QStringLiteral("(1e20+1e20i) x 2 = 1"));
+    row("an error stays whole",
+        Failed(FunctionLine(Key::Square, e100 + "0000", {}), TapeOutcome::FloatingPointError,
+               overflow),
+        "sqr(" + e100 + "0000) = " + overflow, 40,
         QStringLiteral("sqr(1e104) = Error: Floating point overflow"));
+    row("a function's name stays with an operand that has blanks",
+        FunctionLine(Key::Cube, " " + e100, "1"), "cube( " + e100 + ") = 1", 20,
+        QStringLiteral("cube( 1e100) = 1"));
     row("a typed operand as typed",
+        ChainLine("62.83185307i x 62.83185307i x 62.83185307i x ", "62.83185307i",
+                  "15585454.8125942i"),
         "62.83185307i x 62.83185307i x 62.83185307i x 62.83185307i = 15585454.8125942i", 40,
         QStringLiteral("\u2026 x 62.83185307i = 15585454.8125942i"));
 }
 
+// The line's text and its shortened form come from the same parts.
 void TapeLineTest::keepsTheResult()
 {
-    QFETCH(QString, line);
+    QFETCH(TapeLineParts, parts);
+    QFETCH(QString, text);
     QFETCH(int, characters);
     QFETCH(QString, shown);
-    QCOMPARE(ShortTapeLine(line.toStdString(), characters), shown);
+    QCOMPARE(QString::fromStdString(TapeLineText(parts.line())), text);
+    QCOMPARE(ShortTapeLine(parts.line(), characters), shown);
 }
 
 QTEST_APPLESS_MAIN(TapeLineTest)

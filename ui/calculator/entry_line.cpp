@@ -17,8 +17,8 @@
 
 #include <string>
 
-#include "engine/calculator_engine.h"
 #include "engine/common_notation.h"
+#include "engine/division_message.h"
 #include "engine/number_text.h"
 #include "ui/shared/announcer.h"
 #include "ui/words/entry_speech.h"
@@ -166,7 +166,7 @@ void EntryLine::dropEvent(QDropEvent *event)
 void EntryLine::updateTheWarning()
 {
     const std::string number = text().toStdString();
-    const bool isANumber = readsAsANumber(number) || number == kDivideByZeroMessage;
+    const bool isANumber = readsAsANumber(number) || IsDivideByZeroMessage(number);
     if (isANumber && !warning_)
         return;
     // Made when first needed: looking up the icon costs more than building the window.

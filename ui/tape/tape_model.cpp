@@ -41,10 +41,10 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || row >= rows_ || row >= tape_.Size())
         return {};
     switch (role) {
-    case Qt::DisplayRole: return ShortTapeLine(tape_.Text(row), kShownCharacters);
+    case Qt::DisplayRole: return ShortTapeLine(tape_.Line(row), kShownCharacters);
     case Qt::ToolTipRole:
     case LineRole: return QString::fromStdString(tape_.Text(row));
-    case Qt::AccessibleTextRole: return SpokenTapeLine(tape_.Text(row));
+    case Qt::AccessibleTextRole: return SpokenTapeLine(tape_.Line(row));
     case Qt::SizeHintRole: return QSize(0, rowHeight_);
     default: return {};
     }

@@ -8,8 +8,8 @@
 #include <numbers>
 #include <string>
 
-#include "engine/calculator_engine.h"
 #include "engine/common_notation.h"
+#include "engine/division_message.h"
 #include "engine/number_text.h"
 #include "ui/words/number_description.h"
 #include "ui/words/speech_words.h"
@@ -41,7 +41,7 @@ QString SpokenEntryDescription(std::string_view text)
     const std::optional<std::string> common = FromCommonNotation(text).text;
     if (common)
         text = *common;
-    if (text == kDivideByZeroMessage || FindTextProblem(text) != TextProblem::None)
+    if (IsDivideByZeroMessage(text) || FindTextProblem(text) != TextProblem::None)
         return SpokenSentence(DescribeEntry(text)).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const Complex z = TextToComplex(text);
     // -0 degrees is said as 0.

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/calculator_engine.h"
 #include "engine/common_notation.h"
+#include "engine/division_message.h"
 #include "engine/number_text.h"
 #include "ui/words/spoken_number.h"
 
@@ -114,7 +114,7 @@ QString whyNoNumber(TextProblem problem, std::string_view text)
 // The division message is the program's own, not the user's mistake.
 std::optional<QString> describeOtherThanANumber(std::string_view text)
 {
-    if (text == kDivideByZeroMessage)
+    if (IsDivideByZeroMessage(text))
         return QStringLiteral("Division by zero: the calculation was cleared. Any key goes on "
                               "from 0.");
     if (const TextProblem problem = FindTextProblem(text); problem != TextProblem::None)

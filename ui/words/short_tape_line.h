@@ -3,16 +3,16 @@
 
 #pragma once
 
-#include <string_view>
-
 #include <QString>
 
-// A tape line in about `characters` characters, for a list too narrow for it. What follows
-// the last " = " stays whole, the result written as the history's tooltip writes numbers (a
-// long one in exponent form with all its digits) or the error; the calculation before it
-// shortens as the history line's chain does (readable_number.h): its newest operands whole,
-// the oldest left out behind "… ", an operand too long by itself in its sign, leading digits,
-// exponent and an ellipsis. A line that fits stays as it is.
-//   "sqr(1" + 100 zeros + ") = 1" + 200 zeros in 40 -> "sqr(1e100) = 1e200"
+struct TapeLine;
+
+// A tape line (engine/tape_line.h) in about `characters` characters, for a list too narrow
+// for it. The outcome stays whole, a result written as the history's tooltip writes numbers
+// (a long one in exponent form with all its digits); what was computed shortens as the
+// history line's chain does (readable_number.h): its newest operands whole, the oldest left
+// out behind "… ", an operand too long by itself in its sign, leading digits, exponent and an
+// ellipsis; a function keeps its name. A line that fits stays as it is.
+//   sqr of 1 and 100 zeros, giving 1 and 200 zeros, in 40 -> "sqr(1e100) = 1e200"
 //   "1 + 2 + 3 + 4 + 5 = 15" in 17 -> "… 3 + 4 + 5 = 15"
-QString ShortTapeLine(std::string_view line, qsizetype characters);
+QString ShortTapeLine(const TapeLine &line, qsizetype characters);

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/calculator_engine.h"
+#include "engine/division_message.h"
 #include "engine/number_text.h"
 #include "ui/words/speech_words.h"
 
@@ -81,7 +81,7 @@ void appendWord(std::string &words, std::string_view word)
 
 QString SpokenForm(std::string_view text)
 {
-    if (text == kDivideByZeroMessage)
+    if (IsDivideByZeroMessage(text))
         return QStringLiteral("Error, can't divide by 0");
     // The parts as the calculator reads them; one that is no number is said as it stands,
     // with its sign as a word.

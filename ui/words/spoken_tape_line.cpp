@@ -5,7 +5,10 @@
 
 #include <QStringList>
 
-#include "engine/calculator_engine.h"
+#include <string_view>
+
+#include "engine/tape_line.h"
+#include "ui/keys/keypad_table.h"
 #include "ui/words/speech_words.h"
 #include "ui/words/spoken_number.h"
 
@@ -17,57 +20,43 @@ struct Word {
 };
 
 constexpr Word kOperators[] = {
-    {"+", "plus"}, {"-", "minus"}, {"x", "times"}, {":", "divided by"}, {"=", "equals"},
+    {"+", "plus"},
+    {"-", "minus"},
+    {"x", "times"},
+    {":", "divided by"},
 };
 
-// A function is written before its operand in parentheses: "sqr(3+4i)", "1/(4)".
-constexpr Word kFunctions[] = {
-    {"sqr", "square of"},     {"cube", "cube of"},        {"1/", "inverse of"},
-    {"conj", "conjugate of"}, {"sqrt", "square root of"}, {"abs", "modulus of"},
-    {"arg", "argument of"},
-};
-
-QString spokenWord(std::string_view word)
+// A word of the engine's chain: an operator, or an operand, in parentheses where it has two
+// parts.
+QString spokenChainWord(std::string_view word)
 {
     for (const Word &op : kOperators)
         if (word == op.written)
             return QLatin1String(op.spoken);
     if (word.size() > 2 && word.front() == '(' && word.back() == ')')
         return SpokenForm(word.substr(1, word.size() - 2));
-    if (const std::size_t open = word.find('(');
-        open != std::string_view::npos && open > 0 && word.back() == ')')
-        for (const Word &function : kFunctions)
-            if (word.substr(0, open) == function.written)
-                return QLatin1String(function.spoken) + QLatin1Char(' ') +
-                       SpokenForm(word.substr(open + 1, word.size() - open - 2));
     return SpokenForm(word);
 }
 
 }  // namespace
 
-QString SpokenTapeLine(std::string_view line)
+QString SpokenTapeLine(const TapeLine &line)
 {
-    // The result, after the one " = ", may be a sentence: "Error: Can't divide by 0".
-    constexpr std::string_view kEquals = " = ";
-    const std::size_t equals = line.find(kEquals);
-    const std::string_view chain = line.substr(0, equals);
     QStringList words;
-    for (std::size_t from = 0; from < chain.size();) {
-        std::size_t end = chain.find(' ', from);
+    if (KindOf(line.key) == KeyKind::Function)
+        words << QLatin1String(KeypadRowOf(line.key).spokenName) + QStringLiteral(" of");
+    for (std::size_t from = 0; from < line.chain.size();) {
+        std::size_t end = line.chain.find(' ', from);
         if (end == std::string_view::npos)
-            end = chain.size();
+            end = line.chain.size();
         if (end > from)
-            words << spokenWord(chain.substr(from, end - from));
+            words << spokenChainWord(line.chain.substr(from, end - from));
         from = end + 1;
     }
-    if (equals != std::string_view::npos) {
-        const std::string_view result = line.substr(equals + kEquals.size());
-        words << QStringLiteral("equals");
-        if (result.starts_with("Error: ") && result != kDivideByZeroMessage)
-            words << SpokenSentence(
-                QString::fromUtf8(result.data(), static_cast<qsizetype>(result.size())));
-        else
-            words << SpokenForm(result);
-    }
+    words << SpokenForm(line.operand) << QStringLiteral("equals");
+    if (line.outcome == TapeOutcome::FloatingPointError)
+        words << SpokenSentence(QString::fromStdString(line.outcomeText));
+    else
+        words << SpokenForm(line.outcomeText);
     return words.join(QLatin1Char(' '));
 }
