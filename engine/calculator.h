@@ -20,14 +20,16 @@ class CalculatorDisplay;
 //
 // Where the engine's parts live:
 //   keys.h               the key table: for each key its kind, its engine operation, its
-//                        names, caption, spoken name and tape name
+//                        name, caption, alias and tape name (the operations in keys.cpp)
 //   calculator_engine.h  the state, the calculate step, the operator keys and = (.cpp)
 //   entry_keys.cpp       digits, point, +/-, +i, -i, <- (a whole character, utf8.h), CE
 //   function_keys.cpp    a², a³, 1/a, ā, √a, |a|, arg a and the memory keys
 //   undo_history.h       what undo restores
 //   shown_lines.h        the lines as the keys left them, the change each key made, and
 //                        the length limit of line_limit.h
-//   tape.h               the finished calculations of the session
+//   tape.h               the finished calculations of the session, each line in its
+//                        parts (tape_line.h)
+//   division_message.h   what the entry shows after a division by zero
 //   number_text.h        the display text of a number, written and read
 //   common_notation.h    numbers as others write them (polar, j, Python), made the own text
 //   complex.h            the complex arithmetic

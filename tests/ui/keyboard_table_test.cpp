@@ -110,8 +110,8 @@ void KeyboardTableTest::routes()
 void KeyboardTableTest::captionsAreTheOnesAmbrelKeysReads()
 {
     for (const KeypadRow &row : kKeypad) {
-        const std::optional<Key> found = FindKey(row.caption);
-        QVERIFY2(found && *found == row.key, row.caption);
+        const std::optional<Key> found = FindKey(Describe(row.key).caption);
+        QVERIFY2(found && *found == row.key, Describe(row.key).name.data());
     }
 }
 

@@ -29,7 +29,7 @@ class TapeLink;
 class TypedText;
 
 // The calculator window, fCalculator: the history line edCalc (history_line.h), the entry
-// line edResult (entry_line.h), the keypad of 31 buttons (keypad.h) and the menu (menus.h).
+// line edResult (entry_line.h), the keypad of buttons (keypad.h) and the menu (menus.h).
 // It opens at 617, 90, or as near as fits on its screen; on a screen too small for it, or
 // shrunk by the user, its client area scrolls. It refuses to be maximised. View > Tape
 // (Ctrl+T) opens the tape window beside it, brings it forward where it is behind, and closes
@@ -37,13 +37,14 @@ class TypedText;
 // pasted text does, brings the calculator forward and is announced ("7 from the tape").
 //
 // The window holds the Calculator (engine/calculator.h), which owns the engine and its undo,
-// and is the Calculator's display: the engine reads and writes the two lines through the
-// private CalculatorDisplay methods and never sees a widget, and nothing else writes them
-// but what the user types. A button, a key's menu item and its keyboard keys all press the
-// key through runKey(); a menu item of a command and its keys run it through runCommand().
-// guarded(), under runKey() and undoOrRedo(), is the one place where an engine error is
-// caught and handed to the error handler given at construction; while a modal box is open,
-// it runs nothing. Text typed into either line changes nothing until a key reads it;
+// and is the Calculator's display, through the private CalculatorDisplay methods: the
+// Calculator writes the two lines there and keeps its own copy of them, which the engine
+// reads; it reads the window's lines only to take in what the user typed or pasted since the
+// last key. Nothing else writes the lines but what the user types. A button, a key's menu item and
+// its keyboard keys all press the key through runKey(); a menu item of a command and its keys run
+// it through runCommand(). guarded(), under runKey() and undoOrRedo(), is the one place where an
+// engine error is caught and handed to the error handler given at construction; while a modal box
+// is open, it runs nothing. Text typed into either line changes nothing until a key reads it;
 // TypedText (typed_text.h) counts it and keeps it within the line limit. While an assistive
 // technology is active and no line has the focus, guarded() also announces what the key did
 // (key_announcement.h).

@@ -30,8 +30,8 @@ Keypad::Keypad(QWidget *client, const std::function<void(Key)> &press)
     });
     for (const KeypadRow *row : rows) {
         auto *button = new KeypadButton(row->key, client);
-        button->setText(QString::fromUtf8(row->caption));
-        button->setObjectName(QString::fromLatin1(row->name));
+        button->setText(CaptionOf(row->key));
+        button->setObjectName(QString::fromStdString(ObjectNameOf(row->key)));
         button->setGeometry(row->button->left, row->button->top, kButtonWidth, kButtonHeight);
         button->setFont(captionFont);
         button->setAutoDefault(false);

@@ -92,9 +92,9 @@ void CreateMenus(QMenuBar *bar, QObject *context, const std::function<void(Comma
                 // "&Square root √a": the words give the access letter, and a screen reader
                 // reads them before the sign.
                 const QString purpose = QString::fromUtf8(row.purpose);
-                QAction *item = addItem(menu, row.name,
+                QAction *item = addItem(menu, ObjectNameOf(row.key).c_str(),
                                         withAccessLetter(purpose, purpose.front()) +
-                                            QLatin1Char(' ') + QString::fromUtf8(row.caption),
+                                            QLatin1Char(' ') + CaptionOf(row.key),
                                         row.keyboard);
                 item->setToolTip(QString::fromUtf8(row.purpose));
                 OnMenuItem(item, context, [press, key = row.key] { press(key); });

@@ -101,7 +101,7 @@ QString functionLines(bool withButtons)
         if (!withButtons)
             name += QStringLiteral(", key ") + KeyboardKeysOf(row.key);
         text += QStringLiteral("  %1 (%2): %3\n")
-                    .arg(QString::fromUtf8(row.caption), name, QString::fromUtf8(row.meaning));
+                    .arg(CaptionOf(row.key), name, QString::fromUtf8(row.meaning));
     }
     return text;
 }

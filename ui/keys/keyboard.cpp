@@ -86,15 +86,14 @@ QString KeyboardKeysOf(Key key) { return KeysInWords(KeyboardKeys(KeypadRowOf(ke
 // The digits share a row only while each one's keyboard key is the digit itself.
 QList<KeyboardListRow> KeyboardList()
 {
-    const auto caption = [](const KeypadRow &row) { return QString::fromUtf8(row.caption); };
     const bool digitsOnTheirKeys = std::ranges::all_of(kKeypad, [&](const KeypadRow &row) {
-        return !IsDigit(row.key) || KeyboardKeysOf(row.key) == caption(row);
+        return !IsDigit(row.key) || KeyboardKeysOf(row.key) == CaptionOf(row.key);
     });
     QList<KeyboardListRow> rows;
     if (digitsOnTheirKeys)
         rows.append({QStringLiteral("0 to 9"), QStringLiteral("0 to 9")});
     for (const KeypadRow &row : kKeypad)
         if (!digitsOnTheirKeys || !IsDigit(row.key))
-            rows.append({caption(row), KeyboardKeysOf(row.key)});
+            rows.append({CaptionOf(row.key), KeyboardKeysOf(row.key)});
     return rows;
 }

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
+
+#include <QString>
 
 #include "engine/keys.h"
 
@@ -16,17 +20,15 @@ struct ButtonPlace {
     int tabOrder;
 };
 
-// A key as the window shows it, one row a key: its button (or, for a key without one, its
-// item in the Functions menu) by object name and place, the caption, the name a screen reader
-// says, the words of its tooltip, and its keyboard keys as Qt writes them, separated by "; "
-// ("*; X", "Shift+I; Shift+J", "Ctrl+M"); a function key adds what it computes, for the help.
-// The buttons, the Functions menu, the keyboard, the tooltips, the help's key list and the
-// documentation checks all read this table.
+// A key as the window shows it, one row a key: its button's place (a key without one is an
+// item of the Functions menu), the name a screen reader says, the words of its tooltip, and
+// its keyboard keys as Qt writes them, separated by "; " ("*; X", "Shift+I; Shift+J",
+// "Ctrl+M"); a function key adds what it computes, for the help. Its caption and name are the
+// engine's (engine/keys.h). The buttons, the Functions menu, the keyboard, the tooltips, the
+// help's key list and the documentation checks all read this table.
 struct KeypadRow {
     Key key;
-    const char *name;  // "btSquare", or "mFunctionsSqrt" for a key without a button
     std::optional<ButtonPlace> button;
-    const char *caption;     // UTF-8
     const char *spokenName;  // the accessible name
     const char *purpose;     // the tooltip's words, before the keys
     const char *keyboard;    // QKeySequence::listFromString() reads it
@@ -39,44 +41,58 @@ constexpr int kButtonHeight = 50;
 // Columns at x = 16, 112, 208, 304, 400; rows at y = 88, 152, 224, 288, 352, 416, 480.
 // clang-format off
 inline constexpr std::array<KeypadRow, kKeyCount> kKeypad{{
-    {Key::Digit0, "bt0", ButtonPlace{208, 416, 11}, "0", "0", "Digit 0", "0"},
-    {Key::Digit1, "bt1", ButtonPlace{112, 224, 1}, "1", "1", "Digit 1", "1"},
-    {Key::Digit2, "bt2", ButtonPlace{208, 224, 2}, "2", "2", "Digit 2", "2"},
-    {Key::Digit3, "bt3", ButtonPlace{304, 224, 3}, "3", "3", "Digit 3", "3"},
-    {Key::Digit4, "bt4", ButtonPlace{112, 288, 4}, "4", "4", "Digit 4", "4"},
-    {Key::Digit5, "bt5", ButtonPlace{208, 288, 5}, "5", "5", "Digit 5", "5"},
-    {Key::Digit6, "bt6", ButtonPlace{304, 288, 6}, "6", "6", "Digit 6", "6"},
-    {Key::Digit7, "bt7", ButtonPlace{112, 352, 7}, "7", "7", "Digit 7", "7"},
-    {Key::Digit8, "bt8", ButtonPlace{208, 352, 8}, "8", "8", "Digit 8", "8"},
-    {Key::Digit9, "bt9", ButtonPlace{304, 352, 9}, "9", "9", "Digit 9", "9"},
-    {Key::DS, "btDS", ButtonPlace{304, 416, 12}, ".", "decimal point", "Decimal point", ".; ,"},
-    {Key::Sgn, "btSgn", ButtonPlace{112, 416, 10}, "+/-", "change sign", "Change the sign of the real part", "F9"},
-    {Key::ImPlus, "btImPlus", ButtonPlace{304, 480, 13}, "+i", "plus i", "Start a positive imaginary part", "I; J"},
-    {Key::ImMinus, "btImMinus", ButtonPlace{112, 480, 14}, "-i", "minus i", "Start a negative imaginary part", "Shift+I; Shift+J"},
-    {Key::C1, "btC1", ButtonPlace{304, 152, 25}, "<-", "backspace", "Remove the last character", "Backspace"},
-    {Key::CE, "btCE", ButtonPlace{208, 152, 23}, "CE", "clear entry", "Clear the entry", "Del"},
-    {Key::CA, "btCA", ButtonPlace{112, 152, 24}, "CA", "clear all", "Clear all but the memory", "Esc"},
-    {Key::Plus, "btPlus", ButtonPlace{400, 224, 15}, "+", "plus", "Add", "+"},
-    {Key::Minus, "btMinus", ButtonPlace{400, 288, 16}, "-", "minus", "Subtract", "-"},
-    {Key::Mult, "btMult", ButtonPlace{400, 352, 17}, "x", "multiply", "Multiply", "*; X"},
-    {Key::Div, "btDiv", ButtonPlace{400, 416, 18}, ":", "divide", "Divide", "/; :"},
-    {Key::Result, "btResult", ButtonPlace{400, 480, 0}, "=", "equals", "Result", "Return; Enter; ="},
-    {Key::Square, "btSquare", ButtonPlace{16, 224, 19}, "a\u00b2", "square", "Square", "Q", "a x a"},
-    {Key::Cube, "btCube", ButtonPlace{16, 288, 20}, "a\u00b3", "cube", "Cube", "#", "a x a x a"},
-    {Key::Inverse, "btInverse", ButtonPlace{16, 352, 21}, "1/a", "inverse", "Inverse, 1 divided by the number", "R", "1 : a"},
-    {Key::Conjugate, "btConjugate", ButtonPlace{16, 416, 22}, "\u0101", "conjugate", "Conjugate, the imaginary sign turned", "~", "x-yi for a = x+yi, so the sign of Im(a) changes"},
-    {Key::MS, "btMS", ButtonPlace{400, 88, 28}, "MS", "memory store", "Store the number in the memory", "Ctrl+M"},
-    {Key::MPlus, "btMPlus", ButtonPlace{304, 88, 27}, "M+", "memory add", "Add the number to the memory", "Ctrl+P"},
-    {Key::MMinus, "btMMinus", ButtonPlace{208, 88, 30}, "M-", "memory subtract", "Subtract the number from the memory", "Ctrl+Q"},
-    {Key::MR, "btMR", ButtonPlace{112, 88, 29}, "MR", "memory recall", "Recall the memory", "Ctrl+R"},
-    {Key::MC, "btMC", ButtonPlace{16, 88, 26}, "MC", "memory clear", "Clear the memory", "Ctrl+L"},
-    {Key::Sqrt, "mFunctionsSqrt", std::nullopt, "\u221aa", "square root", "Square root", "@", "the root whose real part is 0 or more: \u221a(-4) = 2i, \u221a(3+4i) = 2+i"},
-    {Key::Abs, "mFunctionsAbs", std::nullopt, "|a|", "modulus", "Modulus", "|", "\u221a(x\u00b2 + y\u00b2) for a = x+yi, the distance from 0"},
-    {Key::Arg, "mFunctionsArg", std::nullopt, "arg a", "argument", "Argument", "A", "the angle of a from the positive real axis, in degrees above -180 up to 180: arg(-1) = 180, arg(-i) = -90, arg 0 = 0"},
+    {Key::Digit0, ButtonPlace{208, 416, 11}, "0", "Digit 0", "0"},
+    {Key::Digit1, ButtonPlace{112, 224, 1}, "1", "Digit 1", "1"},
+    {Key::Digit2, ButtonPlace{208, 224, 2}, "2", "Digit 2", "2"},
+    {Key::Digit3, ButtonPlace{304, 224, 3}, "3", "Digit 3", "3"},
+    {Key::Digit4, ButtonPlace{112, 288, 4}, "4", "Digit 4", "4"},
+    {Key::Digit5, ButtonPlace{208, 288, 5}, "5", "Digit 5", "5"},
+    {Key::Digit6, ButtonPlace{304, 288, 6}, "6", "Digit 6", "6"},
+    {Key::Digit7, ButtonPlace{112, 352, 7}, "7", "Digit 7", "7"},
+    {Key::Digit8, ButtonPlace{208, 352, 8}, "8", "Digit 8", "8"},
+    {Key::Digit9, ButtonPlace{304, 352, 9}, "9", "Digit 9", "9"},
+    {Key::DS, ButtonPlace{304, 416, 12}, "decimal point", "Decimal point", ".; ,"},
+    {Key::Sgn, ButtonPlace{112, 416, 10}, "change sign", "Change the sign of the real part", "F9"},
+    {Key::ImPlus, ButtonPlace{304, 480, 13}, "plus i", "Start a positive imaginary part", "I; J"},
+    {Key::ImMinus, ButtonPlace{112, 480, 14}, "minus i", "Start a negative imaginary part", "Shift+I; Shift+J"},
+    {Key::C1, ButtonPlace{304, 152, 25}, "backspace", "Remove the last character", "Backspace"},
+    {Key::CE, ButtonPlace{208, 152, 23}, "clear entry", "Clear the entry", "Del"},
+    {Key::CA, ButtonPlace{112, 152, 24}, "clear all", "Clear all but the memory", "Esc"},
+    {Key::Plus, ButtonPlace{400, 224, 15}, "plus", "Add", "+"},
+    {Key::Minus, ButtonPlace{400, 288, 16}, "minus", "Subtract", "-"},
+    {Key::Mult, ButtonPlace{400, 352, 17}, "multiply", "Multiply", "*; X"},
+    {Key::Div, ButtonPlace{400, 416, 18}, "divide", "Divide", "/; :"},
+    {Key::Result, ButtonPlace{400, 480, 0}, "equals", "Result", "Return; Enter; ="},
+    {Key::Square, ButtonPlace{16, 224, 19}, "square", "Square", "Q", "a x a"},
+    {Key::Cube, ButtonPlace{16, 288, 20}, "cube", "Cube", "#", "a x a x a"},
+    {Key::Inverse, ButtonPlace{16, 352, 21}, "inverse", "Inverse, 1 divided by the number", "R", "1 : a"},
+    {Key::Conjugate, ButtonPlace{16, 416, 22}, "conjugate", "Conjugate, the imaginary sign turned", "~", "x-yi for a = x+yi, so the sign of Im(a) changes"},
+    {Key::MS, ButtonPlace{400, 88, 28}, "memory store", "Store the number in the memory", "Ctrl+M"},
+    {Key::MPlus, ButtonPlace{304, 88, 27}, "memory add", "Add the number to the memory", "Ctrl+P"},
+    {Key::MMinus, ButtonPlace{208, 88, 30}, "memory subtract", "Subtract the number from the memory", "Ctrl+Q"},
+    {Key::MR, ButtonPlace{112, 88, 29}, "memory recall", "Recall the memory", "Ctrl+R"},
+    {Key::MC, ButtonPlace{16, 88, 26}, "memory clear", "Clear the memory", "Ctrl+L"},
+    {Key::Sqrt, std::nullopt, "square root", "Square root", "@", "the root whose real part is 0 or more: \u221a(-4) = 2i, \u221a(3+4i) = 2+i"},
+    {Key::Abs, std::nullopt, "modulus", "Modulus", "|", "\u221a(x\u00b2 + y\u00b2) for a = x+yi, the distance from 0"},
+    {Key::Arg, std::nullopt, "argument", "Argument", "A", "the angle of a from the positive real axis, in degrees above -180 up to 180: arg(-1) = 180, arg(-i) = -90, arg 0 = 0"},
 }};
 // clang-format on
 
 constexpr const KeypadRow &KeypadRowOf(Key key) { return kKeypad[static_cast<std::size_t>(key)]; }
+
+// A key's caption, which its button or menu item shows.
+inline QString CaptionOf(Key key)
+{
+    const std::string_view caption = Describe(key).caption;
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+// The object name of a key's button, "btSquare", or of its Functions menu item,
+// "mFunctionsSqrt": the key's name after the widget's kind.
+inline std::string ObjectNameOf(Key key)
+{
+    return (KeypadRowOf(key).button ? "bt" : "mFunctions") + std::string(Describe(key).name);
+}
 
 namespace keypad_table_detail {
 constexpr bool followsTheEnum()
