@@ -43,6 +43,7 @@ private slots:
     void documentsNameEveryButtonsKeys();
     void documentsNameEveryCommandsKeys_data();
     void documentsNameEveryCommandsKeys();
+    void manPageMenusListEveryMenuItem();
 };
 
 namespace {
@@ -260,11 +261,17 @@ Listing readmeListing()
     return listing;
 }
 
-// ambrel(1)'s tables, "a\(S2<tab>Q<tab>a\(S3<tab>#", as they print: "a²", "Q", "a³", "#".
-Listing manPageListing()
+// ambrel(1)'s tables, "a\(S2<tab>Q<tab>a\(S3<tab>#", as they print: "a²", "Q", "a³", "#";
+// those of one section (".SH MENUS"), or of all.
+Listing manPageListing(const QString &section = {})
 {
     Listing listing;
+    QString inSection;
     for (QString line : linesOf("docs/ambrel.1.in")) {
+        if (line.startsWith(QStringLiteral(".SH ")))
+            inSection = line.mid(4);
+        if (!section.isEmpty() && inSection != section)
+            continue;
         line.replace(QStringLiteral("\\-"), QStringLiteral("-"))
             .replace(QStringLiteral("\\&"), QString())
             .replace(QStringLiteral("\\(S2"), QStringLiteral("\u00b2"))
@@ -329,6 +336,41 @@ void KeyboardTableTest::documentsNameEveryCommandsKeys()
     QFETCH(QString, keys);
     QVERIFY2(listing.contains(std::pair(item, keys)),
              qPrintable(QStringLiteral("no \"%1\" beside \"%2\"").arg(keys, item)));
+}
+
+// ambrel(1)'s MENUS lists each menu item, and no other, beside its keys: a command as
+// "Edit > Undo" beside "Ctrl+Z", a key of the Functions menu as "Functions > √a" beside "@".
+void KeyboardTableTest::manPageMenusListEveryMenuItem()
+{
+    const auto entry = [](const QString &item, const QString &keys) {
+        return QStringLiteral("\"%1\" beside \"%2\"").arg(item, keys);
+    };
+    QStringList items;
+    for (const CommandRow &row : kCommands)
+        items << entry(itemOf(row), KeysInWords(KeyboardKeys(row.keys)));
+    for (const KeypadRow &row : kKeypad)
+        if (!row.button)
+            items << entry(
+                QStringLiteral("%1 > %2").arg(QString::fromStdString(MenuPath(Menu::Functions)),
+                                              fromUtf8(Describe(row.key).caption)),
+                KeyboardKeysOf(row.key));
+    QStringList listed;
+    for (const auto &[item, keys] : manPageListing(QStringLiteral("MENUS")))
+        listed << entry(item, keys);
+    const auto notIn = [](const QStringList &these, const QStringList &others) {
+        QStringList left;
+        for (const QString &one : these)
+            if (!others.contains(one))
+                left << one;
+        return left.join(QStringLiteral(", "));
+    };
+    const QString unlisted = notIn(items, listed);
+    const QString noItem = notIn(listed, items);
+    QVERIFY2(
+        unlisted.isEmpty() && noItem.isEmpty(),
+        qPrintable(
+            QStringLiteral("not in MENUS: %1; in MENUS, but no item: %2").arg(unlisted, noItem)));
+    QCOMPARE(listed.size(), items.size());  // no item listed twice
 }
 
 QTEST_MAIN(KeyboardTableTest)
