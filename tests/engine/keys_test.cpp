@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/floating_point_error.h"
+#include "engine/keys.h"
 #include "engine/number_text.h"
 #include "key_sequence.h"
 
@@ -355,6 +358,20 @@ TEST(KeyTable, EveryKeyButTheDigitsHasItsOperation)
 {
     for (const KeyInfo &info : kKeys)
         EXPECT_EQ(info.press == nullptr, info.kind == KeyKind::Digit) << info.name;
+}
+
+// FindKey() gives the first row with the text as its name, caption or alias, case-sensitively;
+// a text that two rows share finds the first of them only.
+TEST(KeyTable, EveryNameCaptionAndAliasFindsItsOwnKey)
+{
+    for (const KeyInfo &info : kKeys)
+        for (const std::string_view text : {info.name, info.caption, info.alias}) {
+            if (text.empty())
+                continue;
+            const std::optional<Key> found = FindKey(text);
+            EXPECT_EQ(found ? Describe(*found).name : std::string_view("no key"), info.name)
+                << '"' << text << "\" finds another key than " << info.name;
+        }
 }
 
 // The keys after which a line too narrow for the entry keeps its end in view.

@@ -1,17 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard without a window: where a keyboard event goes, the captions that ambrel-keys
-// reads, and the documents that list the keyboard keys of every key and command.
+// The keyboard without a window: where a keyboard event goes, that the tables bind each
+// keyboard key and access letter once, the captions that ambrel-keys reads, and the documents
+// that list the keyboard keys of every key and command.
 
+#include <QAction>
 #include <QFile>
+#include <QKeySequence>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 #include <QTest>
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "offscreen_default.h"
+#include "ui/calculator/menus.h"
 #include "ui/keys/keyboard.h"
 #include "ui/keys/keyboard_route.h"
 #include "ui/keys/keypad_table.h"
@@ -27,12 +35,46 @@ public:
 private slots:
     void routes_data();
     void routes();
+    void everyKeyboardKeyIsBoundOnce_data();
+    void everyKeyboardKeyIsBoundOnce();
+    void accessLettersDifferWithinEachMenu();
     void captionsAreTheOnesAmbrelKeysReads();
     void documentsNameEveryButtonsKeys_data();
     void documentsNameEveryButtonsKeys();
     void documentsNameEveryCommandsKeys_data();
     void documentsNameEveryCommandsKeys();
+    void manPageMenusListEveryMenuItem();
 };
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A command by its menu item: "Edit > Undo".
+QString itemOf(const CommandRow &row)
+{
+    return QStringLiteral("%1 > %2").arg(QString::fromStdString(MenuPath(row.menu)),
+                                         QString::fromLatin1(row.caption));
+}
+
+// The rows of the keypad and command tables whose keys keys are, as the route compares them:
+// a key by its name, a command by its menu item.
+QStringList rowsTaking(QKeyCombination keys)
+{
+    QStringList rows;
+    for (const KeypadRow &row : kKeypad)
+        if (AreTheKeysOf(row.key, keys))
+            rows << fromUtf8(Describe(row.key).name);
+    for (const CommandRow &row : kCommands)
+        if (AreTheKeysOf(row, keys))
+            rows << itemOf(row);
+    return rows;
+}
+
+}  // namespace
 
 void KeyboardTableTest::routes_data()
 {
@@ -106,6 +148,73 @@ void KeyboardTableTest::routes()
         QCOMPARE(CommandRowOf(routed.command).name, CommandRowOf(route.command).name);
 }
 
+// A row for each keyboard key that a row of the tables binds, the platform's own for a
+// command included: "Square: Q", "Edit > Copy: Ctrl+Ins".
+void KeyboardTableTest::everyKeyboardKeyIsBoundOnce_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    const auto add = [](const QString &row, QKeyCombination keys) {
+        QTest::addRow("%s: %s", qPrintable(row), qPrintable(QKeySequence(keys).toString())) << keys;
+    };
+    for (const KeypadRow &row : kKeypad)
+        for (const QKeyCombination keys : KeyboardKeys(row.keyboard))
+            add(fromUtf8(Describe(row.key).name), keys);
+    for (const CommandRow &row : kCommands) {
+        const QList<QKeyCombination> keys = KeyboardKeys(row.keys);
+        for (const QKeyCombination k : keys)
+            add(itemOf(row), k);
+        if (row.standard == QKeySequence::UnknownKey)
+            continue;
+        for (const QKeySequence &standard : QKeySequence::keyBindings(row.standard))
+            if (standard.count() == 1 && !keys.contains(standard[0]))
+                add(itemOf(row), standard[0]);
+    }
+}
+
+// The window routes the keys itself, so Qt cannot tell it of keys bound twice: a key event
+// that two rows take reaches only the first. Shift added to a key counts as well, since a
+// letter bound in one case takes both ("Q" presses a² also with Shift).
+void KeyboardTableTest::everyKeyboardKeyIsBoundOnce()
+{
+    QFETCH(QKeyCombination, keys);
+    const auto takenBy = [](QKeyCombination k, const QStringList &rows) {
+        return QStringLiteral("%1 is taken by %2")
+            .arg(QKeySequence(k).toString(),
+                 rows.isEmpty() ? QStringLiteral("no row") : rows.join(QStringLiteral(" and ")));
+    };
+    const QStringList rows = rowsTaking(keys);
+    QVERIFY2(rows.size() == 1, qPrintable(takenBy(keys, rows)));
+    const QKeyCombination shifted(keys.keyboardModifiers() | Qt::ShiftModifier, keys.key());
+    const QStringList shiftedRows = rowsTaking(shifted);
+    QVERIFY2(shiftedRows.size() <= 1, qPrintable(takenBy(shifted, shiftedRows)));
+}
+
+// Qt takes an item's access letter from the & in its text, in either case; two items of one
+// menu with the same letter make the letter move between them instead of choosing.
+void KeyboardTableTest::accessLettersDifferWithinEachMenu()
+{
+    QMenuBar bar;
+    QObject context;
+    CreateMenus(
+        &bar, &context, [](Command) {}, [](Key) {});
+    QList<QWidget *> menus{&bar};
+    for (QMenu *menu : bar.findChildren<QMenu *>())
+        menus << menu;
+    for (const QWidget *menu : menus) {
+        QMap<QKeySequence, QString> itemOfLetter;
+        for (const QAction *item : menu->actions()) {
+            const QKeySequence letter = QKeySequence::mnemonic(item->text());
+            QVERIFY2(!letter.isEmpty(),
+                     qPrintable(item->text() + QStringLiteral(" has no letter")));
+            QVERIFY2(!itemOfLetter.contains(letter),
+                     qPrintable(QStringLiteral("%1 and %2 in %3 share %4")
+                                    .arg(itemOfLetter.value(letter), item->text(),
+                                         menu->objectName(), letter.toString())));
+            itemOfLetter.insert(letter, item->text());
+        }
+    }
+}
+
 // What a button or menu item shows, ambrel-keys takes for the same key.
 void KeyboardTableTest::captionsAreTheOnesAmbrelKeysReads()
 {
@@ -152,11 +261,17 @@ Listing readmeListing()
     return listing;
 }
 
-// ambrel(1)'s tables, "a\(S2<tab>Q<tab>a\(S3<tab>#", as they print: "a²", "Q", "a³", "#".
-Listing manPageListing()
+// ambrel(1)'s tables, "a\(S2<tab>Q<tab>a\(S3<tab>#", as they print: "a²", "Q", "a³", "#";
+// those of one section (".SH MENUS"), or of all.
+Listing manPageListing(const QString &section = {})
 {
     Listing listing;
+    QString inSection;
     for (QString line : linesOf("docs/ambrel.1.in")) {
+        if (line.startsWith(QStringLiteral(".SH ")))
+            inSection = line.mid(4);
+        if (!section.isEmpty() && inSection != section)
+            continue;
         line.replace(QStringLiteral("\\-"), QStringLiteral("-"))
             .replace(QStringLiteral("\\&"), QString())
             .replace(QStringLiteral("\\(S2"), QStringLiteral("\u00b2"))
@@ -207,8 +322,7 @@ void KeyboardTableTest::documentsNameEveryCommandsKeys_data()
     const Listing readme = readmeListing();
     const Listing manPage = manPageListing();
     for (const CommandRow &row : kCommands) {
-        const QString item = QStringLiteral("%1 > %2").arg(
-            QString::fromStdString(MenuPath(row.menu)), QString::fromLatin1(row.caption));
+        const QString item = itemOf(row);
         const QString keys = KeysInWords(KeyboardKeys(row.keys));
         QTest::addRow("README.md lists %s", qPrintable(item)) << readme << item << keys;
         QTest::addRow("ambrel(1) lists %s", qPrintable(item)) << manPage << item << keys;
@@ -222,6 +336,41 @@ void KeyboardTableTest::documentsNameEveryCommandsKeys()
     QFETCH(QString, keys);
     QVERIFY2(listing.contains(std::pair(item, keys)),
              qPrintable(QStringLiteral("no \"%1\" beside \"%2\"").arg(keys, item)));
+}
+
+// ambrel(1)'s MENUS lists each menu item, and no other, beside its keys: a command as
+// "Edit > Undo" beside "Ctrl+Z", a key of the Functions menu as "Functions > √a" beside "@".
+void KeyboardTableTest::manPageMenusListEveryMenuItem()
+{
+    const auto entry = [](const QString &item, const QString &keys) {
+        return QStringLiteral("\"%1\" beside \"%2\"").arg(item, keys);
+    };
+    QStringList items;
+    for (const CommandRow &row : kCommands)
+        items << entry(itemOf(row), KeysInWords(KeyboardKeys(row.keys)));
+    for (const KeypadRow &row : kKeypad)
+        if (!row.button)
+            items << entry(
+                QStringLiteral("%1 > %2").arg(QString::fromStdString(MenuPath(Menu::Functions)),
+                                              fromUtf8(Describe(row.key).caption)),
+                KeyboardKeysOf(row.key));
+    QStringList listed;
+    for (const auto &[item, keys] : manPageListing(QStringLiteral("MENUS")))
+        listed << entry(item, keys);
+    const auto notIn = [](const QStringList &these, const QStringList &others) {
+        QStringList left;
+        for (const QString &one : these)
+            if (!others.contains(one))
+                left << one;
+        return left.join(QStringLiteral(", "));
+    };
+    const QString unlisted = notIn(items, listed);
+    const QString noItem = notIn(listed, items);
+    QVERIFY2(
+        unlisted.isEmpty() && noItem.isEmpty(),
+        qPrintable(
+            QStringLiteral("not in MENUS: %1; in MENUS, but no item: %2").arg(unlisted, noItem)));
+    QCOMPARE(listed.size(), items.size());  // no item listed twice
 }
 
 QTEST_MAIN(KeyboardTableTest)

@@ -25,14 +25,14 @@ struct MenuRow {
     std::optional<Menu> within = std::nullopt;
 };
 
-inline constexpr std::array<MenuRow, 6> kMenus{{
+inline constexpr auto kMenus = std::to_array<MenuRow>({
     {Menu::File, "mFile", "File", 'F'},
     {Menu::Edit, "mEdit", "Edit", 'E'},
     {Menu::CopyAs, "mEditCopyAs", "Copy as", 'a', Menu::Edit},
     {Menu::View, "mView", "View", 'V'},
     {Menu::Functions, "mFunctions", "Functions", 'u'},
     {Menu::Help, "mHelp", "Help", 'H'},
-}};
+});
 
 // What the window does that is no key of the calculator.
 enum class Command {
@@ -67,7 +67,7 @@ struct CommandRow {
 };
 
 // clang-format off
-inline constexpr std::array<CommandRow, 12> kCommands{{
+inline constexpr auto kCommands = std::to_array<CommandRow>({
     {Command::Exit, Menu::File, "mFileExit", "Exit", 'x', "", "ends the program"},
     {Command::Undo, Menu::Edit, "mEditUndo", "Undo", 'U', "Ctrl+Z", "takes back the last step, a key whatever it was (CA, CE and MC included) or what was typed, pasted or taken from the tape into the lines since, and restores both lines and the memory as they were before it; the last 1000 steps can be taken back"},
     {Command::Redo, Menu::Edit, "mEditRedo", "Redo", 'R', "Ctrl+Shift+Z; Ctrl+Y", "does the step taken back again: presses its key, or puts its text back"},
@@ -80,7 +80,7 @@ inline constexpr std::array<CommandRow, 12> kCommands{{
     {Command::Tape, Menu::View, "mViewTape", "Tape", 'T', "Ctrl+T", "opens the tape window, brings it forward when it is behind the calculator, and closes it when it is in front"},
     {Command::Help, Menu::Help, "mHelpHelp", "Help", 'H', "F1", "shows and hides this window"},
     {Command::About, Menu::Help, "mHelpAbout", "About", 'A', "", "shows the version"},
-}};
+});
 // clang-format on
 
 constexpr const CommandRow &CommandRowOf(Command command)

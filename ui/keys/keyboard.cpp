@@ -55,18 +55,26 @@ QList<QKeyCombination> KeyboardKeys(const char *keyText)
     return keys;
 }
 
-std::optional<Key> KeyForKeyboard(QKeyCombination keys)
+bool AreTheKeysOf(Key key, QKeyCombination keys)
 {
     const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
-        return std::nullopt;
-    for (const Binding &b : bindings()) {
+        return false;
+    return std::ranges::any_of(bindings(), [&](const Binding &b) {
+        if (b.key != key || b.keys.key() != keys.key())
+            return false;
         const Qt::KeyboardModifiers counted = shiftCounts(b.keys.key())
                                                   ? Qt::ControlModifier | Qt::ShiftModifier
                                                   : Qt::ControlModifier;
-        if (b.keys.key() == keys.key() && (modifiers & counted) == b.keys.keyboardModifiers())
-            return b.key;
-    }
+        return (modifiers & counted) == b.keys.keyboardModifiers();
+    });
+}
+
+std::optional<Key> KeyForKeyboard(QKeyCombination keys)
+{
+    for (const KeypadRow &row : kKeypad)
+        if (AreTheKeysOf(row.key, keys))
+            return row.key;
     return std::nullopt;
 }
 

@@ -21,6 +21,10 @@
 // ambrel(1) to it.
 std::optional<Key> KeyForKeyboard(QKeyCombination keys);
 
+// Whether keys are one of key's keyboard keys, Shift, the numeric keypad, Alt and Meta taken
+// as above; KeyForKeyboard() gives the first key in the table's order whose keys they are.
+bool AreTheKeysOf(Key key, QKeyCombination keys);
+
 // The keys a row of keys in Qt's text ("Shift+I; Shift+J") names.
 QList<QKeyCombination> KeyboardKeys(const char *keyText);
 
