@@ -18,6 +18,7 @@
 
 #include "bench/median_ratios.h"
 #include "engine/calculator.h"
+#include "engine/line_limit.h"
 #include "engine/memory_display.h"
 #include "ui/calculator/calculator.h"
 #include "ui/calculator/history_line.h"
@@ -44,8 +45,8 @@ void shortenedChain(benchmark::State &state, int numbers)
     }
 }
 
-// The history line on the screen, 459 pixels wide as in the window, as a + on a chain of
-// that many numbers leaves it: its new text, and a paint.
+// The history line on the screen, 459 pixels wide and as long as in the window, as a + on a
+// chain of that many numbers leaves it: its new text, and a paint.
 class HistoryLineOnAChain {
 public:
     explicit HistoryLineOnAChain(int numbers)
@@ -54,6 +55,7 @@ public:
     {
         window_.resize(500, 60);
         line_->setGeometry(16, 16, 459, 28);
+        line_->setMaxLength(static_cast<int>(kLineLimit + 1));  // as the window's lines
         window_.show();
     }
 
