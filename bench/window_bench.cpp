@@ -3,10 +3,10 @@
 
 // What the window does for a key beside what the engine does, on the offscreen platform:
 // 1 and + in the calculator and the history line on a chain of 40 numbers against one of 1,
-// timed in turns; the history line's shortened chain on chains of 1000 and 10,000 numbers
-// against a short one of 10 (a chain of 1 fits the line and shows as it is), and a² with the
-// tape window open on 10,000 lines against 10. Prints the ratios at the end; a long chain or
-// a full tape should cost a key nothing more.
+// and the history line on 4000 against 1, timed in turns; the history line's shortened chain on
+// chains of 1000 and 10,000 numbers against a short one of 10 (a chain of 1 fits the line and shows
+// as it is), and a² with the tape window open on 10,000 lines against 10, apart and in turns.
+// Prints the ratios at the end; a long chain or a full tape should cost a key nothing more.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +18,7 @@
 
 #include "bench/median_ratios.h"
 #include "engine/calculator.h"
+#include "engine/line_limit.h"
 #include "engine/memory_display.h"
 #include "ui/calculator/calculator.h"
 #include "ui/calculator/history_line.h"
@@ -44,8 +45,8 @@ void shortenedChain(benchmark::State &state, int numbers)
     }
 }
 
-// The history line on the screen, 459 pixels wide as in the window, as a + on a chain of
-// that many numbers leaves it: its new text, and a paint.
+// The history line on the screen, 459 pixels wide and as long as in the window, as a + on a
+// chain of that many numbers leaves it: its new text, and a paint.
 class HistoryLineOnAChain {
 public:
     explicit HistoryLineOnAChain(int numbers)
@@ -54,6 +55,7 @@ public:
     {
         window_.resize(500, 60);
         line_->setGeometry(16, 16, 459, 28);
+        line_->setMaxLength(static_cast<int>(kLineLimit + 1));  // as the window's lines
         window_.show();
     }
 
@@ -71,13 +73,16 @@ private:
     bool odd_ = false;
 };
 
-void BM_HistoryLineOnAChainOf40(benchmark::State &state)
+void historyLineInTurns(benchmark::State &state, int numbers)
 {
-    HistoryLineOnAChain longChain(40);
+    HistoryLineOnAChain longChain(numbers);
     HistoryLineOnAChain shortChain(1);
     MeasureInTurns(
         state, [&] { longChain.plus(); }, [&] { shortChain.plus(); });
 }
+
+void BM_HistoryLineOnAChainOf40(benchmark::State &state) { historyLineInTurns(state, 40); }
+void BM_HistoryLineOnAChainOf4000(benchmark::State &state) { historyLineInTurns(state, 4000); }
 
 // 1 and + clicked in a calculator window on a chain of that many numbers, painted; between
 // rounds the chain is set back to that length every ten keys, so that it stays between that
@@ -146,32 +151,81 @@ void BM_HistoryOfAChainOf10(benchmark::State &state) { shortenedChain(state, 10)
 void BM_HistoryOfAChainOf1000(benchmark::State &state) { shortenedChain(state, 1000); }
 void BM_HistoryOfAChainOf10000(benchmark::State &state) { shortenedChain(state, 10'000); }
 
-// a² on a calculator whose tape window is open, with that many lines on the tape: the key,
-// the window catching up and laying itself out and painting as the event loop would.
-void squareWithTheTapeOpen(benchmark::State &state, int lines)
-{
-    MemoryDisplay display;
-    Calculator calculator(display);
-    calculator.Init();
-    for (int i = 0; i < lines; ++i) {
-        display.TypeEntry("3.25+4.5i");
-        calculator.Press(Key::Square);
-    }
-    TapeWindow window(calculator.GetTape(), [&calculator] { calculator.ClearTape(); });
-    window.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        display.TypeEntry("3.25+4.5i");
-        calculator.Press(Key::Square);
-        window.refresh();
+// A calculator whose tape window is open, with that many lines on the tape.
+class CalculatorWithATape {
+public:
+    explicit CalculatorWithATape(int lines)
+        : calculator_(display_),
+          window_(calculator_.GetTape(), [this] { calculator_.ClearTape(); }), lines_(lines)
+    {
+        calculator_.Init();
+        fill();
+        window_.show();
         QApplication::processEvents();
     }
+
+    // a²: the key, the window catching up and laying itself out and painting as the event
+    // loop would.
+    void square()
+    {
+        display_.TypeEntry("3.25+4.5i");
+        calculator_.Press(Key::Square);
+        window_.refresh();
+        QApplication::processEvents();
+    }
+
+    // A short tape set back to its length once it has ten lines more; a full one stays full,
+    // its oldest lines dropped.
+    void setBack()
+    {
+        if (calculator_.GetTape().Size() < static_cast<std::size_t>(lines_) + 10)
+            return;
+        calculator_.ClearTape();
+        fill();
+        window_.refresh();
+        QApplication::processEvents();
+    }
+
+private:
+    void fill()
+    {
+        for (int i = 0; i < lines_; ++i) {
+            display_.TypeEntry("3.25+4.5i");
+            calculator_.Press(Key::Square);
+        }
+    }
+
+    MemoryDisplay display_;
+    Calculator calculator_;
+    TapeWindow window_;
+    int lines_;
+};
+
+void squareWithTheTapeOpen(benchmark::State &state, int lines)
+{
+    CalculatorWithATape calculator(lines);
+    for (auto _ : state)
+        calculator.square();
 }
 
 void BM_SquareWithATapeOf10(benchmark::State &state) { squareWithTheTapeOpen(state, 10); }
 void BM_SquareWithATapeOf10000(benchmark::State &state) { squareWithTheTapeOpen(state, 10'000); }
 
+// The tape window's part of a², a line added at the end of 10,000 against one of 10.
+void BM_TapeAppendAt10000(benchmark::State &state)
+{
+    CalculatorWithATape full(10'000);
+    CalculatorWithATape shortTape(10);
+    MeasureInTurns(
+        state, [&] { full.square(); }, [&] { shortTape.square(); },
+        [&] {
+            full.setBack();
+            shortTape.setBack();
+        });
+}
+
 AMBREL_BENCHMARK_IN_TURNS(BM_HistoryLineOnAChainOf40);
+AMBREL_BENCHMARK_IN_TURNS(BM_HistoryLineOnAChainOf4000);
 AMBREL_BENCHMARK_IN_TURNS(BM_WindowKeysOnAChainOf40);
 AMBREL_BENCHMARK(BM_HistoryOfAChainOf1);
 AMBREL_BENCHMARK(BM_HistoryOfAChainOf10);
@@ -179,6 +233,7 @@ AMBREL_BENCHMARK(BM_HistoryOfAChainOf1000);
 AMBREL_BENCHMARK(BM_HistoryOfAChainOf10000);
 AMBREL_BENCHMARK(BM_SquareWithATapeOf10);
 AMBREL_BENCHMARK(BM_SquareWithATapeOf10000);
+AMBREL_BENCHMARK_IN_TURNS(BM_TapeAppendAt10000);
 
 }  // namespace
 
@@ -195,12 +250,16 @@ int main(int argc, char **argv)
                       "BM_WindowKeysOnAChainOf40", 1.1);
     printRatioInTurns(reporter, "history line after + on 40 numbers / on 1",
                       "BM_HistoryLineOnAChainOf40", 1.1);
+    printRatioInTurns(reporter, "history line after + on 4000 numbers / on 1",
+                      "BM_HistoryLineOnAChainOf4000", 1.1);
     printRatio(reporter, "history of a chain of 1000 numbers / of 10", "BM_HistoryOfAChainOf1000",
                "BM_HistoryOfAChainOf10", 1.5);
     printRatio(reporter, "history of a chain of 10000 numbers / of 10", "BM_HistoryOfAChainOf10000",
                "BM_HistoryOfAChainOf10", 1.5);
     printRatio(reporter, "a2 with a 10000-line tape open / 10 lines", "BM_SquareWithATapeOf10000",
                "BM_SquareWithATapeOf10", 1.1);
+    printRatioInTurns(reporter, "a2 with the tape at 10000 lines / 10, in turns",
+                      "BM_TapeAppendAt10000", 1.2);
     benchmark::Shutdown();
     return 0;
 }

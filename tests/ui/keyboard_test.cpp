@@ -316,7 +316,7 @@ void KeyboardTest::tooltipNamesTheKeys_data()
 void KeyboardTest::tooltipNamesTheKeys()
 {
     QFETCH(QString, tooltip);
-    QCOMPARE(button(QTest::currentDataTag())->toolTip(), tooltip);
+    QCOMPARE(hoverTip(button(QTest::currentDataTag())), tooltip);
 }
 
 // A screen reader gets the tooltip in words, without brackets or signs its symbol settings
@@ -324,16 +324,16 @@ void KeyboardTest::tooltipNamesTheKeys()
 void KeyboardTest::everyTooltipIsAlsoTheDescription()
 {
     for (QPushButton *b : calculator_->findChildren<QPushButton *>()) {
-        QVERIFY2(b->toolTip().endsWith(QLatin1Char(')')), qPrintable(b->objectName()));
-        const QString tip = b->toolTip();
+        const QString tip = hoverTip(b);
+        QVERIFY2(tip.endsWith(QLatin1Char(')')), qPrintable(b->objectName()));
         const QString purpose = tip.left(tip.lastIndexOf(QStringLiteral(" (")));
-        QVERIFY2(b->accessibleDescription().startsWith(purpose + QStringLiteral(". Keys ")),
-                 qPrintable(b->accessibleDescription()));
+        const QString description = screenReaderDescription(b);
+        QVERIFY2(description.startsWith(purpose + QStringLiteral(". Keys ")),
+                 qPrintable(description));
         static const QRegularExpression signs(QStringLiteral("[()=:*/+#~@|]"));
-        QVERIFY2(!b->accessibleDescription().contains(signs),
-                 qPrintable(b->accessibleDescription()));
+        QVERIFY2(!description.contains(signs), qPrintable(description));
     }
-    QCOMPARE(button("btResult")->accessibleDescription(),
+    QCOMPARE(screenReaderDescription(button("btResult")),
              QStringLiteral("Result. Keys Return, Enter or equals"));
 }
 

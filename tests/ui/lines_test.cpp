@@ -601,7 +601,7 @@ void LinesTest::memoryMarkShowsTheMemory()
     QCOMPARE(memoryMark()->isVisible(), !memory.isEmpty());
     QCOMPARE(memoryMark()->toolTip(), memory);
     QCOMPARE(line("edCalc")->accessibleDescription(), spokenMemory);
-    QCOMPARE(button("btMR")->toolTip(), mrTooltip);
+    QCOMPARE(hoverTip(button("btMR")), mrTooltip);
 }
 
 void LinesTest::undoBringsTheMemoryMarkBack()

@@ -6,10 +6,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "app/error_box.h"
 #include "ui/tape/tape_window.h"
@@ -62,6 +64,21 @@ void WindowFixture::screenReaderPress(const char *buttonName)
     QAccessible::queryAccessibleInterface(button(buttonName))
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
+}
+
+QString WindowFixture::hoverTip(QWidget *widget)
+{
+    const QPoint inside(5, 5);
+    QHelpEvent hover(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
+    QApplication::sendEvent(widget, &hover);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown;
+}
+
+QString WindowFixture::screenReaderDescription(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
 void WindowFixture::screenReaderChoose(const char *itemName)

@@ -41,6 +41,10 @@ protected:
     // accessibility bus.
     void screenReaderPress(const char *buttonName);
     void screenReaderChoose(const char *itemName);
+    // A widget's tooltip as the mouse resting on it shows it, and its description as a screen
+    // reader asks for it through the accessibility bus.
+    static QString hoverTip(QWidget *widget);
+    static QString screenReaderDescription(QWidget *widget);
     // Clicks the buttons named, separated by blanks: "bt3 btPlus bt4".
     void click(const QString &names);
     // Replaces a line's text by typing, as a user does; any character, "∠" too.

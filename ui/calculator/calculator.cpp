@@ -64,10 +64,10 @@ TfCalculator::TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView)
     setTabOrder(edResult_, edCalc_);
     keypad_->first()->setFocus(Qt::TabFocusReason);  // =, first in the tab order
     menuBar()->setFixedHeight(kMenuBarHeight);
+    ReachTheMenuBarByKeyboard(this, menuBar());
     CreateMenus(
         menuBar(), this, [this](Command command) { runCommand(command); },
         [this](Key key) { runKey(key); });
-    ReachTheMenuBarByKeyboard(this, menuBar());
     announcer_ = new Announcer(this);
     tapeLink_ = std::make_unique<TapeLink>(
         *this, calculator_, *announcer_, std::move(makeTapeView),

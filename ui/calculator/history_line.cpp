@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QLabel>
 
+#include <algorithm>
+#include <string_view>
+
 #include "ui/shared/announcer.h"
 #include "ui/words/entry_speech.h"
 #include "ui/words/number_description.h"
@@ -108,9 +111,18 @@ void HistoryLine::dropEvent(QDropEvent *event)
     layOutWhileRead();
 }
 
+// ShortenedChain reads a chain from its end and stops at the first word that does not fit;
+// each word takes at least one character, or its blank, so it never reads more than the last
+// characters + 2 words: only they are written out for it, however long the chain.
 QString HistoryLine::shortened(qsizetype characters) const
 {
-    return ShortenedChain(text().toStdString(), characters);
+    const QString &chain = text();
+    qsizetype from = chain.size();
+    for (qsizetype blanks = 0; from >= 0 && blanks < characters + 2; ++blanks)
+        from = from > 0 ? chain.lastIndexOf(QLatin1Char(' '), from - 1) : -1;
+    const QByteArray end = QStringView(chain).mid(std::max(from, qsizetype{0})).toUtf8();
+    return ShortenedChain(std::string_view(end.constData(), static_cast<std::size_t>(end.size())),
+                          characters);
 }
 
 // An assistive technology reads the text by its place and hears the tooltip as the line's

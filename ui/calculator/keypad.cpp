@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "ui/calculator/keypad_button.h"
-#include "ui/keys/keyboard.h"
 #include "ui/keys/keypad_table.h"
-#include "ui/words/entry_speech.h"
 
 Keypad::Keypad(QWidget *client, const std::function<void(Key)> &press)
 {
@@ -39,7 +37,6 @@ Keypad::Keypad(QWidget *client, const std::function<void(Key)> &press)
         QObject::connect(button, &KeypadButton::clicked, client,
                          [press, key = row->key] { press(key); });
         buttons_[static_cast<std::size_t>(row->key)] = button;
-        describe(row->key);
     }
     std::ranges::sort(rows, {}, [](const KeypadRow *row) { return row->button->tabOrder; });
     for (std::size_t i = 1; i < rows.size(); ++i)
@@ -52,16 +49,6 @@ KeypadButton *Keypad::button(Key key) const { return buttons_[static_cast<std::s
 
 void Keypad::describe(Key key, const QString &more, const QString &spokenMore)
 {
-    KeypadButton *described = button(key);
-    if (!described)
-        return;
-    const QString purpose = QString::fromUtf8(KeypadRowOf(key).purpose);
-    QString tip = QStringLiteral("%1 (%2)").arg(purpose, KeyboardKeysOf(key));
-    if (!more.isEmpty())
-        tip += QLatin1Char('\n') + more;
-    described->setToolTip(tip);
-    QString spoken = SpokenButtonDescription(purpose, KeyboardKeysOf(key));
-    if (!spokenMore.isEmpty())
-        spoken += QStringLiteral(". ") + spokenMore;
-    described->setAccessibleDescription(spoken);
+    if (KeypadButton *described = button(key))
+        described->describe(more, spokenMore);
 }

@@ -15,7 +15,8 @@ class QWidget;
 
 // The buttons of the keypad, made from the keypad table (keypad_table.h) on the client area:
 // each named, placed, captioned and described as its row says, in the tab order of the rows,
-// its click calling press with its key. A key without a button has none here.
+// its click calling press with its key; its tooltip and description are made when asked. A key
+// without a button has none here.
 class Keypad {
 public:
     Keypad(QWidget *client, const std::function<void(Key)> &press);
@@ -25,9 +26,7 @@ public:
     KeypadButton *first() const { return first_; }
     KeypadButton *last() const { return last_; }
 
-    // A button's tooltip: what the key does and its keyboard keys, "Square (Q)", then more on a
-    // line of its own where more is given; and its description for a screen reader, the same
-    // in words (entry_speech.h), "Square. Keys Q", then spokenMore.
+    // A button's tooltip and description, with more and spokenMore (keypad_button.h).
     void describe(Key key, const QString &more = {}, const QString &spokenMore = {});
 
 private:

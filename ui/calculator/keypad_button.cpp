@@ -9,9 +9,11 @@
 
 #include "ui/calculator/keypad_arrows.h"
 #include "ui/keys/keyboard.h"
+#include "ui/keys/keypad_table.h"
 #include "ui/shared/modal_guard.h"
 #include "ui/shared/painting_held_back.h"
 #include "ui/shared/windows.h"
+#include "ui/words/entry_speech.h"
 
 namespace {
 
@@ -24,6 +26,13 @@ public:
     explicit AccessibleKeypadButton(KeypadButton *button)
         : QAccessibleWidget(button, QAccessible::Button)
     {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return button()->description();
+        return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
@@ -70,6 +79,45 @@ QAccessibleInterface *accessibleKeypadButton(QObject *object)
 KeypadButton::KeypadButton(Key key, QWidget *parent) : QPushButton(parent), key_(key)
 {
     UseAccessibleInterface(staticMetaObject, accessibleKeypadButton);
+}
+
+void KeypadButton::describe(const QString &more, const QString &spokenMore)
+{
+    more_ = more;
+    spokenMore_ = spokenMore;
+    setToolTip(madeToolTip());
+    setAccessibleDescription(madeDescription());
+}
+
+QString KeypadButton::description() const
+{
+    const QString given = accessibleDescription();
+    return given.isEmpty() ? madeDescription() : given;
+}
+
+QString KeypadButton::madeToolTip() const
+{
+    QString tip = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(KeypadRowOf(key_).purpose),
+                                                KeyboardKeysOf(key_));
+    if (!more_.isEmpty())
+        tip += QLatin1Char('\n') + more_;
+    return tip;
+}
+
+QString KeypadButton::madeDescription() const
+{
+    QString spoken =
+        SpokenButtonDescription(QString::fromUtf8(KeypadRowOf(key_).purpose), KeyboardKeysOf(key_));
+    if (!spokenMore_.isEmpty())
+        spoken += QStringLiteral(". ") + spokenMore_;
+    return spoken;
+}
+
+bool KeypadButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty())
+        setToolTip(madeToolTip());
+    return QPushButton::event(event);
 }
 
 // A button shown pressed would take Escape for itself, to cancel the press: Escape is CA. The

@@ -52,16 +52,27 @@ const ReadableLine::Advances &ReadableLine::advances() const
     return advances_;
 }
 
-// The narrowest advance of any character of the text: the number characters' from the
-// cache, any other character measured. A text of many characters then needs no layout to
-// know that it is too wide.
-int ReadableLine::narrowestAdvance() const
+// The narrowest advance of the characters at the text's end, as many as could show at it:
+// the number characters' from the cache, any other character measured. The end read grows
+// only while a character narrower than those before it lets more of them show, so a long
+// chain is never read whole, and a text of many characters needs no layout to know that it
+// is too wide.
+int ReadableLine::narrowestAdvance(int width) const
 {
+    const QString &whole = text();
     qreal narrowest = advances().narrowest;
     const QFontMetricsF metrics(font());
-    for (const QChar c : text())
-        if (numberCharacter(c) < 0)
-            narrowest = std::min(narrowest, metrics.horizontalAdvance(c));
+    qsizetype read = 0;
+    for (;;) {
+        const qsizetype shown =
+            std::min(whole.size(), static_cast<qsizetype>(width / std::max(narrowest, 1.0)) + 2);
+        if (shown <= read)
+            break;
+        for (qsizetype i = whole.size() - shown; i < whole.size() - read; ++i)
+            if (numberCharacter(whole[i]) < 0)
+                narrowest = std::min(narrowest, metrics.horizontalAdvance(whole[i]));
+        read = shown;
+    }
     return std::max(static_cast<int>(narrowest), 1);
 }
 
@@ -95,6 +106,10 @@ const ReadableLine::Fitted &ReadableLine::fitted() const
     const int width = textArea().width() - kCursorRoom;
     if (fitted_.text == text() && fitted_.width == width)
         return fitted_;
+    if (text().isEmpty()) {
+        fitted_ = {text(), width, text(), 0};
+        return fitted_;
+    }
     // A text whose advances leave room for one more character fits, however the font kerns
     // it: a short number needs no layout.
     const Advances &known = advances();
@@ -103,9 +118,9 @@ const ReadableLine::Fitted &ReadableLine::fitted() const
         return fitted_;
     }
     const QFontMetrics metrics = fontMetrics();
-    // A text with more characters than fit at the narrowest is too wide without measuring it:
-    // a key on a long chain lays out only the part shown.
-    const int narrowest = narrowestAdvance();
+    // A text whose end has more characters than fit at their narrowest is too wide without
+    // measuring it: a key on a long chain lays out only the part shown.
+    const int narrowest = narrowestAdvance(width);
     const bool surelyTooWide = text().size() > width / narrowest + 1;
     if (!surelyTooWide) {
         const int whole = metrics.horizontalAdvance(text());
@@ -114,8 +129,8 @@ const ReadableLine::Fitted &ReadableLine::fitted() const
             return fitted_;
         }
     }
-    // A shortened form is made of the text's characters, the ellipsis and those of exponent
-    // form; more of them than of the narrowest fit in the width never fit.
+    // A shortened form is made of the characters at the text's end, the ellipsis and those
+    // of exponent form; more of them than of the narrowest fit in the width never fit.
     qsizetype fits = 1;
     qsizetype tooMany = std::min(text().size(), qsizetype{width / narrowest + 2});
     while (tooMany - fits > 1) {

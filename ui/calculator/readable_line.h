@@ -30,7 +30,7 @@ protected:
 
 private:
     QRect textArea() const;
-    int narrowestAdvance() const;
+    int narrowestAdvance(int width) const;
     qreal advancesOf(const QString &text) const;
 
     struct Fitted {

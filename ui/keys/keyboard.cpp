@@ -19,11 +19,24 @@ struct Binding {
     Key key;
 };
 
+// Each key's keyboard keys, by Key, read from the table once, when first needed.
+const std::array<QList<QKeyCombination>, kKeyCount> &keyboardKeysOfTheKeys()
+{
+    static const std::array<QList<QKeyCombination>, kKeyCount> read = [] {
+        std::array<QList<QKeyCombination>, kKeyCount> keys;
+        for (std::size_t i = 0; i < kKeyCount; ++i)
+            keys[i] = KeyboardKeys(kKeypad[i].keyboard);
+        return keys;
+    }();
+    return read;
+}
+
 QList<Binding> makeBindings()
 {
     QList<Binding> bindings;
     for (const KeypadRow &row : kKeypad)
-        for (const QKeyCombination keys : KeyboardKeys(row.keyboard))
+        for (const QKeyCombination keys :
+             keyboardKeysOfTheKeys()[static_cast<std::size_t>(row.key)])
             bindings.append({keys, row.key});
     return bindings;
 }
@@ -89,7 +102,10 @@ QString KeysInWords(const QList<QKeyCombination> &keys)
     return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
-QString KeyboardKeysOf(Key key) { return KeysInWords(KeyboardKeys(KeypadRowOf(key).keyboard)); }
+QString KeyboardKeysOf(Key key)
+{
+    return KeysInWords(keyboardKeysOfTheKeys()[static_cast<std::size_t>(key)]);
+}
 
 // The digits share a row only while each one's keyboard key is the digit itself.
 QList<KeyboardListRow> KeyboardList()

@@ -4,6 +4,7 @@
 #include "ui/keys/menu_keys.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -50,7 +51,8 @@ private:
 };
 
 // Follows the keyboard to and from the menus: Alt and F10 show the letters, a click on the
-// bar or the bar left hides them.
+// bar or the bar left hides them. A menu added to the bar or to one of its menus takes the
+// style as it comes.
 class AccessLetterWatch final : public QObject {
 public:
     AccessLetterWatch(QMenuBar *bar, AccessLetterStyle *style)
@@ -90,12 +92,23 @@ protected:
             if (watched == bar_)
                 style_->show(false);
             break;
+        case QEvent::ActionAdded:
+            if (watched == bar_ || isAMenuOfTheBar(watched))
+                if (auto *menu = static_cast<QActionEvent *>(event)->action()->menu<QMenu *>())
+                    menu->setStyle(style_);
+            break;
         default: break;
         }
         return false;
     }
 
 private:
+    bool isAMenuOfTheBar(QObject *watched) const
+    {
+        const auto *menu = qobject_cast<QMenu *>(watched);
+        return menu && menu->style() == style_;
+    }
+
     bool atTheMenus() const
     {
         if (QApplication::queryKeyboardModifiers() & Qt::AltModifier)
