@@ -5,10 +5,11 @@
 # what a Windows user downloads, in OUT: ambrel-VERSION-windows-x86_64.zip (a folder with
 # both programs, stripped, the licence, README.txt and ambrel-keys' manual as text, with
 # CRLF line ends) and ambrel-VERSION-setup.exe, the NSIS installer of the same files. Both
-# are dated SOURCE_DATE_EPOCH (default: the release date), so two builds give the same bytes.
+# are dated SOURCE_DATE_EPOCH (default: the release date, 12:00 UTC), so two builds give the
+# same bytes.
 set -euo pipefail
 out=$1 version=$2 release_date=$3 source_dir=$4 ambrel_exe=$5 keys_exe=$6 keys_man_page=$7
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -u -d "$release_date" +%s)}
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -u -d "$release_date 12:00" +%s)}
 epoch=$SOURCE_DATE_EPOCH
 name=ambrel-$version
 stage=$out/windows-package
