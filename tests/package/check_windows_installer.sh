@@ -56,6 +56,10 @@ for text in README.txt LICENSE.txt ambrel-keys.txt; do
         fail "$text: $crlf of $lines lines end in CRLF"
     fi
 done
+# The README is read in Notepad or a console of 80 columns: no line wider than 78 characters.
+wide=$(tr -d '\r' <"$work/zip/ambrel-$version/README.txt" |
+    LC_ALL=C.UTF-8 awk 'length($0) > 78 { print NR ": " $0 }')
+[ -z "$wide" ] || fail "README.txt has lines wider than 78 characters: $wide"
 
 # The same bytes again, from a directory of another name.
 bash "$source_dir/packaging/windows/make_packages.sh" "$work/again" "$version" "$release_date" \
