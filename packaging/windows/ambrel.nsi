@@ -1,7 +1,8 @@
 ; SPDX-FileCopyrightText: 2026 The Ambrel developers
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer of Ambrel, for Debian's makensis:
-;   makensis -DVERSION=1.1 -DFILES=<folder of the ZIP's files> -DOUTFILE=<setup.exe> ambrel.nsi
+;   makensis -DVERSION=<version> -DFILES=<folder of the ZIP's files> -DOUTFILE=<setup.exe>
+;            -DICON=<ambrel.ico> ambrel.nsi
 ; It installs for all users into Program Files\Ambrel, with a Start-menu entry, an
 ; uninstaller and its entry in Windows' list of programs, with its size; /S installs and
 ; uninstalls silently. Neither replaces nor removes a program that is running: each asks to
