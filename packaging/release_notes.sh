@@ -15,7 +15,8 @@ fail() {
     echo "release_notes.sh: $*" >&2
     exit 1
 }
-mapfile -t versions < <(cd "$releases" && for f in *.txt; do echo "${f%.txt}"; done | sort -V -r)
+# (A here-string, not a process substitution: a build root without /proc has no /dev/fd.)
+mapfile -t versions <<<"$(cd "$releases" && for f in *.txt; do echo "${f%.txt}"; done | sort -V -r)"
 [ "${versions[0]:-}" = "$version" ] ||
     fail "no notes for $version: packaging/releases/$version.txt (newest: ${versions[0]:-none})"
 
