@@ -56,6 +56,14 @@ if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; 
     as_root localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
 fi
 
+# As Debian's tools do, the release's date (the newest changelog entry's, 12:00 UTC) stands for
+# the time in whatever the build writes: the package's files and the Windows downloads. Every
+# mode sets it, so that a build directory gives the same bytes whichever modes ran in it
+# before. (Qt for Windows takes the date of its own source.)
+release_date=$(sed -n 's/^set(AMBREL_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -u -d "$release_date 12:00" +%s)}
+export SOURCE_DATE_EPOCH
+
 default_build_dir=build
 [ "$mode" = windows ] && default_build_dir=build-windows
 build_dir=${BUILD_DIR:-$default_build_dir}
@@ -82,10 +90,6 @@ package)
         -DAMBREL_DEBIAN_FILES=ON \
         -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
         -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-    # As Debian's tools do: the latest changelog entry dates the build and the package's files.
-    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$build_dir/package-files/changelog.Debian" \
-        -S Timestamp)
-    export SOURCE_DATE_EPOCH
     cmake --build "$build_dir"
     # The digits must come out exact with these flags too.
     ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --label-exclude e2e

@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "version.h"
+#ifdef _WIN32
+#include "app/windows_console.h"
+#endif
 
 namespace {
 
@@ -95,8 +98,13 @@ QStringList withoutQtOptions(const QStringList &arguments, QString &error)
     return rest;
 }
 
+// The one way the command line writes: on Windows, into the console the program was started
+// from, which only an answer reaches, never a window that starts.
 void print(std::FILE *stream, const QString &text)
 {
+#ifdef _WIN32
+    ReachTheStartingConsole();
+#endif
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }

@@ -7,5 +7,6 @@
 // the window when it is started from Explorer. Started from a console (cmd, PowerShell), its
 // standard output and error are joined to that console here, so that --help, --version and
 // the command line's errors are seen there; a stream that is already redirected to a file or
-// a pipe stays as it is.
+// a pipe stays as it is. Only the command line's answer calls it, which ends the program: a
+// window that starts, whatever its arguments (Qt's options too), is not tied to the console.
 void ReachTheStartingConsole();

@@ -7,10 +7,19 @@
 # other.
 set(package_files ${PROJECT_BINARY_DIR}/package-files)
 set(compressed_files)
+# write_if_changed(FILE TEXT): FILE holds TEXT, its time kept where it held it already.
+function(write_if_changed file text)
+  file(WRITE ${file}.new "${text}")
+  file(COPY_FILE ${file}.new ${file} ONLY_IF_DIFFERENT)
+  file(REMOVE ${file}.new)
+endfunction()
 if(AMBREL_DEBIAN_FILES)
-  configure_file(packaging/changelog.Debian.in ${package_files}/changelog.Debian @ONLY)
+  ambrel_release_notes(debian debian_changelog)
+  write_if_changed(${package_files}/changelog.Debian "${debian_changelog}")
   list(APPEND compressed_files changelog.Debian)
 endif()
+ambrel_release_notes(rpm rpm_changelog)
+write_if_changed(${package_files}/rpm-changelog "${rpm_changelog}")
 
 # gzip -n: no name or time stamp, so the same sources give the same files.
 set(compressed)
@@ -36,15 +45,21 @@ endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ambrel)
 set(CPACK_PACKAGE_VENDOR "The Ambrel developers")
-set(CPACK_PACKAGE_CONTACT "The Ambrel developers <ambrel@users.noreply.invalid>")
+set(CPACK_PACKAGE_CONTACT "${AMBREL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for complex numbers")
 # The extended description, after the summary: lines of at most 80 characters.
-set(description_program "Ambrel is a small desktop calculator for complex numbers. A number is built
-key by key (real part, +i or -i, imaginary part) or typed into the entry line;
-the four operations chain strictly left to right, and square, cube, inverse
-and conjugate work on the number shown. One memory register, undo and redo of
-every key, and full keyboard operation. Results are shown in fixed point with
-at most seven decimals, every digit exact.")
+set(description_program "Ambrel is a small desktop calculator for complex numbers, made for screen
+readers: each result, the lines, the buttons and the tape are said in words a
+speech engine reads right (“15 divided by 4 equals 3 point 7 5”), checked
+with Orca, and everything works from the keyboard.
+A number is built key by key (real part, +i or -i, imaginary part) or typed
+or pasted into the entry line, also in polar form (5∠36.87°), with j (2+3j) or
+as Python, MATLAB and spreadsheets print numbers. The four operations chain
+strictly left to right; a², a³, 1/a, the conjugate, √a, |a| and arg a work on
+the number shown. Copy as writes the entry with j or in polar degrees, and the
+tape lists every finished calculation of the session. One memory register,
+undo and redo of every step. Results are shown in fixed point with at most
+seven decimals, every digit exact.")
 set(description_keys "The package also holds ambrel-keys, which runs the calculator from a script.")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description_program}\n.\n${description_keys}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -60,6 +75,7 @@ set(CPACK_RPM_PACKAGE_GROUP Applications/Productivity)
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${description_program}\n\n${description_keys}")
 set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_CHANGELOG_FILE ${package_files}/rpm-changelog)
 # The package owns its files and its licence's directory, not the directories it shares
 # with the system and the desktop.
 set(icon_directories)

@@ -57,10 +57,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 "
 # Qt's programs record no path of this machine: Qt is configured for a prefix of no machine,
 # installed to a staging directory and moved into the cache (its install is relocatable),
-# and its sources' paths are mapped in what __FILE__ gives.
+# and its sources' paths are mapped in what __FILE__ gives. Nor do they record when Qt was
+# built: SOURCE_DATE_EPOCH, the date of the Debian source's changelog entry as Debian's own
+# build takes it, stands for the time in the resources rcc writes (the files' times) and in
+# any __DATE__ or CMake time stamp, so that two builds give the same bytes.
 neutral=/ambrel-qt
 key=$(printf '%s\n' "$host_version" "$mingw_version" "${configure_options[@]}" "$toolchain" \
-    "prefix $neutral, paths mapped" | sha256sum | cut -c1-12)
+    "prefix $neutral, paths mapped" "SOURCE_DATE_EPOCH of the changelog" | sha256sum |
+    cut -c1-12)
 prefix=$cache/qt-$qt_version-mingw-$mingw_version-$key
 if [ -e "$prefix/.complete" ]; then
     echo "$prefix"
@@ -92,6 +96,8 @@ apt_options=(
     # of the uploader's signature (a warning here) would need the debian-keyring package.
     # Debian's own patches are for its Linux build; the security ones are for every build.
     dpkg-source --skip-patches -x "$work"/qt6-base_*.dsc "$work/src"
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$work/src/debian/changelog" -S Timestamp)
+    export SOURCE_DATE_EPOCH
     grep -E '^cve-' "$work/src/debian/patches/series" | while read -r patch; do
         patch -d "$work/src" -p1 --forward --quiet <"$work/src/debian/patches/$patch"
         echo "$patch" >>"$work/applied-patches"

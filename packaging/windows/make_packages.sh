@@ -5,10 +5,11 @@
 # what a Windows user downloads, in OUT: ambrel-VERSION-windows-x86_64.zip (a folder with
 # both programs, stripped, the licence, README.txt and ambrel-keys' manual as text, with
 # CRLF line ends) and ambrel-VERSION-setup.exe, the NSIS installer of the same files. Both
-# are dated SOURCE_DATE_EPOCH (default: the release date), so two builds give the same bytes.
+# are dated SOURCE_DATE_EPOCH (default: the release date, 12:00 UTC), so two builds give the
+# same bytes.
 set -euo pipefail
 out=$1 version=$2 release_date=$3 source_dir=$4 ambrel_exe=$5 keys_exe=$6 keys_man_page=$7
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -u -d "$release_date" +%s)}
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date -u -d "$release_date 12:00" +%s)}
 epoch=$SOURCE_DATE_EPOCH
 name=ambrel-$version
 stage=$out/windows-package
@@ -21,27 +22,50 @@ crlf() { sed 's/$/\r/'; }
 x86_64-w64-mingw32-strip -o "$files/ambrel.exe" "$ambrel_exe"
 x86_64-w64-mingw32-strip -o "$files/ambrel-keys.exe" "$keys_exe"
 crlf <"$source_dir/LICENSE" >"$files/LICENSE.txt"
-# README.md's section on the keyboard as plain text: the code marks dropped, each table in
-# aligned columns (a cell's width counted in characters, not in UTF-8 bytes).
+# README.md's section on the keyboard as plain text of at most 78 columns (a width counted in
+# characters, not in UTF-8 bytes): the code marks dropped, the paragraphs filled again, each
+# table in aligned columns; a table too wide for that has each row's last cell wrapped on
+# the lines below the others.
 keyboard=$(LC_ALL=C awk '
-    function width(text,    copy) { copy = text; return length(text) - gsub(/[\200-\277]/, "", copy) }
-    function flush(    r, c, line) {
+    function chars(text,    copy) { copy = text; return length(text) - gsub(/[\200-\277]/, "", copy) }
+    function wrap(text, indent,    words, n, i, line, out) {
+        n = split(text, words, " ")
+        for (i = 1; i <= n; i++) {
+            if (line != "" && chars(indent line " " words[i]) > 78) {
+                out = out indent line "\n"
+                line = words[i]
+            } else line = (line == "" ? words[i] : line " " words[i])
+        }
+        return out indent line
+    }
+    function aligned(r, last,    c, line) {
+        line = "    "
+        for (c = 1; c <= last; c++) {
+            line = line cell[r, c]
+            if (c < last) line = line sprintf("%*s", widest[c] + 2 - chars(cell[r, c]), "")
+        }
+        sub(/ +$/, "", line)
+        return line
+    }
+    function flush(    r, c, total) {
+        total = 2
+        for (c = 1; c <= columns[1]; c++) total += widest[c] + 2
         for (r = 1; r <= rows; r++) {
-            line = "    "
-            for (c = 1; c <= columns[r]; c++) {
-                line = line cell[r, c]
-                if (c < columns[r]) line = line sprintf("%*s", widest[c] + 2 - width(cell[r, c]), "")
+            if (total <= 78) print aligned(r, columns[r])
+            else {
+                print aligned(r, columns[r] - 1)
+                print wrap(cell[r, columns[r]], "        ")
             }
-            sub(/ +$/, "", line)
-            print line
         }
         rows = 0
         split("", widest)
     }
+    function end_paragraph() { if (paragraph != "") print wrap(paragraph, ""); paragraph = "" }
     /^## / { if (inside) exit; inside = ($0 == "## Keyboard"); next }
     !inside { next }
     /^\| ---/ { next }
     /^\|/ {
+        end_paragraph()
         line = $0
         gsub(/\\\|/, "\001", line)
         gsub(/`/, "", line)
@@ -53,12 +77,17 @@ keyboard=$(LC_ALL=C awk '
             gsub(/^ +| +$/, "", text)
             gsub(/\001/, "|", text)
             cell[rows, c] = text
-            if (width(text) > widest[c]) widest[c] = width(text)
+            if (chars(text) > widest[c]) widest[c] = chars(text)
         }
         next
     }
-    { if (rows) flush(); gsub(/`/, ""); print }
-    END { if (rows) flush() }
+    {
+        if (rows) flush()
+        gsub(/`/, "")
+        if ($0 == "") { end_paragraph(); print; next }
+        paragraph = (paragraph == "" ? $0 : paragraph " " $0)
+    }
+    END { if (rows) flush(); end_paragraph() }
 ' "$source_dir/README.md")
 if [ -z "$keyboard" ]; then
     echo "make_packages.sh: no section on the keyboard in README.md" >&2

@@ -147,6 +147,19 @@ if [ "$(printf '2\n+\n3\n=\n' | "$root/usr/bin/ambrel-keys" | tail -n 1)" != $'5
     failures=$((failures + 1))
 fi
 version=$(dpkg-deb -f "$deb" Version)
+# What changed, where a user reads it: the changelog's newest entry and the metainfo's newest
+# release are this version's, and the release says what changed.
+newest_entry=$(zcat "$root/usr/share/doc/ambrel/changelog.Debian.gz" | head -n 1)
+[[ "$newest_entry" == "ambrel ($version) "* ]] || {
+    echo "the changelog's newest entry is not $version: $newest_entry"
+    failures=$((failures + 1))
+}
+newest_release=$(sed -n '/<release /,/<\/release>/p' "$root/$metainfo" | sed '/<\/release>/q')
+if [[ "$newest_release" != *"<release version=\"${version%-*}\""* ]] ||
+    [[ "$newest_release" != *"<li>"* ]]; then
+    echo "the metainfo's newest release is not ${version%-*} with a description: $newest_release"
+    failures=$((failures + 1))
+fi
 if [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/ambrel" --version)" != "ambrel ${version%-*}" ]; then
     echo "the unpacked ambrel does not answer --version without a display"
     failures=$((failures + 1))

@@ -18,6 +18,7 @@
 
 #include "ui/shared/window_placement.h"
 #include "ui/tape/tape_window.h"
+#include "version.h"
 #include "window_fixture.h"
 
 class MenuTest : public WindowFixture {
@@ -246,8 +247,10 @@ void MenuTest::aboutBox()
 {
     boxes_->expect([](QMessageBox *box) {
         QCOMPARE(box->windowTitle(), QStringLiteral("About \"Ambrel\""));
-        QVERIFY(box->text().startsWith(
-            QStringLiteral("Basic arithmetic operations with complex numbers.\nVersion 1.1, ")));
+        QCOMPARE(box->text(),
+                 QStringLiteral("Basic arithmetic operations with complex numbers.\nVersion ") +
+                     QLatin1String(kAmbrelVersion) + QStringLiteral(", the Ambrel developers, ") +
+                     QLatin1String(kAmbrelReleaseMonth));
         QCOMPARE(box->icon(), QMessageBox::Information);
         QCOMPARE(box->standardButtons(), QMessageBox::Ok);
         box->accept();

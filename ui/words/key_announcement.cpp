@@ -61,8 +61,8 @@ QString memoryWords(Complex memory)
 QString KeyAnnouncement(std::optional<Key> key, const CalculatorView &before,
                         const CalculatorView &after)
 {
-    const std::optional<Announced> announced =
-        key ? std::optional(announcedFor(KindOf(*key))) : std::nullopt;
+    // Undo and redo are said as a key that changes the entry is.
+    const Announced announced = key ? announcedFor(KindOf(*key)) : Announced::Entry;
     if (before == after || announced == Announced::Nothing)
         return {};
     if (announced == Announced::Memory)
