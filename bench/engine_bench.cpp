@@ -405,7 +405,7 @@ int main(int argc, char **argv)
     std::printf("\nRatios, each the median of its rounds timed in turns:\n");
     printRatioInTurns(reporter, "ComplexToText / to_chars on both parts", "BM_ComplexToText", 1.6);
     printRatioInTurns(reporter, "TextToComplex / from_chars on both parts", "BM_TextToComplex",
-                      1.6);
+                      1.4);
     printRatioInTurns(reporter, "digit key / its conversions", "BM_KeyDigit", 1.5);
     printRatioInTurns(reporter, "+ key / its conversions", "BM_KeyPlus", 1.5);
     printRatioInTurns(reporter, "a2 key on a complex value / its conversions", "BM_KeySquare", 1.5);

@@ -152,8 +152,13 @@ constexpr int kLongestExactSignificand = 19;  // every 19-digit integer fits in 
             ++i;
     const std::size_t firstSignificant = i;
     std::uint64_t significand = number.significand;  // wraps past 19 digits, unused then
-    for (; i < s.size() && isDigit(s[i]); ++i)
-        significand = significand * 10 + static_cast<unsigned>(s[i] - '0');
+    for (; i < s.size(); ++i) {
+        // One unsigned test tells a digit: any other character is above 9.
+        const unsigned digit = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        significand = significand * 10 + digit;
+    }
     number.significand = significand;
     number.significantDigits += static_cast<int>(i - firstSignificant);
     return s.substr(start, i - start);
@@ -267,7 +272,9 @@ struct ComplexText {
     bool signedRe = false;  // the sign belongs to the real part
 };
 
-ComplexText splitComplex(std::string_view s)
+// Inlined in its callers: returning the parts through memory costs a tenth of reading a short
+// text.
+[[gnu::always_inline]] inline ComplexText splitComplex(std::string_view s)
 {
     if (s == "i")
         return {{}, {}, 1.0, 1.0, false};

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,6 +42,8 @@ private slots:
 
     void showsTheLinesNewestInView();
     void followsTheTapeAsLinesComeAndGo();
+    void showsWhatAFullRepaintShows_data();
+    void showsWhatAFullRepaintShows();
     void copiesTheSelectionOneLinePerLine();
     void longLinesShowTheirResultButCopyInFull();
     void choosingALineSendsItsResult_data();
@@ -64,6 +67,7 @@ private:
     QListView *list() const { return tape_->findChild<QListView *>(QStringLiteral("lvTape")); }
     QString row(int r) const { return list()->model()->index(r, 0).data().toString(); }
     void showTape();
+    QImage shown() const;
 
     std::unique_ptr<MemoryDisplay> display_;
     std::unique_ptr<Calculator> calculator_;
@@ -141,6 +145,43 @@ void TapeWindowTest::followsTheTapeAsLinesComeAndGo()
     showTape();
     QCOMPARE(list()->model()->rowCount(), 1);
     QCOMPARE(row(0), QStringLiteral("sqr(9) = 81"));
+}
+
+QImage TapeWindowTest::shown() const
+{
+    QApplication::processEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(tape_->winId()).toImage();
+}
+
+void TapeWindowTest::showsWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("scrolledUp");
+    QTest::newRow("a few lines") << 3 << false;
+    QTest::newRow("more than fit") << 60 << false;
+    QTest::newRow("a full tape, its oldest lines dropped") << 10000 << false;
+    QTest::newRow("a full tape scrolled up") << 10000 << true;
+}
+
+// The list moves the rows it has painted when lines come and go, and paints only the new ones.
+void TapeWindowTest::showsWhatAFullRepaintShows()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, scrolledUp);
+    for (int i = 0; i < lines; ++i) {
+        display_->TypeEntry(std::to_string(i));
+        calculator_->Press(Key::Square);
+    }
+    showTape();
+    if (scrolledUp)
+        list()->verticalScrollBar()->setValue(list()->verticalScrollBar()->maximum() / 2);
+    for (int i = 0; i < 5; ++i) {
+        display_->TypeEntry(std::to_string(100 + i));
+        press("a2");
+        const QImage painted = shown();
+        list()->viewport()->repaint();
+        QCOMPARE(painted, shown());
+    }
 }
 
 void TapeWindowTest::copiesTheSelectionOneLinePerLine()

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -28,6 +27,7 @@
 #include "ui/shared/modal_guard.h"
 #include "ui/shared/window_placement.h"
 #include "ui/shared/windows.h"
+#include "ui/tape/tape_list.h"
 #include "ui/tape/tape_model.h"
 
 namespace {
@@ -60,14 +60,15 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     SetTitleBarButtons(this, TitleBarButtons::MinimiseAndClose);
 
     model_ = new TapeModel(tape, this);
-    list_ = new QListView(this);
+    list_ = new TapeList(this);
     list_->setObjectName(QStringLiteral("lvTape"));
     list_->setAccessibleName(QStringLiteral("Tape"));
-    model_->setRowHeight(list_->fontMetrics().height() + 4);
+    const int rowHeight = list_->fontMetrics().height() + 4;
+    model_->setRowHeight(rowHeight);
+    list_->setRowHeight(rowHeight);
     list_->setModel(model_);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setUniformItemSizes(true);
     list_->setTextElideMode(Qt::ElideLeft);  // the result stays in view
     list_->installEventFilter(this);
     connect(list_, &QAbstractItemView::doubleClicked, this, &TapeWindow::choose);
@@ -116,7 +117,7 @@ void TapeWindow::placeBeside(const QWidget &window, const QRect &keepClear)
     OnFirstExposure(this, place);
 }
 
-// A hidden window catches up when it is shown: a view lays out all its rows for each change.
+// A hidden window catches up when it is shown.
 void TapeWindow::refresh()
 {
     if (isVisible() && model_->catchUp())

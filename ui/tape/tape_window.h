@@ -12,9 +12,9 @@
 #include "ui/shared/tape_view.h"
 
 class Announcer;
-class QListView;
 class QPushButton;
 class Tape;
+class TapeList;
 class TapeModel;
 
 // The tape window, "Ambrel Tape": the calculator's tape as a read-only list, newest at the
@@ -61,7 +61,7 @@ private:
     const Tape &tape_;
     std::function<void()> clearTape_;
     TapeModel *model_;
-    QListView *list_;
+    TapeList *list_;
     QPushButton *btClear_;
     Announcer *announcer_;
     bool newestToSay_ = false;  // said once the window is in front
