@@ -9,8 +9,10 @@
 
 #include "engine/calculator_display.h"
 #include "engine/common_notation.h"
+#include "engine/division_message.h"
 #include "engine/floating_point_error.h"
 #include "engine/line_limit.h"
+#include "engine/no_number.h"
 
 namespace {
 
@@ -130,9 +132,22 @@ void Calculator::takeCommonNotation(Key key)
         lines_.SetEntry(*common.text);
 }
 
+// A key after the division message goes on from 0, as the message's recovery.
+void Calculator::refuseNoNumber(Key key) const
+{
+    if (!NeedsTheValue(key))
+        return;
+    const std::string &entry = lines_.Entry().Text();
+    if (engine_.State().ErrorShown && IsDivideByZeroMessage(entry))
+        return;
+    if (const std::optional<std::string_view> why = WhyNoNumber(entry))
+        throw EntryIsNoNumber(*why);
+}
+
 void Calculator::run(Key key, Record record)
 {
     takeTyping();
+    refuseNoNumber(key);
     const CalculatorState state = engine_.State();
     lines_.Begin();
     try {

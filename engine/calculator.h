@@ -54,7 +54,8 @@ public:
     // A key's FloatingPointError passes through; what the key changed before it stays, and
     // the key can still be taken back. A key that would make the entry line longer than
     // kLineLimit throws EntryLineFull instead, with the lines, the state and the undo and
-    // redo as they were before it.
+    // redo as they were before it. A key that needs the entry's value (NeedsTheValue) throws
+    // EntryIsNoNumber, changing nothing, when the entry is no number (no_number.h).
     void Press(Key key);
     // Both return false, changing nothing, when there is nothing to undo or redo. Redo
     // throws what its key throws.
@@ -73,6 +74,7 @@ private:
     using Record = void (UndoHistory::*)(UndoHistory::Before);
 
     void takeTyping();
+    void refuseNoNumber(Key key) const;
     void takeCommonNotation(Key key);
     void put(std::string_view entry, std::string_view history, bool entryPut, Record record);
     void run(Key key, Record record);

@@ -22,19 +22,30 @@ constexpr std::string_view kWideBlanks[] = {"\u00a0", "\u2009", "\u202f"};
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-constexpr std::string_view kAngleMissing = "an angle is missing";
-constexpr std::string_view kMagnitudeMissing = "a magnitude is missing before the angle";
-constexpr std::string_view kOneAngleOnly = "a number has one angle only";
-constexpr std::string_view kAngleNoNumber = "the angle is no number";
-constexpr std::string_view kMagnitudeNoNumber = "the magnitude is no number";
+// Each reason says what is wrong and what to write instead.
+constexpr std::string_view kAngleMissing =
+    "an angle is missing: write it after \u2220, as in 5\u222030";
+constexpr std::string_view kMagnitudeMissing =
+    "a magnitude is missing before the angle: write it before \u2220, as in 5\u222030";
+constexpr std::string_view kOneAngleOnly = "a number has one angle only: remove the second \u2220";
+constexpr std::string_view kAngleNoNumber =
+    "the angle is no number: write it in degrees, as in 5\u222030, or in radians, as in "
+    "1\u22200.5rad";
+constexpr std::string_view kMagnitudeNoNumber =
+    "the magnitude is no number: write a real number before \u2220, as in 5\u222030";
 constexpr std::string_view kUseThePlusKey = "use the + key to add";
 constexpr std::string_view kWriteIOrJ = "write i or j";
-constexpr std::string_view kNotFinite = "the calculator holds finite numbers only";
-constexpr std::string_view kTooLong = "a part is longer than 255 characters";
-constexpr std::string_view kOutOfRange = "a part is beyond the range of the calculator";
+constexpr std::string_view kNoTimesSign = "write the imaginary part without *, as in 3+4i";
+constexpr std::string_view kNotFinite =
+    "the calculator holds finite numbers only: write one within about \u00b11.8e308";
+constexpr std::string_view kTooLong =
+    "a part is longer than 255 characters: write it with fewer digits, or with an exponent "
+    "(1.5e-300)";
+constexpr std::string_view kOutOfRange =
+    "a part is beyond the range of the calculator: write one within about \u00b11.8e308";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isUnit(char c) { return c == 'i' || c == 'j' || c == 'J'; }
+bool isUnit(char c) { return c == 'i' || c == 'I' || c == 'j' || c == 'J'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
 
 // A letter that stands where "i" or "j" belongs ("2+3k"); "e" (an exponent without digits)
@@ -129,6 +140,15 @@ Reading readReal(std::string_view s, std::string_view noNumber)
     return readNumber(s);
 }
 
+// An angle followed by a sign that no exponent takes: "-30+j40", "30-4i".
+bool addsAPart(std::string_view angle)
+{
+    for (std::size_t i = 1; i < angle.size(); ++i)
+        if (isSign(angle[i]) && angle[i - 1] != 'e' && angle[i - 1] != 'E')
+            return true;
+    return false;
+}
+
 Complex fromRadians(double r, double angle)
 {
     const double re = r * std::cos(angle);
@@ -160,6 +180,8 @@ ComplexReading readPolar(std::string_view s, std::size_t angleSign)
     }
     if (angle.empty())
         return refused(kAngleMissing);
+    if (addsAPart(angle))
+        return refused(kUseThePlusKey);
     const Reading r = readReal(magnitude, kMagnitudeNoNumber);
     if (!r.value)
         return refused(r.refusal);
@@ -199,6 +221,8 @@ ComplexReading readRectangular(std::string_view s)
                 ++i;
             } else if (i < s.size() && isStrayLetter(s[i])) {
                 return refused(kWriteIOrJ);
+            } else if (i < s.size() && s[i] == '*') {
+                return refused(kNoTimesSign);
             }
         } else if (!imaginary) {
             return {};

@@ -32,8 +32,9 @@
 struct CommonNotation {
     // The calculator's own text, when the text is a number in a common notation only.
     std::optional<std::string> text;
-    // Why the text is no number, when that can be said more exactly than "no number":
-    // "an angle is missing" ("5∠"), "use the + key to add" ("7+1"), "write i or j" ("2+3k").
+    // Why the text is no number and what to write, when that can be said more exactly than
+    // "no number": "use the + key to add" ("7+1", "50∠-30+j40"), "write i or j" ("2+3k"),
+    // "an angle is missing: write it after ∠, as in 5∠30" ("5∠").
     std::string_view refusal;
 };
 

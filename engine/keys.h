@@ -127,5 +127,24 @@ inline bool ReadsTheNumber(Key key)
     return false;
 }
 
+// The keys that need the value of the shown number, which refuse a text that is no number
+// (no_number.h): the operators, =, the functions and the memory keys but MC. The entry keys,
+// CA, MR and MC go on with such a text.
+inline bool NeedsTheValue(Key key)
+{
+    switch (KindOf(key)) {
+    case KeyKind::Operator:
+    case KeyKind::Result:
+    case KeyKind::Function: return true;
+    case KeyKind::Memory: return key != Key::MC;
+    case KeyKind::Digit:
+    case KeyKind::Point:
+    case KeyKind::Entry:
+    case KeyKind::Clear:
+    case KeyKind::Recall: return false;
+    }
+    return false;
+}
+
 // The key with this name, caption or alias ("Plus", "+", "a2"); names are case-sensitive.
 std::optional<Key> FindKey(std::string_view nameCaptionOrAlias);

@@ -25,9 +25,9 @@ MAX_GROWTH_KIB = 1024
 FIRST_USE = key_names("2 +i 3 = <- CA")
 # AddressSanitizer keeps freed memory in quarantine: there, resident memory tells nothing.
 SANITIZED = os.environ.get("AMBREL_SANITIZED") == "1"
-# Texts put into the entry line: numbers, a number too large to square, and texts the keys
-# read as 0. xdotool's keys reach the window only for ASCII: the others are written by an
-# assistive technology, or pasted once copied from the line.
+# Texts put into the entry line: numbers, a number too large to square, and texts that are no
+# number, which the keys that need a value refuse. xdotool's keys reach the window only for
+# ASCII: the others are written by an assistive technology, or pasted once copied from the line.
 TEXTS = ["3+4i", "-2.5-0.5i", "1e308", "1e200", "7.", "5é", "½", "é+i"]
 TEXT_ROUTES = ["typed", "written", "pasted"]
 

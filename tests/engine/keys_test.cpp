@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/floating_point_error.h"
+#include "engine/no_number.h"
 #include "engine/number_text.h"
 #include "key_sequence.h"
 
@@ -341,6 +342,7 @@ TEST(BadInput, EveryKeyCompletesOnAnyText)
                     try {
                         calc.press(key);
                     } catch (const FloatingPointError &) {
+                    } catch (const EntryIsNoNumber &) {
                     }
                     calc.press("CA 2 + 3 =");
                     ASSERT_EQ(calc.display.Entry(), "5") << key << " on " << entry;

@@ -11,6 +11,7 @@
 
 #include "engine/floating_point_error.h"
 #include "engine/line_limit.h"
+#include "engine/no_number.h"
 #include "engine/put_entry.h"
 #include "engine/tape.h"
 #include "engine/utf8.h"
@@ -91,7 +92,6 @@ void checkKeysAfterPutText(MemoryDisplay::Typing typing)
         {"entry:3+4i CE 5", "5", "", ""},
         {"6 : 0 = entry:5 5", "55", "", "6 : 0 = Error: Can't divide by 0\n"},
         {"6 : 0 + entry:5 =", "5", "", "6 : 0 = Error: Can't divide by 0\n0 + 5 = 5\n"},
-        {"6 x entry:abc =", "0", "", "6 x 0 = 0\n"},           // no number: what it read as
         {"6 x entry:1e20 =", "600000000000000000000", "", "6 x 1e20 = 600000000000000000000\n"},
         {"entry:62.83185307i a2", "-3947.8417602", "", "sqr(62.83185307i) = -3947.8417602\n"},
         {"1 + 2 + history:foo 3 =", "6", "", "1 + 2 + 3 = 6\n"},  // typed history: no operand
@@ -211,6 +211,7 @@ TEST(PutEntry, ValidUtf8InIsValidUtf8Out)
                 try {
                     calc.calculator.Press(key.key);
                 } catch (const FloatingPointError &) {
+                } catch (const EntryIsNoNumber &) {
                 }
             }
             ASSERT_TRUE(IsValidUtf8(calc.entry())) << script;

@@ -72,9 +72,9 @@ i${T}
 5∠3${T}
 4.9931477+0.2616798i${T}4.9931477+0.2616798i + 
 5∠${T}4.9931477+0.2616798i + 
-4.9931477+0.2616798i${T}
-5∠${T}4.9931477+0.2616798i + 
-4.9931477+0.2616798i${T}4.9931477+0.2616798i + " <<'IN'
+refused${T}The entry is no number: an angle is missing: write it after ∠, as in 5∠30
+4.9931477+0.2616798i${T}4.9931477+0.2616798i + 
+5∠3${T}" <<'IN'
 entry 1∠90
 =
 entry 5<36.86989765
@@ -96,6 +96,22 @@ entry 5∠
 =
 Undo
 Undo
+IN
+
+check "a key that needs the value refuses a text that is no number, and the chain goes on" 0 "6${T}
+6${T}6 x 
+2+3k${T}6 x 
+refused${T}The entry is no number: write i or j
+3${T}6 x 
+18${T}
+6 x 3 = 18" <<'IN'
+6
+x
+entry 2+3k
+=
+entry 3
+=
+Tape
 IN
 
 check "a floating-point error, then the engine goes on" 0 "1e200${T}

@@ -17,6 +17,7 @@
 #include "engine/copy_formats.h"
 #include "engine/keys.h"
 #include "engine/line_limit.h"
+#include "engine/no_number.h"
 #include "ui/calculator/about_box.h"
 #include "ui/calculator/client_area.h"
 #include "ui/calculator/entry_line.h"
@@ -194,6 +195,9 @@ void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key
                                                                                 : edCalc_);
         press();
     } catch (const EntryLineFull &refusal) {
+        ShowRefusal(edResult_, *announcer_, QString::fromUtf8(refusal.what()));
+        return;
+    } catch (const EntryIsNoNumber &refusal) {
         ShowRefusal(edResult_, *announcer_, QString::fromUtf8(refusal.what()));
         return;
     } catch (const std::exception &error) {
