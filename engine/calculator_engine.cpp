@@ -9,6 +9,7 @@
 #include "engine/chain_text.h"
 #include "engine/line_limit.h"
 #include "engine/number_text.h"
+#include "engine/utf8.h"
 
 CalculatorEngine::CalculatorEngine(CalculatorDisplay &display) : display_(display) {}
 
@@ -76,9 +77,10 @@ void CalculatorEngine::OperatorKey(char symbol)
         AppendToChain(spacedSymbol);
         return;
     }
-    // An operator key came last: the new one only replaces it, also in the history.
+    // An operator key came last: the new one only replaces it, also in the history, whose
+    // last three characters it replaces whole however the user wrote them.
     state_.PendingOp = symbol;
-    display_.ReplaceHistoryEnd(3, spacedSymbol);
+    display_.ReplaceHistoryEnd(LastCharactersSize(display_.GetHistory(), 3), spacedSymbol);
     chain_.ReplaceEnd(3, spacedSymbol);
 }
 

@@ -51,6 +51,9 @@ TEST(OperatorKeys, ChainLeftToRight)
         {"3 + 1 entry:3.50 x", "6.5", "3 + 3.5 x "},
         {"3 + entry:9 -", "12", "3 + 9 - "},  // a typed number after an operator is an operand
         {"3 + history:ab -", "3", " - "},  // shorter than the operator it replaces
+        // The three characters it replaces are whole, however many bytes they take.
+        {"1 + history:12+\xf0\x9f\x98\x80 -", "1", "1 - "},
+        {"1 + history:1\xc3\xa9\xf0\x9f\x98\x80 -", "1", " - "},
         {"history:abcd 1 +", "1", "abcd1 + "},
     };
     // clang-format on

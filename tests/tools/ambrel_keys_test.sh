@@ -114,6 +114,16 @@ entry 3
 Tape
 IN
 
+check "an operator after an operator replaces the history's last three characters whole" 0 "1${T}
+1${T}1 + 
+1${T}1 + 😀
+1${T}1  - " <<'IN'
+1
++
+history 1 + 😀
+-
+IN
+
 check "a floating-point error, then the engine goes on" 0 "1e200${T}
 error${T}Floating point overflow
 1e200${T}
