@@ -182,7 +182,8 @@ void Calculator::finish(Key key, const CalculatorState &before, Record record,
 }
 
 // An operator key's step is a line only when it fails: the chain goes on. An = without a
-// chain (nothing pending, nothing computed) only shows the number again.
+// chain (nothing pending, nothing computed) only shows the number again, and an = on the
+// division message only clears it.
 void Calculator::recordOnTape(Key key, const CalculatorState &before, const LineChange &chain,
                               std::optional<FloatingPointCondition> failure)
 {
@@ -195,8 +196,9 @@ void Calculator::recordOnTape(Key key, const CalculatorState &before, const Line
         return;
     // The chain before the key, from the chain now and the change the key made.
     const std::string chainBefore = changed(engine_.Chain(), chain);
-    if (key == Key::Result && !failed && chainBefore.empty() && before.PendingOp == "+" &&
-        isExactZero(before.Accumulator))
+    if (key == Key::Result && !failed &&
+        (before.ErrorShown ||
+         (chainBefore.empty() && before.PendingOp == "+" && isExactZero(before.Accumulator))))
         return;
     tape_.Record(key, isChain ? std::string_view(chainBefore) : std::string_view(), *calculation,
                  failure);

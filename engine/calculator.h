@@ -41,8 +41,8 @@ class CalculatorDisplay;
 // A key that reads the number (ReadsTheNumber) first writes a number typed in a common
 // notation as the calculator's own text (common_notation.h), as part of the key's change.
 //
-// Every = on a chain, every function key and every error adds a line to the tape, Redo
-// included; Undo takes nothing off it. The tape writes what was computed (the engine's
+// Every = on a chain, every function key and every error of these and of the operator keys
+// (not of the memory keys) adds a line to the tape, Redo included; Undo takes nothing off it. The tape writes what was computed (the engine's
 // Chain()), never the text of the history line.
 class Calculator {
 public:

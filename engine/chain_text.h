@@ -17,10 +17,10 @@ struct ShownOperand {
 };
 
 // The operand as the entry line showed it when the key read it (ReadNumber(entry), its value
-// and parts); a text that is no number, or one that reads as another (too long, beyond the
-// range), is written as the number it was read as:
+// and parts), a number too small for a double as typed too; the division message, the one
+// text no number that a key reads (as 0), is written as 0:
 //   "3.50" -> "3.50"     "1e200" -> "1e200"     "62.83185307i" -> "62.83185307i"
-//   "abc" (read as 0) -> "0"     "Error: Can't divide by 0" -> "0"     "1e400" -> "0"
+//   "1e-999" -> "1e-999"     "Error: Can't divide by 0" -> "0"
 ShownOperand OperandAsShown(std::string_view entry, const NumberReading &read);
 
 // Appends an operand to a chain; one with a real and an imaginary part stands in

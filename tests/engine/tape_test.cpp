@@ -70,6 +70,9 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"6 : 0 +", "6 : 0 = Error: Can't divide by 0\n"},  // the operator key ends the chain
         {"6 : 0 + 5 =", "6 : 0 = Error: Can't divide by 0\n"},   // 5 clears all: no chain
         {"0 1/a", "1/(0) = Error: Can't divide by 0\n"},
+        {"0 1/a =", "1/(0) = Error: Can't divide by 0\n"},        // = only clears the message
+        {"6 : 0 + =", "6 : 0 = Error: Can't divide by 0\n"},
+        {"entry:1e-999 + 1 =", "1e-999 + 1 = 1\n"},             // too small for a double: as typed
         {"6 : 0 = a2", "6 : 0 = Error: Can't divide by 0\nsqr(0) = 0\n"},
         {"entry:1e256 a2", "sqr(1e256) = Error: Floating point overflow\n"},
         {"entry:1e-200 1/a", "1/(1e-200) = Error: Floating point division by zero\n"},
