@@ -42,8 +42,9 @@ class CalculatorDisplay;
 // notation as the calculator's own text (common_notation.h), as part of the key's change.
 //
 // Every = on a chain, every function key and every error of these and of the operator keys
-// (not of the memory keys) adds a line to the tape, Redo included; Undo takes nothing off it. The tape writes what was computed (the engine's
-// Chain()), never the text of the history line.
+// (not of the memory keys) adds a line to the tape, Redo included; Undo takes nothing off it.
+// The tape writes what was computed (the engine's Chain()), never the text of the history
+// line.
 class Calculator {
 public:
     explicit Calculator(CalculatorDisplay &display);
