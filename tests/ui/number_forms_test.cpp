@@ -141,9 +141,18 @@ void NumberFormsTest::copyAsPastesBack()
     QCOMPARE(entry(), QStringLiteral("-7+24i"));
 }
 
-// As shown until a format is chosen, then that format; in a line the keys stay the line's.
+// As shown until a format is chosen, then that format, which Copy as marks; the keys work
+// in the entry line too.
 void NumberFormsTest::ctrlShiftCCopiesInTheLastFormat()
 {
+    const auto marked = [this] {
+        QStringList names;
+        for (const char *name : {"mEditCopyAsShown", "mEditCopyWithJ", "mEditCopyPolar"})
+            if (action(name)->isCheckable() && action(name)->isChecked())
+                names << QLatin1String(name);
+        return names;
+    };
+    QCOMPARE(marked(), QStringList{"mEditCopyAsShown"});
     click(QStringLiteral("bt2 btImPlus bt1"));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(button("btResult"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -158,6 +167,12 @@ void NumberFormsTest::ctrlShiftCCopiesInTheLastFormat()
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1j"));
     choose("mEditCopyInTheLastFormat");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1j"));
+    QCOMPARE(entry(), QStringLiteral("2+1i"));
+    QCOMPARE(marked(), QStringList{"mEditCopyWithJ"});
+    line("edResult")->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(line("edResult"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1j"));
     QCOMPARE(entry(), QStringLiteral("2+1i"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui/calculator/calculator.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
@@ -69,6 +70,7 @@ TfCalculator::TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView)
         menuBar(), this, [this](Command command) { runCommand(command); },
         [this](Key key) { runKey(key); });
     ReachTheMenuBarByKeyboard(this, menuBar());
+    markTheCopyFormat();
     announcer_ = new Announcer(this);
     tapeLink_ = std::make_unique<TapeLink>(
         *this, calculator_, *announcer_, std::move(makeTapeView),
@@ -141,9 +143,26 @@ void TfCalculator::runKey(Key key)
     guarded([this, key] { calculator_.Press(key); }, key, !BuildsTheEntry(key));
 }
 
+// Copy as shows a check at the format that Copy in the last format uses.
+void TfCalculator::markTheCopyFormat()
+{
+    const std::pair<const char *, CopyFormat> items[] = {
+        {"mEditCopyAsShown", CopyFormat::AsShown},
+        {"mEditCopyWithJ", CopyFormat::WithJ},
+        {"mEditCopyPolar", CopyFormat::PolarInDegrees},
+    };
+    for (const auto &[name, format] : items) {
+        if (auto *item = menuBar()->findChild<QAction *>(QLatin1String(name))) {
+            item->setCheckable(true);
+            item->setChecked(format == lastCopyFormat_);
+        }
+    }
+}
+
 void TfCalculator::copyAs(CopyFormat format)
 {
     lastCopyFormat_ = format;
+    markTheCopyFormat();
     QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(GetEntry(), format)));
 }
 
