@@ -124,12 +124,19 @@ void Calculator::put(std::string_view entry, std::string_view history, bool entr
 }
 
 // Part of the key's change, so that undoing the key brings back the text as it was typed.
+// The entry keys go on in the part that the new text ends in: +i and -i from the start, and
+// after the sign key, which changes the sign of the real part the typed text was in.
 void Calculator::takeCommonNotation(Key key)
 {
-    if (!ReadsTheNumber(key))
+    if (!TakesTheOwnNotation(key))
         return;
-    if (const CommonNotation common = FromCommonNotation(lines_.Entry().Text()); common.text)
+    if (const CommonNotation common = FromCommonNotation(lines_.Entry().Text()); common.text) {
         lines_.SetEntry(*common.text);
+        if (key != Key::Sgn)
+            engine_.EntryPut(*common.text);
+        else
+            followTheShownText_ = true;
+    }
 }
 
 // A key after the division message goes on from 0, as the message's recovery.
@@ -153,6 +160,8 @@ void Calculator::run(Key key, Record record)
     try {
         takeCommonNotation(key);
         runOn(engine_, key);
+        if (std::exchange(followTheShownText_, false))
+            engine_.EntryPut(lines_.Entry().Text());
     } catch (const EntryLineFull &) {
         lines_.Undo(lines_.TakeEntryChange(), lines_.TakeHistoryChange());
         engine_.UndoChain(engine_.TakeChainChange());

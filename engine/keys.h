@@ -107,18 +107,18 @@ inline bool BuildsTheEntry(Key key)
     return false;
 }
 
-// The keys that read the shown number: the operators, =, the functions and the memory keys,
-// and of the entry keys the sign, which changes the real part of the number. A number typed
-// in a common notation (common_notation.h) becomes the calculator's own text before them;
-// the other keys edit the entry as text, or replace it.
-inline bool ReadsTheNumber(Key key)
+// The keys before which a number typed in a common notation (common_notation.h) becomes the
+// calculator's own text: those that read the shown number (the operators, =, the functions
+// and the memory keys), and the sign, +i and -i, which change a part of it. The other keys
+// edit the entry as text, or replace it.
+inline bool TakesTheOwnNotation(Key key)
 {
     switch (KindOf(key)) {
     case KeyKind::Operator:
     case KeyKind::Result:
     case KeyKind::Function:
     case KeyKind::Memory: return true;
-    case KeyKind::Entry: return key == Key::Sgn;
+    case KeyKind::Entry: return key == Key::Sgn || key == Key::ImPlus || key == Key::ImMinus;
     case KeyKind::Digit:
     case KeyKind::Point:
     case KeyKind::Clear:

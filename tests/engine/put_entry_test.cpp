@@ -116,6 +116,35 @@ TEST(PutEntry, KeysGoOnFromItOnADisplayThatCounts)
     checkKeysAfterPutText(MemoryDisplay::Typing::Counted);
 }
 
+// A key that converts a number typed in a common notation goes on in the part the
+// calculator's text ends in; +i and -i convert it first, as +/- does.
+TEST(PutEntry, EntryKeysAfterAConversionFollowTheShownText)
+{
+    // clang-format off
+    const struct {
+        const char *keys;
+        const char *entry;
+    } cases[] = {
+        // +/- converts and changes the sign of the real part; the text then ends in its
+        // imaginary part.
+        {"entry:5\u222030 +/-", "-4.330127018922194+2.4999999999999996i"},
+        {"entry:5\u222030 +/- <-", "-4.330127018922194+2.499999999999999i"},  // a digit of it
+        {"entry:5\u222030 +/- <- =", "-4.330127+2.5i"},
+        {"entry:5\u222030 +/- +/-", "-4.330127018922194+2.4999999999999996i"},
+        {"entry:5\u222030 -i", "4.330127018922194+2.4999999999999996i"},
+        {"entry:5\u222030 -i + 1 =", "5.330127+2.5i"},
+        {"entry:2+3j +i 4", "2+34i"},                      // already imaginary: no +0i added
+        {"entry:1e-5 -i +/- .", "0.00001"},  // +/- in the imaginary part: no sign; then real
+        {"entry:5\u22200 -i 4", "5-4i"},                    // a real number: -i starts its part
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        KeySequence calc;
+        calc.press(c.keys);
+        EXPECT_EQ(calc.entry(), c.entry) << c.keys;
+    }
+}
+
 TEST(PutEntry, IsAnUndoStepOfItsOwn)
 {
     // clang-format off
