@@ -157,7 +157,9 @@ void squareWithTheTapeOpen(benchmark::State &state, int lines)
         display.TypeEntry("3.25+4.5i");
         calculator.Press(Key::Square);
     }
-    TapeWindow window(calculator.GetTape(), [&calculator] { calculator.ClearTape(); });
+    TapeWindow window(
+        calculator.GetTape(), [&calculator] { calculator.ClearTape(); },
+        [&calculator] { return calculator.BringBackTheTape(); });
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {

@@ -71,6 +71,7 @@ public:
 
     const Tape &GetTape() const { return tape_; }
     void ClearTape() { tape_.Clear(); }
+    bool BringBackTheTape() { return tape_.BringBack(); }
 
 private:
     using Record = void (UndoHistory::*)(UndoHistory::Before);

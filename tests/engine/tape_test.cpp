@@ -149,6 +149,40 @@ TEST(Tape, IsBoundedInBytes)
     EXPECT_EQ(tape.Result(tape.Size() - 4), "499");
 }
 
+TEST(Tape, BringBackPutsTheClearedLinesInFrontOfTheNewOnesOnce)
+{
+    KeySequence calc;
+    EXPECT_FALSE(calc.calculator.BringBackTheTape());
+    calc.press("2 a2 3 a2");
+    calc.calculator.ClearTape();
+    calc.press("4 a2");
+    EXPECT_TRUE(calc.calculator.BringBackTheTape());
+    EXPECT_EQ(tapeText(calc.calculator.GetTape()), "sqr(2) = 4\nsqr(3) = 9\nsqr(4) = 16\n");
+    EXPECT_EQ(calc.calculator.GetTape().Dropped(), 0u);
+    EXPECT_FALSE(calc.calculator.BringBackTheTape());
+    calc.calculator.ClearTape();
+    calc.calculator.ClearTape();  // the second Clear took nothing: nothing comes back
+    EXPECT_TRUE(calc.calculator.BringBackTheTape());
+    EXPECT_EQ(calc.calculator.GetTape().Size(), 0u);
+}
+
+// Lines brought back in front of a full tape make room as new ones would: the oldest go.
+TEST(Tape, LinesBroughtBackKeepTheLimit)
+{
+    Tape tape;
+    const Calculation calculation{{2, 0}, {4, 0}, false, "2"};
+    for (std::size_t i = 0; i < Tape::kLength; ++i)
+        tape.Record(Key::Square, {}, calculation, std::nullopt);
+    tape.Clear();
+    for (int i = 0; i < 3; ++i)
+        tape.Record(Key::Cube, {}, {{2, 0}, {8, 0}, false, "2"}, std::nullopt);
+    EXPECT_TRUE(tape.BringBack());
+    EXPECT_EQ(tape.Size(), Tape::kLength);
+    EXPECT_EQ(tape.Dropped(), 3u);
+    EXPECT_EQ(tape.Text(0), "sqr(2) = 4");
+    EXPECT_EQ(tape.Text(Tape::kLength - 1), "cube(2) = 8");
+}
+
 TEST(Tape, ClearEmptiesItAndCountsTheLinesCleared)
 {
     KeySequence calc;

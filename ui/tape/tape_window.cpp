@@ -3,6 +3,7 @@
 
 #include "ui/tape/tape_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
@@ -52,8 +53,9 @@ bool closesTheWindow(const QKeyEvent &event)
 
 }  // namespace
 
-TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
-    : tape_(tape), clearTape_(std::move(clearTape))
+TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape,
+                       std::function<bool()> bringBack)
+    : tape_(tape), clearTape_(std::move(clearTape)), bringBack_(std::move(bringBack))
 {
     MakeASecondaryWindow(this);
     setWindowTitle(QStringLiteral("Ambrel Tape"));
@@ -75,13 +77,7 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     btClear_ = new QPushButton(QStringLiteral("Clear"), this);
     btClear_->setObjectName(QStringLiteral("btClear"));
     btClear_->setAutoDefault(false);
-    // A screen reader's Press reaches Clear behind a modal box too, and Clear cannot be undone.
-    connect(btClear_, &QPushButton::clicked, this, [this] {
-        if (RefusedBehindAModalBox())
-            return;
-        clearTape_();
-        refresh();
-    });
+    connect(btClear_, &QPushButton::clicked, this, &TapeWindow::clear);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -181,10 +177,37 @@ void TapeWindow::showNewest()
     list_->scrollToBottom();
 }
 
+// A screen reader's Press reaches Clear behind a modal box too.
+void TapeWindow::clear()
+{
+    if (RefusedBehindAModalBox())
+        return;
+    clearTape_();
+    refresh();
+}
+
+void TapeWindow::bringBack()
+{
+    if (RefusedBehindAModalBox())
+        return;
+    if (!bringBack_()) {
+        QApplication::beep();
+        return;
+    }
+    model_->reset();
+    showNewest();
+    announcer_->announce(QStringLiteral("The cleared lines are back"));
+}
+
+// A button takes Space but, outside a dialog, not Return.
 void TapeWindow::keyPressEvent(QKeyEvent *event)
 {
     if (closesTheWindow(*event))
         close();
+    else if (event->matches(QKeySequence::Undo))
+        bringBack();
+    else if (isEnter(*event) && focusWidget() == btClear_)
+        btClear_->animateClick();
     else
         QWidget::keyPressEvent(event);
 }
@@ -205,6 +228,10 @@ bool TapeWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (closesTheWindow(key)) {
         close();
+        return true;
+    }
+    if (key.matches(QKeySequence::Undo)) {
+        bringBack();
         return true;
     }
     return false;
@@ -233,7 +260,8 @@ void TapeWindow::choose(const QModelIndex &index)
         announcer_->announce(QStringLiteral("This line has no result"));
 }
 
-std::unique_ptr<TapeView> MakeTapeWindow(const Tape &tape, std::function<void()> clearTape)
+std::unique_ptr<TapeView> MakeTapeWindow(const Tape &tape, std::function<void()> clearTape,
+                                         std::function<bool()> bringBack)
 {
-    return std::make_unique<TapeWindow>(tape, std::move(clearTape));
+    return std::make_unique<TapeWindow>(tape, std::move(clearTape), std::move(bringBack));
 }
