@@ -78,10 +78,9 @@ void TapeWindowTest::init()
     display_ = std::make_unique<MemoryDisplay>();
     calculator_ = std::make_unique<Calculator>(*display_);
     calculator_->Init();
-    tape_ =
-        std::make_unique<TapeWindow>(
-            calculator_->GetTape(), [this] { calculator_->ClearTape(); },
-            [this] { return calculator_->BringBackTheTape(); });
+    tape_ = std::make_unique<TapeWindow>(
+        calculator_->GetTape(), [this] { calculator_->ClearTape(); },
+        [this] { return calculator_->BringBackTheTape(); });
 }
 
 void TapeWindowTest::cleanup()
