@@ -34,8 +34,7 @@ class TapeWindow final : public TapeView {
     Q_OBJECT
 
 public:
-    TapeWindow(const Tape &tape, std::function<void()> clearTape,
-               std::function<bool()> bringBack);
+    TapeWindow(const Tape &tape, std::function<void()> clearTape, std::function<bool()> bringBack);
 
     // Opens it, before it is first shown, to the right of that window, else to its left,
     // else as near as fits on the screen, never larger than the screen, so that Clear is in
