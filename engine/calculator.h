@@ -38,9 +38,11 @@ class CalculatorDisplay;
 // comparing the lines with what it left there unless the display counts its typing. It is a
 // step of its own, which undo takes back and redo puts back; text put into the entry line is
 // a number being entered, which the next key goes on from (CalculatorEngine::EntryPut).
-// A key that reads the number or changes a part of it (TakesTheOwnNotation) first writes a
-// number typed in a common notation as the calculator's own text (common_notation.h), as part
-// of the key's change, and goes on in the part that text ends in.
+// A key that reads the number takes a number typed in a common notation as it is, and the
+// history line and the tape write it as typed (ReadOperand, chain_text.h); a key that changes
+// a part of it (TakesTheOwnNotation) first writes it as the calculator's own text
+// (common_notation.h), as part of the key's change, and goes on in the part that text ends
+// in.
 //
 // Every = on a chain, every function key and every error of these and of the operator keys
 // (not of the memory keys) adds a line to the tape, Redo included; Undo takes nothing off it.

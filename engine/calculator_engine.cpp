@@ -33,11 +33,11 @@ void CalculatorEngine::CA()
 
 void CalculatorEngine::Calculate(const std::string &op, const std::string &operand)
 {
-    const NumberReading read = ReadNumber(operand);
+    Operand read = ReadOperand(operand);
     const Complex z = read.value;
     const char opCharacter = op.empty() ? '\0' : op.front();
-    ShownOperand shown = OperandAsShown(operand, read);
-    calculation_ = Calculation{z, {0.0, 0.0}, false, std::move(shown.text), shown.twoParts};
+    calculation_ =
+        Calculation{z, {0.0, 0.0}, false, std::move(read.shown.text), read.shown.twoParts};
     if (opCharacter == ':' && isExactZero(z)) {
         ShowDivideByZero();
         calculation_->dividedByZero = true;
@@ -53,7 +53,7 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
         }
         calculation_->result = acc;
         display_.SetEntry(ComplexToText(acc));
-        display_.AppendHistory(ComplexToText(z));
+        display_.AppendHistory(calculation_->operandText);
         word_.clear();
         AppendOperand(word_, calculation_->operandText, calculation_->operandHasTwoParts);
         AppendToChain(word_);
@@ -119,4 +119,4 @@ void CalculatorEngine::ResetEntryState()
     state_.ImPointSet = false;
 }
 
-Complex CalculatorEngine::ShownNumber() const { return TextToComplex(display_.GetEntry()); }
+Complex CalculatorEngine::ShownNumber() const { return ReadOperand(display_.GetEntry()).value; }

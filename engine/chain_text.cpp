@@ -3,6 +3,7 @@
 
 #include "engine/chain_text.h"
 
+#include "engine/common_notation.h"
 #include "engine/number_text.h"
 
 ShownOperand OperandAsShown(std::string_view entry, const NumberReading &read)
@@ -13,6 +14,16 @@ ShownOperand OperandAsShown(std::string_view entry, const NumberReading &read)
     std::string text = ComplexToText(read.value);
     const bool twoParts = ReadNumberText(text).count == 2;
     return {std::move(text), twoParts};
+}
+
+Operand ReadOperand(std::string_view entry)
+{
+    const NumberReading read = ReadNumber(entry);
+    if (!read.parts.AllNumbers()) {
+        if (const CommonNotation common = FromCommonNotation(entry); common.text)
+            return {common.value, {AsWritten(entry), common.needsParentheses}};
+    }
+    return {read.value, OperandAsShown(entry, read)};
 }
 
 void AppendOperand(std::string &chain, std::string_view operand, bool twoParts)

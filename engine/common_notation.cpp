@@ -56,6 +56,23 @@ bool isStrayLetter(char c)
     return lower >= 'a' && lower <= 'z' && lower != 'e' && lower != 'x';
 }
 
+bool isBlankAt(std::string_view s, std::size_t i, std::size_t &size)
+{
+    const char c = s[i];
+    if (c == ' ' || (c >= '\t' && c <= '\r')) {
+        size = 1;
+        return true;
+    }
+    const std::string_view rest = s.substr(i);
+    for (const std::string_view blank : kWideBlanks) {
+        if (rest.starts_with(blank)) {
+            size = blank.size();
+            return true;
+        }
+    }
+    return false;
+}
+
 // The text without blanks and without one pair of parentheses around it all, with "∠" as
 // "<" and the minus sign as "-".
 std::string normalised(std::string_view s)
@@ -64,13 +81,9 @@ std::string normalised(std::string_view s)
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const std::string_view rest = s.substr(i);
-        const char c = s[i];
-        if (c == ' ' || (c >= '\t' && c <= '\r')) {
-            ++i;
-        } else if (const auto *blank = std::ranges::find_if(
-                       kWideBlanks, [rest](std::string_view b) { return rest.starts_with(b); });
-                   blank != std::end(kWideBlanks)) {
-            i += blank->size();
+        std::size_t blank = 0;
+        if (isBlankAt(s, i, blank)) {
+            i += blank;
         } else if (rest.starts_with(kAngleSign)) {
             out += '<';
             i += kAngleSign.size();
@@ -78,7 +91,7 @@ std::string normalised(std::string_view s)
             out += '-';
             i += kMinusSign.size();
         } else {
-            out += c;
+            out += s[i];
             ++i;
         }
     }
@@ -140,11 +153,12 @@ Reading readReal(std::string_view s, std::string_view noNumber)
     return readNumber(s);
 }
 
-// An angle followed by a sign that no exponent takes: "-30+j40", "30-4i".
-bool addsAPart(std::string_view angle)
+// A sign after the first character that no exponent takes: a second term, as in the angle
+// "-30+j40" or in "3-4i".
+bool addsAPart(std::string_view text)
 {
-    for (std::size_t i = 1; i < angle.size(); ++i)
-        if (isSign(angle[i]) && angle[i - 1] != 'e' && angle[i - 1] != 'E')
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (isSign(text[i]) && text[i - 1] != 'e' && text[i - 1] != 'E')
             return true;
     return false;
 }
@@ -273,11 +287,35 @@ CommonNotation FromCommonNotation(std::string_view text)
         return {};
     const std::string s = normalised(text);
     if (namesANonFiniteNumber(s))
-        return {std::nullopt, kNotFinite};
+        return {std::nullopt, {}, false, kNotFinite};
     const std::size_t angleSign = s.find('<');
-    const ComplexReading reading =
-        angleSign != std::string::npos ? readPolar(s, angleSign) : readRectangular(s);
+    const bool polar = angleSign != std::string::npos;
+    const ComplexReading reading = polar ? readPolar(s, angleSign) : readRectangular(s);
     if (!reading.value)
-        return {std::nullopt, reading.refusal};
-    return {FewestDigitsText(*reading.value), {}};
+        return {std::nullopt, {}, false, reading.refusal};
+    return {FewestDigitsText(*reading.value), *reading.value, !polar && addsAPart(s), {}};
+}
+
+std::string AsWritten(std::string_view text)
+{
+    std::string out = WithoutBlanks(text);
+    if (out.size() >= 2 && out.front() == '(' && out.back() == ')')
+        out = out.substr(1, out.size() - 2);
+    return out;
+}
+
+std::string WithoutBlanks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t blank = 0;
+        if (isBlankAt(text, i, blank)) {
+            i += blank;
+        } else {
+            out += text[i];
+            ++i;
+        }
+    }
+    return out;
 }

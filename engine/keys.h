@@ -107,24 +107,12 @@ inline bool BuildsTheEntry(Key key)
     return false;
 }
 
-// The keys before which a number typed in a common notation (common_notation.h) becomes the
-// calculator's own text: those that read the shown number (the operators, =, the functions
-// and the memory keys), and the sign, +i and -i, which change a part of it. The other keys
-// edit the entry as text, or replace it.
+// The keys that change a part of the shown number, the sign, +i and -i, before which a number
+// typed in a common notation (common_notation.h) becomes the calculator's own text; the keys
+// that read its value read it as typed, and the others edit the entry as text or replace it.
 inline bool TakesTheOwnNotation(Key key)
 {
-    switch (KindOf(key)) {
-    case KeyKind::Operator:
-    case KeyKind::Result:
-    case KeyKind::Function:
-    case KeyKind::Memory: return true;
-    case KeyKind::Entry: return key == Key::Sgn || key == Key::ImPlus || key == Key::ImMinus;
-    case KeyKind::Digit:
-    case KeyKind::Point:
-    case KeyKind::Clear:
-    case KeyKind::Recall: return false;
-    }
-    return false;
+    return key == Key::Sgn || key == Key::ImPlus || key == Key::ImMinus;
 }
 
 // The keys that need the value of the shown number, which refuse a text that is no number

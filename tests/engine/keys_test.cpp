@@ -48,7 +48,7 @@ TEST(OperatorKeys, ChainLeftToRight)
         {"6 : 0 = =", "0", ""},
         {"1 : 3 =", "0.3333333", ""},
         {"entry:1+1.00000004i = =", "1+i", ""},
-        {"3 + 1 entry:3.50 x", "6.5", "3 + 3.5 x "},
+        {"3 + 1 entry:3.50 x", "6.5", "3 + 3.50 x "},  // as typed
         {"3 + entry:9 -", "12", "3 + 9 - "},  // a typed number after an operator is an operand
         {"3 + history:ab -", "3", " - "},  // shorter than the operator it replaces
         // The three characters it replaces are whole, however many bytes they take.
@@ -300,7 +300,7 @@ TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
     EXPECT_EQ(calc.state().LastKey, "x");
     EXPECT_EQ(calc.state().PendingOp, "+");
     calc.press("-");
-    EXPECT_EQ(calc.display.History(), ComplexToText({1e200, 0}) + " - ");
+    EXPECT_EQ(calc.display.History(), "1e200 - ");
 
     // Result leaves history, accumulator and pending operator; LastKey holds the operator.
     calc.press("CA entry:1e200 x 1");

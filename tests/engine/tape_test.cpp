@@ -82,9 +82,13 @@ TEST(Tape, HoldsEachFinishedCalculation)
                                             "1e256 x 1 = 1e256\n"},  // the chain goes on
         {"entry:2e250 x 1 =", "2e250 x 1 = 2e250\n"},  // the fewest digits, not 1.99...98e250
         {"entry:1.5e300 x 2 : 2 =", "1.5e300 x 2 : 2 = 1.5e300\n"},
-        {"entry:5\u222090 a2", "sqr(5i) = -25\n"},  // polar, as the key read it
-        {"entry:(3+4j) x 2 =", "(3+4i) x 2 = 6+8i\n"},
-        {"entry:4\u2220180 sqrt", "sqrt(-4) = 2i\n"},  // the new function keys read it too
+        // Other notations as the user wrote them, blanks and outer parentheses dropped.
+        {"entry:5\u222090 a2", "sqr(5\u222090) = -25\n"},
+        {"entry:(3+4j) x 2 =", "(3+4j) x 2 = 6+8i\n"},
+        {"entry:(3+4j) sqrt", "sqrt(3+4j) = 2+i\n"},
+        {"entry:4\u2220180 sqrt", "sqrt(4\u2220180) = 2i\n"},
+        {"entry:50\u2220-30\u00b0 + entry:40i =", "50\u2220-30\u00b0 + 40i = 43.3012702+15i\n"},
+        {"entry:1\u22200.5rad x 2 =", "1\u22200.5rad x 2 = 1.7551651+0.9588511i\n"},
         {"3 + 4 + 5 MS M+ M- MR MC CE CA 1 <- 2 . +/- +i", ""},  // no calculation
         {"entry:1e308 MS M+", ""},                         // a memory key's error neither
         {"3 + 4 = Undo", "3 + 4 = 7\n"},                   // undo takes nothing off

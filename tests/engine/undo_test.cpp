@@ -102,7 +102,7 @@ TEST(Undo, AfterAnErrorRestoresWhatTheKeyHadChangedAndRedoFailsAgain)
     KeySequence calc;
     calc.press("CA entry:1e200 x 1");
     EXPECT_THROW(calc.press("entry:1e200 +"), FloatingPointError);
-    const std::string history = ComplexToText({1e200, 0}) + " x ";
+    const std::string history = "1e200 x ";
     calc.press("Undo");
     EXPECT_EQ(calc.display.Entry(), "1e200");  // as typed
     EXPECT_EQ(calc.display.History(), history);

@@ -466,15 +466,15 @@ void LinesTest::pastedTextIsCleaned_data()
         const char *entry;
         bool marked;
     } cases[] = {
-        {"blanks, j and parentheses", QStringLiteral(" (3 + 4j)\n"), "3+4i", false},
-        {"Unicode minus and tabs", QStringLiteral("\u22122.5\t-\ti"), "-2.5-i", false},
+        {"blanks go, j and parentheses stay", QStringLiteral(" (3 + 4j)\n"), "(3+4j)", false},
+        {"Unicode minus and tabs", QStringLiteral("\u22122.5\t-\ti"), "\u22122.5-i", false},
         {"a comma stays", QStringLiteral("1,5"), "1,5", true},
-        {"one pair of parentheses goes", QStringLiteral("((2))"), "(2)", false},
-        {"polar", QStringLiteral("5\u222030\u00b0"), "4.330127018922194+2.4999999999999996i", false},
-        {"polar with <, on an axis", QStringLiteral("2<-90"), "-2i", false},
+        {"two pairs of parentheses, as ambrel-keys reads them", QStringLiteral("((2))"), "((2))", true},
+        {"polar", QStringLiteral("5\u222030\u00b0"), "5\u222030\u00b0", false},
+        {"polar with <, on an axis", QStringLiteral("2<-90"), "2<-90", false},
         {"as Python prints it", QStringLiteral("(6.123233995736766e-17-1j)"),
-         "0.00000000000000006123233995736766-i", false},
-        {"as MATLAB prints it", QStringLiteral("   3.0000 + 4.0000i\n"), "3+4i", false},
+         "(6.123233995736766e-17-1j)", false},
+        {"as MATLAB prints it", QStringLiteral("   3.0000 + 4.0000i\n"), "3.0000+4.0000i", false},
         {"a sum is no number", QStringLiteral("7 + 1"), "7+1", true},
     };
     const struct {
@@ -491,10 +491,11 @@ void LinesTest::pastedTextIsCleaned_data()
     for (const auto &r : routes)
         for (const auto &c : cases)
             QTest::addRow("%s: %s", r.name, c.name)
-                << int(r.route) << c.clipboard << QString::fromLatin1(c.entry) << c.marked;
+                << int(r.route) << c.clipboard << QString::fromUtf8(c.entry) << c.marked;
 }
 
-// Every route cleans the text and replaces the whole entry, here a shown 5.
+// Every route puts the text in as it came, without blanks, and replaces the whole entry,
+// here a shown 5.
 void LinesTest::pastedTextIsCleaned()
 {
     QFETCH(int, route);

@@ -24,6 +24,7 @@ private slots:
     void undoBringsTheTypedTextBack();
     void ctrlShiftATypesTheAngleSign();
     void aPasteIsOneStepOfTheLinesUndo();
+    void aPastedNumberStaysAsItCameUntilAKeyReadsIt();
     void copyAsPastesBack_data();
     void copyAsPastesBack();
     void ctrlShiftCCopiesInTheLastFormat();
@@ -39,10 +40,12 @@ void NumberFormsTest::typedThenAKey_data()
                         const char *history) {
         QTest::addRow("%s then %s", typed, buttons)
             << QString::fromUtf8(typed) << QString::fromLatin1(buttons) << QString::fromUtf8(entry)
-            << QString::fromLatin1(history);
+            << QString::fromUtf8(history);
     };
     row("5\u222030", "btPlus bt0 btResult", "4.330127+2.5i", "");
-    row("5\u222030", "btPlus", "4.330127+2.5i", "4.330127+2.5i + ");
+    // The history line writes the operand as typed.
+    row("5\u222030", "btPlus", "4.330127+2.5i", "5\u222030 + ");
+    row("(3 + 4j)", "btMult", "3+4i", "3+4j x ");
     row("5<36.86989765", "btResult", "4+3i", "");
     row("1\u222090", "btSquare", "-1", "");
     row("2+3j", "btMS btMR", "2+3i", "");
@@ -102,7 +105,7 @@ void NumberFormsTest::ctrlShiftATypesTheAngleSign()
     QCOMPARE(entry(), QStringLiteral("5i"));
 }
 
-// The line shows the converted text; its own Ctrl+Z gives back what it held before.
+// The line shows the text as it came; its own Ctrl+Z gives back what it held before.
 void NumberFormsTest::aPasteIsOneStepOfTheLinesUndo()
 {
     click(QStringLiteral("bt7"));
@@ -110,11 +113,25 @@ void NumberFormsTest::aPasteIsOneStepOfTheLinesUndo()
     QLineEdit *edResult = line("edResult");
     edResult->setFocus();
     QTest::keyClick(edResult, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(entry(), QStringLiteral("5i"));
+    QCOMPARE(entry(), QString::fromUtf8("5\u222090\u00b0"));
     QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entry(), QStringLiteral("7"));
     QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(entry(), QStringLiteral("5i"));
+    QCOMPARE(entry(), QString::fromUtf8("5\u222090\u00b0"));
+}
+
+// No intermediate text: the entry shows the paste, then the result; the history line the
+// operand as it came.
+void NumberFormsTest::aPastedNumberStaysAsItCameUntilAKeyReadsIt()
+{
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("5\u222030"));
+    QTest::keyClick(button("btResult"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry(), QString::fromUtf8("5\u222030"));
+    click(QStringLiteral("btPlus"));
+    QCOMPARE(entry(), QStringLiteral("4.330127+2.5i"));
+    QCOMPARE(history(), QString::fromUtf8("5\u222030 + "));
+    click(QStringLiteral("bt1 btResult"));
+    QCOMPARE(entry(), QStringLiteral("5.330127+2.5i"));
 }
 
 void NumberFormsTest::copyAsPastesBack_data()

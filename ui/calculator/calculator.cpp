@@ -15,6 +15,7 @@
 
 #include <utility>
 
+#include "engine/common_notation.h"
 #include "engine/copy_formats.h"
 #include "engine/keys.h"
 #include "engine/line_limit.h"
@@ -177,7 +178,8 @@ void TfCalculator::runCommand(Command command)
         // A text that is no number says so through the warning mark.
         edResult_->replaceWithPasted(QGuiApplication::clipboard()->text());
         if (!edResult_->showsWarning())
-            announcer_->announce(SpokenForm(GetEntry()));
+            announcer_->announce(
+                SpokenForm(FromCommonNotation(GetEntry()).text.value_or(GetEntry())));
         break;
     case Command::CopyAsShown: copyAs(CopyFormat::AsShown); break;
     case Command::CopyWithJ: copyAs(CopyFormat::WithJ); break;

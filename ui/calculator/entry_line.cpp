@@ -209,17 +209,5 @@ void EntryLine::describeForScreenReader()
 
 QString PastedNumber(const QString &clipboardText)
 {
-    if (const CommonNotation common = FromCommonNotation(clipboardText.toStdString()); common.text)
-        return QString::fromStdString(*common.text);
-    return CleanPastedNumber(clipboardText);
-}
-
-QString CleanPastedNumber(QString text)
-{
-    text.removeIf([](QChar c) { return c.isSpace(); });
-    text.replace(QLatin1Char('j'), QLatin1Char('i'));
-    text.replace(QChar(0x2212), QLatin1Char('-'));
-    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
-        text = text.mid(1, text.size() - 2);
-    return text;
+    return QString::fromStdString(WithoutBlanks(clipboardText.toStdString()));
 }

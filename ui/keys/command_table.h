@@ -72,7 +72,7 @@ inline constexpr std::array<CommandRow, 12> kCommands{{
     {Command::Undo, Menu::Edit, "mEditUndo", "Undo", 'U', "Ctrl+Z", "takes back the last step, a key whatever it was (CA, CE and MC included) or what was typed, pasted or taken from the tape into the lines since, and restores both lines and the memory as they were before it; the last 1000 steps can be taken back"},
     {Command::Redo, Menu::Edit, "mEditRedo", "Redo", 'R', "Ctrl+Shift+Z; Ctrl+Y", "does the step taken back again: presses its key, or puts its text back"},
     {Command::Copy, Menu::Edit, "mEditCopy", "Copy", 'C', "Ctrl+C", "copies the entry line", QKeySequence::Copy},
-    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", 'P', "Ctrl+V", "replaces the entry line with the text copied: a number in another notation (5\u222030, 2+3j, Python's (1.5e+300-2j)) as the calculator writes it, any other text without blanks", QKeySequence::Paste},
+    {Command::Paste, Menu::Edit, "mEditPaste", "Paste", 'P', "Ctrl+V", "replaces the entry line with the text copied, without its blanks: a number in another notation (5\u222030, 2+3j, Python's (1.5e+300-2j)) stays as written until a key reads it", QKeySequence::Paste},
     {Command::CopyAsShown, Menu::CopyAs, "mEditCopyAsShown", "As shown", 'A', "", "copies the entry line as it shows (3+4i)"},
     {Command::CopyWithJ, Menu::CopyAs, "mEditCopyWithJ", "With j", 'j', "", "copies the entry with j, as Python's complex() reads it (3+4j)"},
     {Command::CopyPolar, Menu::CopyAs, "mEditCopyPolar", "Polar in degrees", 'P', "", "copies the entry in polar form, the angle in degrees (5\u222053.1301024\u00b0)"},
