@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "ui/calculator/entry_line.h"
 #include "window_fixture.h"
@@ -28,6 +29,7 @@ private slots:
     void copyAsPastesBack_data();
     void copyAsPastesBack();
     void ctrlShiftCCopiesInTheLastFormat();
+    void aPolarCopyBeyondTheRangeIsRefused();
 };
 
 void NumberFormsTest::typedThenAKey_data()
@@ -140,8 +142,10 @@ void NumberFormsTest::copyAsPastesBack_data()
     QTest::addColumn<QString>("copied");
     QTest::newRow("as shown") << QStringLiteral("mEditCopyAsShown") << QStringLiteral("-7+24i");
     QTest::newRow("with j") << QStringLiteral("mEditCopyWithJ") << QStringLiteral("-7+24j");
+    // The digits that read back closest, not the 25 of the exact modulus.
     QTest::newRow("polar in degrees")
-        << QStringLiteral("mEditCopyPolar") << QString::fromUtf8("25\u2220106.2602047\u00b0");
+        << QStringLiteral("mEditCopyPolar")
+        << QString::fromUtf8("24.999999999999996\u2220106.26020470831196\u00b0");
 }
 
 // Each format's text, pasted with Ctrl+V, gives the entry back.
@@ -191,6 +195,18 @@ void NumberFormsTest::ctrlShiftCCopiesInTheLastFormat()
     QTest::keyClick(line("edResult"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1j"));
     QCOMPARE(entry(), QStringLiteral("2+1i"));
+}
+
+// The clipboard keeps what it held, and the reason shows below the line.
+void NumberFormsTest::aPolarCopyBeyondTheRangeIsRefused()
+{
+    type("edResult", QStringLiteral("1.5e308+1.5e308i"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    choose("mEditCopyPolar");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("The modulus is beyond the range")));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(NumberFormsTest)

@@ -164,6 +164,11 @@ void TfCalculator::copyAs(CopyFormat format)
 {
     lastCopyFormat_ = format;
     markTheCopyFormat();
+    if (const std::optional<std::string_view> why = WhyNotCopied(GetEntry(), format)) {
+        ShowRefusal(edResult_, *announcer_,
+                    QString::fromUtf8(why->data(), static_cast<qsizetype>(why->size())));
+        return;
+    }
     QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(GetEntry(), format)));
 }
 

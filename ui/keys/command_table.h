@@ -75,7 +75,7 @@ inline constexpr std::array<CommandRow, 12> kCommands{{
     {Command::Paste, Menu::Edit, "mEditPaste", "Paste", 'P', "Ctrl+V", "replaces the entry line with the text copied, without its blanks: a number in another notation (5\u222030, 2+3j, Python's (1.5e+300-2j)) stays as written until a key reads it", QKeySequence::Paste},
     {Command::CopyAsShown, Menu::CopyAs, "mEditCopyAsShown", "As shown", 'A', "", "copies the entry line as it shows (3+4i)"},
     {Command::CopyWithJ, Menu::CopyAs, "mEditCopyWithJ", "With j", 'j', "", "copies the entry with j, as Python's complex() reads it (3+4j)"},
-    {Command::CopyPolar, Menu::CopyAs, "mEditCopyPolar", "Polar in degrees", 'P', "", "copies the entry in polar form, the angle in degrees (5\u222053.1301024\u00b0)"},
+    {Command::CopyPolar, Menu::CopyAs, "mEditCopyPolar", "Polar in degrees", 'P', "", "copies the entry in polar form, the angle in degrees, r and \u03b8 in the digits that read back closest (5\u222053.13010235415598\u00b0)"},
     {Command::CopyInTheLastFormat, Menu::Edit, "mEditCopyInTheLastFormat", "Copy in the last format", 'l', "Ctrl+Shift+C", "copies the entry in the format last chosen in Copy as, as shown until one is chosen"},
     {Command::Tape, Menu::View, "mViewTape", "Tape", 'T', "Ctrl+T", "opens the tape window, brings it forward when it is behind the calculator, and closes it when it is in front"},
     {Command::Help, Menu::Help, "mHelpHelp", "Help", 'H', "F1", "shows and hides this window"},
