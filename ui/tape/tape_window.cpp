@@ -70,7 +70,8 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape,
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformItemSizes(true);
-    list_->setTextElideMode(Qt::ElideLeft);  // the result stays in view
+    // A line still too wide keeps its start, a function's name, and its result in view.
+    list_->setTextElideMode(Qt::ElideMiddle);
     list_->installEventFilter(this);
     connect(list_, &QAbstractItemView::doubleClicked, this, &TapeWindow::choose);
 
