@@ -33,9 +33,9 @@ TEXT_ROUTES = ["typed", "written", "pasted"]
 
 
 def cleaned(pasted):
-    """The clipboard's text as the entry line takes it (CleanPastedNumber)."""
-    text = re.sub(r"\s", "", pasted).replace("j", "i").replace("\u2212", "-")
-    return text[1:-1] if text.startswith("(") and text.endswith(")") else text
+    """The clipboard's text as the entry line takes it (PastedNumber): without the blanks that
+    the calculator's reader drops."""
+    return re.sub("[ \t\n\v\f\r\u00a0\u2009\u202f]", "", pasted)
 
 
 class Soak(unittest.TestCase):

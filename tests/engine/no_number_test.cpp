@@ -44,6 +44,9 @@ TEST(WhyNoNumber, SaysWhatToWrite)
         {"7+1", "use the + key to add"},
         {"5\u2220", "an angle is missing: write it after \u2220, as in 5\u222030"},
         {kDivideByZeroMessage, "write numbers like 3.5-2i or 5\u222030"},
+        // One pair of parentheses goes, as the window's paste leaves them.
+        {"(3+4j)", std::nullopt},
+        {"((3+4j))", "write numbers like 3.5-2i or 5\u222030"},
     };
     // clang-format on
     for (const auto &c : cases)
