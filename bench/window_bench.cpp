@@ -156,7 +156,10 @@ class CalculatorWithATape {
 public:
     explicit CalculatorWithATape(int lines)
         : calculator_(display_),
-          window_(calculator_.GetTape(), [this] { calculator_.ClearTape(); }), lines_(lines)
+          window_(
+              calculator_.GetTape(), [this] { calculator_.ClearTape(); },
+              [this] { return calculator_.BringBackTheTape(); }),
+          lines_(lines)
     {
         calculator_.Init();
         fill();

@@ -9,8 +9,10 @@
 
 #include "engine/calculator_display.h"
 #include "engine/common_notation.h"
+#include "engine/division_message.h"
 #include "engine/floating_point_error.h"
 #include "engine/line_limit.h"
+#include "engine/no_number.h"
 
 namespace {
 
@@ -122,22 +124,44 @@ void Calculator::put(std::string_view entry, std::string_view history, bool entr
 }
 
 // Part of the key's change, so that undoing the key brings back the text as it was typed.
+// The entry keys go on in the part that the new text ends in: +i and -i from the start, and
+// after the sign key, which changes the sign of the real part the typed text was in.
 void Calculator::takeCommonNotation(Key key)
 {
-    if (!ReadsTheNumber(key))
+    if (!TakesTheOwnNotation(key))
         return;
-    if (const CommonNotation common = FromCommonNotation(lines_.Entry().Text()); common.text)
+    if (const CommonNotation common = FromCommonNotation(lines_.Entry().Text()); common.text) {
         lines_.SetEntry(*common.text);
+        if (key != Key::Sgn)
+            engine_.EntryPut(*common.text);
+        else
+            followTheShownText_ = true;
+    }
+}
+
+// A key after the division message goes on from 0, as the message's recovery.
+void Calculator::refuseNoNumber(Key key) const
+{
+    if (!NeedsTheValue(key))
+        return;
+    const std::string &entry = lines_.Entry().Text();
+    if (engine_.State().ErrorShown && IsDivideByZeroMessage(entry))
+        return;
+    if (const std::optional<std::string_view> why = WhyNoNumber(entry))
+        throw EntryIsNoNumber(*why);
 }
 
 void Calculator::run(Key key, Record record)
 {
     takeTyping();
+    refuseNoNumber(key);
     const CalculatorState state = engine_.State();
     lines_.Begin();
     try {
         takeCommonNotation(key);
         runOn(engine_, key);
+        if (std::exchange(followTheShownText_, false))
+            engine_.EntryPut(lines_.Entry().Text());
     } catch (const EntryLineFull &) {
         lines_.Undo(lines_.TakeEntryChange(), lines_.TakeHistoryChange());
         engine_.UndoChain(engine_.TakeChainChange());
@@ -167,7 +191,8 @@ void Calculator::finish(Key key, const CalculatorState &before, Record record,
 }
 
 // An operator key's step is a line only when it fails: the chain goes on. An = without a
-// chain (nothing pending, nothing computed) only shows the number again.
+// chain (nothing pending, nothing computed) only shows the number again, and an = on the
+// division message only clears it.
 void Calculator::recordOnTape(Key key, const CalculatorState &before, const LineChange &chain,
                               std::optional<FloatingPointCondition> failure)
 {
@@ -180,8 +205,9 @@ void Calculator::recordOnTape(Key key, const CalculatorState &before, const Line
         return;
     // The chain before the key, from the chain now and the change the key made.
     const std::string chainBefore = changed(engine_.Chain(), chain);
-    if (key == Key::Result && !failed && chainBefore.empty() && before.PendingOp == "+" &&
-        isExactZero(before.Accumulator))
+    if (key == Key::Result && !failed &&
+        (before.ErrorShown ||
+         (chainBefore.empty() && before.PendingOp == "+" && isExactZero(before.Accumulator))))
         return;
     tape_.Record(key, isChain ? std::string_view(chainBefore) : std::string_view(), *calculation,
                  failure);

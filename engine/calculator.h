@@ -40,12 +40,16 @@ class CalculatorDisplay;
 // comparing the lines with what it left there unless the display counts its typing. It is a
 // step of its own, which undo takes back and redo puts back; text put into the entry line is
 // a number being entered, which the next key goes on from (CalculatorEngine::EntryPut).
-// A key that reads the number (ReadsTheNumber) first writes a number typed in a common
-// notation as the calculator's own text (common_notation.h), as part of the key's change.
+// A key that reads the number takes a number typed in a common notation as it is, and the
+// history line and the tape write it as typed (ReadOperand, chain_text.h); a key that changes
+// a part of it (TakesTheOwnNotation) first writes it as the calculator's own text
+// (common_notation.h), as part of the key's change, and goes on in the part that text ends
+// in.
 //
-// Every = on a chain, every function key and every error adds a line to the tape, Redo
-// included; Undo takes nothing off it. The tape writes what was computed (the engine's
-// Chain()), never the text of the history line.
+// Every = on a chain, every function key and every error of these and of the operator keys
+// (not of the memory keys) adds a line to the tape, Redo included; Undo takes nothing off it.
+// The tape writes what was computed (the engine's Chain()), never the text of the history
+// line.
 class Calculator {
 public:
     explicit Calculator(CalculatorDisplay &display);
@@ -56,7 +60,8 @@ public:
     // A key's FloatingPointError passes through; what the key changed before it stays, and
     // the key can still be taken back. A key that would make the entry line longer than
     // kLineLimit throws EntryLineFull instead, with the lines, the state and the undo and
-    // redo as they were before it.
+    // redo as they were before it. A key that needs the entry's value (NeedsTheValue) throws
+    // EntryIsNoNumber, changing nothing, when the entry is no number (no_number.h).
     void Press(Key key);
     // Both return false, changing nothing, when there is nothing to undo or redo. Redo
     // throws what its key throws.
@@ -70,11 +75,13 @@ public:
 
     const Tape &GetTape() const { return tape_; }
     void ClearTape() { tape_.Clear(); }
+    bool BringBackTheTape() { return tape_.BringBack(); }
 
 private:
     using Record = void (UndoHistory::*)(UndoHistory::Before);
 
     void takeTyping();
+    void refuseNoNumber(Key key) const;
     void takeCommonNotation(Key key);
     void put(std::string_view entry, std::string_view history, bool entryPut, Record record);
     void run(Key key, Record record);
@@ -90,4 +97,5 @@ private:
     Tape tape_;
     std::optional<std::uint64_t> typingSeen_;
     std::optional<std::uint64_t> entryTypingSeen_;
+    bool followTheShownText_ = false;  // the sign key converted the entry
 };

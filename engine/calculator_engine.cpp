@@ -9,6 +9,7 @@
 #include "engine/chain_text.h"
 #include "engine/line_limit.h"
 #include "engine/number_text.h"
+#include "engine/utf8.h"
 
 CalculatorEngine::CalculatorEngine(CalculatorDisplay &display) : display_(display) {}
 
@@ -32,11 +33,11 @@ void CalculatorEngine::CA()
 
 void CalculatorEngine::Calculate(const std::string &op, const std::string &operand)
 {
-    const NumberReading read = ReadNumber(operand);
+    Operand read = ReadOperand(operand);
     const Complex z = read.value;
     const char opCharacter = op.empty() ? '\0' : op.front();
-    ShownOperand shown = OperandAsShown(operand, read);
-    calculation_ = Calculation{z, {0.0, 0.0}, false, std::move(shown.text), shown.twoParts};
+    calculation_ =
+        Calculation{z, {0.0, 0.0}, false, std::move(read.shown.text), read.shown.twoParts};
     if (opCharacter == ':' && isExactZero(z)) {
         ShowDivideByZero();
         calculation_->dividedByZero = true;
@@ -52,7 +53,7 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
         }
         calculation_->result = acc;
         display_.SetEntry(ComplexToText(acc));
-        display_.AppendHistory(ComplexToText(z));
+        display_.AppendHistory(calculation_->operandText);
         word_.clear();
         AppendOperand(word_, calculation_->operandText, calculation_->operandHasTwoParts);
         AppendToChain(word_);
@@ -76,9 +77,10 @@ void CalculatorEngine::OperatorKey(char symbol)
         AppendToChain(spacedSymbol);
         return;
     }
-    // An operator key came last: the new one only replaces it, also in the history.
+    // An operator key came last: the new one only replaces it, also in the history, whose
+    // last three characters it replaces whole however the user wrote them.
     state_.PendingOp = symbol;
-    display_.ReplaceHistoryEnd(3, spacedSymbol);
+    display_.ReplaceHistoryEnd(LastCharactersSize(display_.GetHistory(), 3), spacedSymbol);
     chain_.ReplaceEnd(3, spacedSymbol);
 }
 
@@ -117,4 +119,4 @@ void CalculatorEngine::ResetEntryState()
     state_.ImPointSet = false;
 }
 
-Complex CalculatorEngine::ShownNumber() const { return TextToComplex(display_.GetEntry()); }
+Complex CalculatorEngine::ShownNumber() const { return ReadOperand(display_.GetEntry()).value; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/complex.h"
 #include "engine/number_text.h"
 
 // How the tape writes the numbers a key computed with.
@@ -17,11 +18,22 @@ struct ShownOperand {
 };
 
 // The operand as the entry line showed it when the key read it (ReadNumber(entry), its value
-// and parts); a text that is no number, or one that reads as another (too long, beyond the
-// range), is written as the number it was read as:
+// and parts), a number too small for a double as typed too; the division message, the one
+// text no number that a key reads (as 0), is written as 0:
 //   "3.50" -> "3.50"     "1e200" -> "1e200"     "62.83185307i" -> "62.83185307i"
-//   "abc" (read as 0) -> "0"     "Error: Can't divide by 0" -> "0"     "1e400" -> "0"
+//   "1e-999" -> "1e-999"     "Error: Can't divide by 0" -> "0"
 ShownOperand OperandAsShown(std::string_view entry, const NumberReading &read);
+
+// The number a key reads from the entry: its value, and its text as the history line and the
+// tape write it. A number in a common notation (common_notation.h) is read exactly and
+// written as the user wrote it (AsWritten):
+//   "3.50" -> 3.5, "3.50"     "50∠-30°" -> 43.30127018922194-25i, "50∠-30°"
+//   "3 + 4j" -> 3+4i, "3+4j" (two parts)     "(3+4j)" -> 3+4i, "3+4j" (two parts)
+struct Operand {
+    Complex value{0.0, 0.0};
+    ShownOperand shown;
+};
+Operand ReadOperand(std::string_view entry);
 
 // Appends an operand to a chain; one with a real and an imaginary part stands in
 // parentheses, so that its sign reads as no operator:

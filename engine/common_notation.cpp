@@ -22,19 +22,30 @@ constexpr std::string_view kWideBlanks[] = {"\u00a0", "\u2009", "\u202f"};
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-constexpr std::string_view kAngleMissing = "an angle is missing";
-constexpr std::string_view kMagnitudeMissing = "a magnitude is missing before the angle";
-constexpr std::string_view kOneAngleOnly = "a number has one angle only";
-constexpr std::string_view kAngleNoNumber = "the angle is no number";
-constexpr std::string_view kMagnitudeNoNumber = "the magnitude is no number";
+// Each reason says what is wrong and what to write instead.
+constexpr std::string_view kAngleMissing =
+    "an angle is missing: write it after \u2220, as in 5\u222030";
+constexpr std::string_view kMagnitudeMissing =
+    "a magnitude is missing before the angle: write it before \u2220, as in 5\u222030";
+constexpr std::string_view kOneAngleOnly = "a number has one angle only: remove the second \u2220";
+constexpr std::string_view kAngleNoNumber =
+    "the angle is no number: write it in degrees, as in 5\u222030, or in radians, as in "
+    "1\u22200.5rad";
+constexpr std::string_view kMagnitudeNoNumber =
+    "the magnitude is no number: write a real number before \u2220, as in 5\u222030";
 constexpr std::string_view kUseThePlusKey = "use the + key to add";
 constexpr std::string_view kWriteIOrJ = "write i or j";
-constexpr std::string_view kNotFinite = "the calculator holds finite numbers only";
-constexpr std::string_view kTooLong = "a part is longer than 255 characters";
-constexpr std::string_view kOutOfRange = "a part is beyond the range of the calculator";
+constexpr std::string_view kNoTimesSign = "write the imaginary part without *, as in 3+4i";
+constexpr std::string_view kNotFinite =
+    "the calculator holds finite numbers only: write one within about \u00b11.8e308";
+constexpr std::string_view kTooLong =
+    "a part is longer than 255 characters: write it with fewer digits, or with an exponent "
+    "(1.5e-300)";
+constexpr std::string_view kOutOfRange =
+    "a part is beyond the range of the calculator: write one within about \u00b11.8e308";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isUnit(char c) { return c == 'i' || c == 'j' || c == 'J'; }
+bool isUnit(char c) { return c == 'i' || c == 'I' || c == 'j' || c == 'J'; }
 bool isSign(char c) { return c == '+' || c == '-'; }
 
 // A letter that stands where "i" or "j" belongs ("2+3k"); "e" (an exponent without digits)
@@ -45,6 +56,23 @@ bool isStrayLetter(char c)
     return lower >= 'a' && lower <= 'z' && lower != 'e' && lower != 'x';
 }
 
+bool isBlankAt(std::string_view s, std::size_t i, std::size_t &size)
+{
+    const char c = s[i];
+    if (c == ' ' || (c >= '\t' && c <= '\r')) {
+        size = 1;
+        return true;
+    }
+    const std::string_view rest = s.substr(i);
+    for (const std::string_view blank : kWideBlanks) {
+        if (rest.starts_with(blank)) {
+            size = blank.size();
+            return true;
+        }
+    }
+    return false;
+}
+
 // The text without blanks and without one pair of parentheses around it all, with "∠" as
 // "<" and the minus sign as "-".
 std::string normalised(std::string_view s)
@@ -53,13 +81,9 @@ std::string normalised(std::string_view s)
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const std::string_view rest = s.substr(i);
-        const char c = s[i];
-        if (c == ' ' || (c >= '\t' && c <= '\r')) {
-            ++i;
-        } else if (const auto *blank = std::ranges::find_if(
-                       kWideBlanks, [rest](std::string_view b) { return rest.starts_with(b); });
-                   blank != std::end(kWideBlanks)) {
-            i += blank->size();
+        std::size_t blank = 0;
+        if (isBlankAt(s, i, blank)) {
+            i += blank;
         } else if (rest.starts_with(kAngleSign)) {
             out += '<';
             i += kAngleSign.size();
@@ -67,7 +91,7 @@ std::string normalised(std::string_view s)
             out += '-';
             i += kMinusSign.size();
         } else {
-            out += c;
+            out += s[i];
             ++i;
         }
     }
@@ -129,6 +153,16 @@ Reading readReal(std::string_view s, std::string_view noNumber)
     return readNumber(s);
 }
 
+// A sign after the first character that no exponent takes: a second term, as in the angle
+// "-30+j40" or in "3-4i".
+bool addsAPart(std::string_view text)
+{
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (isSign(text[i]) && text[i - 1] != 'e' && text[i - 1] != 'E')
+            return true;
+    return false;
+}
+
 Complex fromRadians(double r, double angle)
 {
     const double re = r * std::cos(angle);
@@ -160,6 +194,8 @@ ComplexReading readPolar(std::string_view s, std::size_t angleSign)
     }
     if (angle.empty())
         return refused(kAngleMissing);
+    if (addsAPart(angle))
+        return refused(kUseThePlusKey);
     const Reading r = readReal(magnitude, kMagnitudeNoNumber);
     if (!r.value)
         return refused(r.refusal);
@@ -199,6 +235,8 @@ ComplexReading readRectangular(std::string_view s)
                 ++i;
             } else if (i < s.size() && isStrayLetter(s[i])) {
                 return refused(kWriteIOrJ);
+            } else if (i < s.size() && s[i] == '*') {
+                return refused(kNoTimesSign);
             }
         } else if (!imaginary) {
             return {};
@@ -249,11 +287,35 @@ CommonNotation FromCommonNotation(std::string_view text)
         return {};
     const std::string s = normalised(text);
     if (namesANonFiniteNumber(s))
-        return {std::nullopt, kNotFinite};
+        return {std::nullopt, {}, false, kNotFinite};
     const std::size_t angleSign = s.find('<');
-    const ComplexReading reading =
-        angleSign != std::string::npos ? readPolar(s, angleSign) : readRectangular(s);
+    const bool polar = angleSign != std::string::npos;
+    const ComplexReading reading = polar ? readPolar(s, angleSign) : readRectangular(s);
     if (!reading.value)
-        return {std::nullopt, reading.refusal};
-    return {FewestDigitsText(*reading.value), {}};
+        return {std::nullopt, {}, false, reading.refusal};
+    return {FewestDigitsText(*reading.value), *reading.value, !polar && addsAPart(s), {}};
+}
+
+std::string AsWritten(std::string_view text)
+{
+    std::string out = WithoutBlanks(text);
+    if (out.size() >= 2 && out.front() == '(' && out.back() == ')')
+        out = out.substr(1, out.size() - 2);
+    return out;
+}
+
+std::string WithoutBlanks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t blank = 0;
+        if (isBlankAt(text, i, blank)) {
+            i += blank;
+        } else {
+            out += text[i];
+            ++i;
+        }
+    }
+    return out;
 }

@@ -32,14 +32,30 @@
 struct CommonNotation {
     // The calculator's own text, when the text is a number in a common notation only.
     std::optional<std::string> text;
-    // Why the text is no number, when that can be said more exactly than "no number":
-    // "an angle is missing" ("5∠"), "use the + key to add" ("7+1"), "write i or j" ("2+3k").
+    // Its value, exactly as read, with the text.
+    Complex value{0.0, 0.0};
+    // Whether it is written with a real and an imaginary part, so that in a chain it stands in
+    // parentheses: "3+4j", "(3+4j)" -> true; "5∠30", "4j" -> false.
+    bool needsParentheses = false;
+    // Why the text is no number and what to write, when that can be said more exactly than
+    // "no number": "use the + key to add" ("7+1", "50∠-30+j40"), "write i or j" ("2+3k"),
+    // "an angle is missing: write it after ∠, as in 5∠30" ("5∠").
     std::string_view refusal;
 };
 
 // Nothing to do for a text that already reads as a number in the calculator's notation:
 // "3+4i", "", " 12".
 CommonNotation FromCommonNotation(std::string_view text);
+
+// The text without the blanks FromCommonNotation drops (space, tab, line breaks, no-break,
+// thin and narrow no-break spaces), which read the same without them: " ( 3 + 4j ) " ->
+// "(3+4j)".
+std::string WithoutBlanks(std::string_view text);
+
+// A number in a common notation as the user wrote it, for the history line and the tape: the
+// text without blanks and without one pair of parentheses around it all:
+//   " ( 3 + 4j ) " -> "3+4j"     "50∠-30°" -> "50∠-30°"
+std::string AsWritten(std::string_view text);
 
 // r∠θ with θ in degrees, as FromCommonNotation reads it: (1, 90) -> (0, 1).
 Complex FromPolar(double r, double degrees);

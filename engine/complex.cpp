@@ -116,12 +116,14 @@ Complex squareRoot(Complex z)
     if (isExactZero(z))
         return {0.0, 0.0};
     const auto [s, exponent] = scaledDown(z, true);
-    // t is the root's part that has the larger magnitude; the other is im / (2 t).
-    const double t = std::sqrt(times(plus(std::fabs(s.re), smallModulus(s)), 0.5));
-    const double other = over(std::fabs(s.im), times(2.0, t));
-    const Complex root = s.re >= 0.0 ? Complex{t, std::copysign(other, s.im)}
-                                     : Complex{other, std::copysign(t, s.im)};
-    return {scaledUp(root.re, exponent / 2), scaledUp(root.im, exponent / 2)};
+    // t is the root's part that has the larger magnitude; the other is im / (2 t), from the
+    // imaginary part before scaling, which scaling takes below the doubles where it is far
+    // smaller than the real part (1e308+1.6e-16i).
+    const double t =
+        scaledUp(std::sqrt(times(plus(std::fabs(s.re), smallModulus(s)), 0.5)), exponent / 2);
+    const double other = over(std::fabs(z.im), times(2.0, t));
+    return z.re >= 0.0 ? Complex{t, std::copysign(other, z.im)}
+                       : Complex{other, std::copysign(t, z.im)};
 }
 
 double modulus(Complex z)

@@ -3,8 +3,10 @@
 
 #include "engine/copy_formats.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <system_error>
 
 #include "engine/common_notation.h"
 #include "engine/complex.h"
@@ -15,7 +17,17 @@
 namespace {
 
 std::string realAsShown(double x) { return ComplexToText({x, 0.0}); }
-std::string realInFewestDigits(double x) { return FewestDigitsText({x, 0.0}); }
+// The fewest digits that read back to x, in fixed point or with an exponent, whichever is
+// shorter, so that a tiny modulus keeps its digits: "53.13010235415598", "1.5e-300".
+std::string realInFewestDigits(double x)
+{
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, x);
+    std::string digits(text, error == std::errc{} ? end : text);
+    if (const std::size_t sign = digits.find("e+"); sign != std::string::npos)
+        digits.erase(sign + 1, 1);
+    return digits;
+}
 
 // x moved by steps units in the last place.
 double nearby(double x, int steps)
@@ -32,35 +44,80 @@ std::string polar(const std::string &r, const std::string &degrees)
     return r + "\u2220" + degrees + "\u00b0";
 }
 
-// Seven decimals where they give the entry back. Otherwise the fewest digits; where a unit
-// in the last place of cos or sin still moves a seventh decimal, or a part across 1e-7,
-// the nearest doubles of r and θ are tried too, at most three units away.
-std::optional<std::string> polarText(Complex z)
+std::optional<double> modulusIfFinite(Complex z)
 {
-    std::optional<double> r;
     try {
-        r = modulus(z);
+        return modulus(z);
     } catch (const FloatingPointError &) {
         return std::nullopt;  // beyond the largest double
     }
+}
+
+// r and θ, as texts, and how well they read back.
+struct PolarCandidate {
+    std::string r;
+    std::string degrees;
+    bool showsTheEntry = false;  // read back, the entry line shows the same text
+    double error = 0.0;          // how far the number read back is from the entry's
+};
+
+bool isBetter(const PolarCandidate &a, const PolarCandidate &b)
+{
+    if (a.showsTheEntry != b.showsTheEntry)
+        return a.showsTheEntry;
+    if (a.error != b.error)
+        return a.error < b.error;
+    return a.r.size() + a.degrees.size() < b.r.size() + b.degrees.size();
+}
+
+// The digits that read back closest: of r and θ with seven decimals, and of the doubles of
+// r and θ and their neighbours up to three units in the last place, each in its fewest
+// digits, the pair whose number read back shows the same entry and is nearest to it, the
+// shorter of two as near. A unit in the last place of cos or sin moves the number read back
+// as much as one of r or θ, so the neighbours can come nearer than r and θ themselves.
+std::optional<std::string> polarText(Complex z)
+{
+    const std::optional<double> r = modulusIfFinite(z);
+    if (!r)
+        return std::nullopt;
     const double degrees = argumentInDegrees(z);
     const std::string shown = ComplexToText(z);
-    const auto givesTheEntryBack = [&shown](const std::string &rText, const std::string &angle) {
-        return ComplexToText(FromPolar(TextToReal(rText), TextToReal(angle))) == shown;
+    std::optional<PolarCandidate> best;
+    const auto consider = [&](std::string rText, std::string angle) {
+        const Complex back = FromPolar(TextToReal(rText), TextToReal(angle));
+        const double reError = std::fabs(back.re - z.re);
+        const double imError = std::fabs(back.im - z.im);
+        PolarCandidate candidate{std::move(rText), std::move(angle), ComplexToText(back) == shown,
+                                 reError + imError};
+        if (!best || isBetter(candidate, *best))
+            best = std::move(candidate);
     };
-    if (givesTheEntryBack(realAsShown(*r), realAsShown(degrees)))
-        return polar(realAsShown(*r), realAsShown(degrees));
+    consider(realAsShown(*r), realAsShown(degrees));
     constexpr int kSteps[] = {0, 1, -1, 2, -2, 3, -3};
-    for (const int rSteps : kSteps) {
-        for (const int angleSteps : kSteps) {
-            const std::string rText = realInFewestDigits(nearby(*r, rSteps));
-            const std::string angle = realInFewestDigits(nearby(degrees, angleSteps));
-            if (givesTheEntryBack(rText, angle))
-                return polar(rText, angle);
-        }
-    }
-    return polar(realInFewestDigits(*r), realInFewestDigits(degrees));
+    for (const int rSteps : kSteps)
+        for (const int angleSteps : kSteps)
+            consider(realInFewestDigits(nearby(*r, rSteps)),
+                     realInFewestDigits(nearby(degrees, angleSteps)));
+    return polar(best->r, best->degrees);
 }
+
+}  // namespace
+
+namespace {
+
+// The entry's number, in any notation the calculator reads.
+std::optional<Complex> numberOf(std::string_view entry)
+{
+    if (const CommonNotation common = FromCommonNotation(entry); common.text)
+        return common.value;
+    if (entry.empty() || FindTextProblem(entry) != TextProblem::None)
+        return std::nullopt;
+    return TextToComplex(entry);
+}
+
+constexpr std::string_view kModulusBeyondTheRange =
+    "The modulus is beyond the range of the calculator (about 1.8e308): copy the number as "
+    "shown or with j";
 
 }  // namespace
 
@@ -68,12 +125,20 @@ std::string CopyText(std::string_view entry, CopyFormat format)
 {
     if (format == CopyFormat::AsShown)
         return std::string(entry);
-    const std::optional<std::string> common = FromCommonNotation(entry).text;
-    const std::string_view number = common ? std::string_view(*common) : entry;
-    if (number.empty() || FindTextProblem(number) != TextProblem::None)
+    const std::optional<Complex> z = numberOf(entry);
+    if (!z)
         return std::string(entry);
-    const Complex z = TextToComplex(number);
     if (format == CopyFormat::WithJ)
-        return FewestDigitsTextWithJ(z);
-    return polarText(z).value_or(std::string(entry));
+        return FewestDigitsTextWithJ(*z);
+    return polarText(*z).value_or(std::string(entry));
+}
+
+std::optional<std::string_view> WhyNotCopied(std::string_view entry, CopyFormat format)
+{
+    if (format != CopyFormat::PolarInDegrees)
+        return std::nullopt;
+    const std::optional<Complex> z = numberOf(entry);
+    if (!z || modulusIfFinite(*z))
+        return std::nullopt;
+    return kModulusBeyondTheRange;
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,14 @@ enum class CopyFormat {
 // among them, as it is.
 //   WithJ: "3+4i" -> "3+4j"    "-i" -> "-1j"    "2.5" -> "2.5"    "5∠90" -> "5j"
 //   PolarInDegrees: "3+4i" -> "5∠53.1301024°"    "-2" -> "2∠180°"    "i" -> "1∠90°"
-// The polar form has seven decimals, as the entry shows numbers, where they give the same
-// entry back, otherwise the fewest digits that do, of r and θ or of their nearest doubles:
-//   "1000000+1000000.5i" -> "1414213.9159265298∠45.0000143239413°"
-// That holds for moduli up to about 10^6; beyond, the doubles of r and θ cannot always hold
-// the seventh decimal of both parts. A modulus beyond the largest double is copied as shown.
+// The polar form has r and θ in the digits that read back closest to the entry's number, of
+// those that show the same entry again (seven decimals where they are as close, as on the
+// axes), so that pasted and read by a key it gives the entry back:
+//   "3+4i" -> "5∠53.13010235415598°"     "1-i" -> "1.4142135623730951∠-45°"
+// A modulus beyond the largest double has no polar form (WhyNotCopied): the entry is copied
+// as it is.
 std::string CopyText(std::string_view entry, CopyFormat format);
+
+// Why the entry cannot be copied in that format, if it cannot: a modulus beyond the largest
+// double has no polar form.
+std::optional<std::string_view> WhyNotCopied(std::string_view entry, CopyFormat format);

@@ -18,12 +18,10 @@ void CalculatorEngine::ShowResult(Complex value)
 
 Complex CalculatorEngine::FunctionOperand()
 {
-    const std::string entry = display_.GetEntry();
-    const NumberReading read = ReadNumber(entry);
-    const Complex z = read.value;
-    ShownOperand shown = OperandAsShown(entry, read);
-    calculation_ = Calculation{z, {0.0, 0.0}, false, std::move(shown.text), shown.twoParts};
-    return z;
+    Operand read = ReadOperand(display_.GetEntry());
+    calculation_ =
+        Calculation{read.value, {0.0, 0.0}, false, std::move(read.shown.text), read.shown.twoParts};
+    return read.value;
 }
 
 void CalculatorEngine::ShowFunctionResult(Complex value)

@@ -107,20 +107,27 @@ inline bool BuildsTheEntry(Key key)
     return false;
 }
 
-// The keys that read the shown number: the operators, =, the functions and the memory keys,
-// and of the entry keys the sign, which changes the real part of the number. A number typed
-// in a common notation (common_notation.h) becomes the calculator's own text before them;
-// the other keys edit the entry as text, or replace it.
-inline bool ReadsTheNumber(Key key)
+// The keys that change a part of the shown number, the sign, +i and -i, before which a number
+// typed in a common notation (common_notation.h) becomes the calculator's own text; the keys
+// that read its value read it as typed, and the others edit the entry as text or replace it.
+inline bool TakesTheOwnNotation(Key key)
+{
+    return key == Key::Sgn || key == Key::ImPlus || key == Key::ImMinus;
+}
+
+// The keys that need the value of the shown number, which refuse a text that is no number
+// (no_number.h): the operators, =, the functions and the memory keys but MC. The entry keys,
+// CA, MR and MC go on with such a text.
+inline bool NeedsTheValue(Key key)
 {
     switch (KindOf(key)) {
     case KeyKind::Operator:
     case KeyKind::Result:
-    case KeyKind::Function:
-    case KeyKind::Memory: return true;
-    case KeyKind::Entry: return key == Key::Sgn;
+    case KeyKind::Function: return true;
+    case KeyKind::Memory: return key != Key::MC;
     case KeyKind::Digit:
     case KeyKind::Point:
+    case KeyKind::Entry:
     case KeyKind::Clear:
     case KeyKind::Recall: return false;
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/number_text.h"
 
@@ -68,12 +69,35 @@ void Tape::dropOldest()
 
 void Tape::Clear()
 {
-    dropped_ += size_;
-    lines_.clear();
-    lines_.shrink_to_fit();
-    first_ = 0;
-    size_ = 0;
-    textBytes_ = 0;
+    cleared_ = std::make_unique<Tape>();
+    cleared_->takeLinesOf(*this);
+    dropped_ = cleared_->dropped_ + cleared_->size_;
+}
+
+bool Tape::BringBack()
+{
+    if (!cleared_)
+        return false;
+    const std::unique_ptr<Tape> cleared = std::move(cleared_);
+    Tape since;
+    since.takeLinesOf(*this);
+    takeLinesOf(*cleared);
+    for (std::size_t i = 0; i < since.size_; ++i) {
+        const Kept &line = since.at(i);
+        Record(line.key, line.chain, line.calculation, line.failure);
+    }
+    return true;
+}
+
+// Leaves the other tape empty, with the lines it dropped counted as before.
+void Tape::takeLinesOf(Tape &other)
+{
+    lines_ = std::move(other.lines_);
+    first_ = std::exchange(other.first_, 0);
+    size_ = std::exchange(other.size_, 0);
+    dropped_ = other.dropped_;
+    textBytes_ = std::exchange(other.textBytes_, 0);
+    other.lines_.clear();
 }
 
 const Tape::Kept &Tape::at(std::size_t position) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@
 // A line keeps the result as a value, written out when read, and a full tape writes a new
 // line over the oldest, reusing its memory. The last kLength lines are kept, and of them only
 // as many as hold at most kTextBytes of text (the memory their strings hold), the oldest
-// dropped first; the line recorded last is always kept.
+// dropped first; the line recorded last is always kept. Clear keeps the lines it took, for
+// BringBack, until the next Clear.
 class Tape {
 public:
     static constexpr std::size_t kLength = 10000;
@@ -30,7 +32,12 @@ public:
     // chain is the engine's chain before the key, for = and the operator keys.
     void Record(Key key, std::string_view chain, const Calculation &calculation,
                 std::optional<FloatingPointCondition> failure);
+    // Empties the tape, keeping the lines until the next Clear, so that BringBack can put
+    // them back.
     void Clear();
+    // The lines the last Clear took, back in front of those recorded since, within the
+    // limits; false, changing nothing, when there are none. Lines go back only once.
+    bool BringBack();
 
     std::size_t Size() const { return size_; }
     // How many lines were dropped or cleared before the first one kept.
@@ -56,6 +63,7 @@ private:
 
     const Kept &at(std::size_t position) const;
     void dropOldest();
+    void takeLinesOf(Tape &other);
     // A place in the ring from one up to twice its size.
     std::size_t wrapped(std::size_t index) const
     {
@@ -67,4 +75,5 @@ private:
     std::size_t size_ = 0;
     std::size_t dropped_ = 0;
     std::size_t textBytes_ = 0;
+    std::unique_ptr<Tape> cleared_;  // the lines the last Clear took
 };

@@ -46,6 +46,14 @@ std::size_t LastCharacterSize(std::string_view text)
     return length == continuations + 1 ? length : 1;
 }
 
+std::size_t LastCharactersSize(std::string_view text, std::size_t count)
+{
+    std::size_t size = 0;
+    for (; count > 0 && size < text.size(); --count)
+        size += LastCharacterSize(text.substr(0, text.size() - size));
+    return size;
+}
+
 bool IsValidUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {

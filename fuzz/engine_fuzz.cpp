@@ -20,6 +20,7 @@
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
 #include "engine/memory_display.h"
+#include "engine/no_number.h"
 #include "engine/utf8.h"
 
 namespace {
@@ -40,6 +41,7 @@ void guarded(Press press)
     try {
         press();
     } catch (const FloatingPointError &) {
+    } catch (const EntryIsNoNumber &) {
     }
 }
 

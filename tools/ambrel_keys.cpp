@@ -5,9 +5,10 @@
 // standard input ("7", "Plus", "+", "Undo", "entry 2+3i", "history"), and writes one line per
 // command: the entry line, a tab and the history line, with control bytes and the backslash
 // escaped; "error", a tab and the message of a floating-point error; or "refused", a tab and
-// the reason for a key that would overfill the entry line. A UTF-8 byte order mark before the
-// first line is skipped. Exit status: 0 at the end of the script, 1 when standard input cannot
-// be read or standard output written, 2 for an unknown command or option or a UTF-16 script.
+// the reason for a key that would overfill the entry line or that needs the value of an entry
+// that is no number. A UTF-8 byte order mark before the first line is skipped. Exit status: 0
+// at the end of the script, 1 when standard input cannot be read or standard output written,
+// 2 for an unknown command or option or a UTF-16 script.
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "engine/keys.h"
 #include "engine/line_limit.h"
 #include "engine/memory_display.h"
+#include "engine/no_number.h"
 #include "tools/bounded_line.h"
 #include "tools/standard_streams.h"
 #include "version.h"
@@ -210,6 +212,8 @@ int main(int argc, char **argv)
         } catch (const FloatingPointError &error) {
             std::cout << "error\t" << error.what() << '\n';
         } catch (const EntryLineFull &refusal) {
+            std::cout << "refused\t" << refusal.what() << '\n';
+        } catch (const EntryIsNoNumber &refusal) {
             std::cout << "refused\t" << refusal.what() << '\n';
         }
         if (!std::cout.flush())

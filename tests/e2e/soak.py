@@ -25,17 +25,17 @@ MAX_GROWTH_KIB = 1024
 FIRST_USE = key_names("2 +i 3 = <- CA")
 # AddressSanitizer keeps freed memory in quarantine: there, resident memory tells nothing.
 SANITIZED = os.environ.get("AMBREL_SANITIZED") == "1"
-# Texts put into the entry line: numbers, a number too large to square, and texts the keys
-# read as 0. xdotool's keys reach the window only for ASCII: the others are written by an
-# assistive technology, or pasted once copied from the line.
+# Texts put into the entry line: numbers, a number too large to square, and texts that are no
+# number, which the keys that need a value refuse. xdotool's keys reach the window only for
+# ASCII: the others are written by an assistive technology, or pasted once copied from the line.
 TEXTS = ["3+4i", "-2.5-0.5i", "1e308", "1e200", "7.", "5é", "½", "é+i"]
 TEXT_ROUTES = ["typed", "written", "pasted"]
 
 
 def cleaned(pasted):
-    """The clipboard's text as the entry line takes it (CleanPastedNumber)."""
-    text = re.sub(r"\s", "", pasted).replace("j", "i").replace("\u2212", "-")
-    return text[1:-1] if text.startswith("(") and text.endswith(")") else text
+    """The clipboard's text as the entry line takes it (PastedNumber): without the blanks that
+    the calculator's reader drops."""
+    return re.sub("[ \t\n\v\f\r\u00a0\u2009\u202f]", "", pasted)
 
 
 class Soak(unittest.TestCase):

@@ -220,7 +220,7 @@ class Calculator(unittest.TestCase):
         self.assertTrue(has_state(mark, Atspi.StateType.SHOWING))
         self.assertTrue(description(mark).startswith("Not a number"))
         heard.wait_for(1, "the mark announced")
-        self.assertEqual(heard.heard, ["not a number, reads as 0"])
+        self.assertEqual(heard.heard, ["not a number, write i or j"])
         press_action(self.ambrel.buttons["equals"], "SetFocus")
         self.ambrel.type_keys(["CE"])
         wait(lambda: text_of(self.ambrel.entry) == "0", "CE")

@@ -36,18 +36,19 @@ TEST(Init, StartsWithAnEmptyChain)
     EXPECT_EQ(calc.display.History(), "");
 }
 
-TEST(Calculate, AddsTheOperandAndRecordsItNormalised)
+// The history line writes the operand as the entry showed it; the entry, the result.
+TEST(Calculate, AddsTheOperandAndRecordsItAsShown)
 {
     Engine calc;
     calc.display.TypeEntry("3.50");
     calc.engine.Calculate("+", calc.display.Entry());
     EXPECT_EQ(calc.display.Entry(), "3.5");
-    EXPECT_EQ(calc.display.History(), "3.5");
+    EXPECT_EQ(calc.display.History(), "3.50");
     EXPECT_EQ(calc.state().Accumulator, (Complex{3.5, 0}));
 
     calc.engine.Calculate("x", "0i");
     EXPECT_EQ(calc.display.Entry(), "0");
-    EXPECT_EQ(calc.display.History(), "3.50");
+    EXPECT_EQ(calc.display.History(), "3.500i");
 }
 
 TEST(Calculate, ZeroDivisorShowsTheMessageAndResetsTheChain)
@@ -81,7 +82,7 @@ TEST(Calculate, AnOverflowLeavesEntryHistoryAccumulatorAndEntryState)
     calc.engine.ImPlus();
     calc.engine.Digit('2');
     const std::string history = calc.display.History();
-    ASSERT_EQ(history, ComplexToText({1e200, 0}) + " x ");
+    ASSERT_EQ(history, "1e200 x ");
     EXPECT_THROW(calc.engine.Calculate("x", "1e200"), FloatingPointError);
     EXPECT_EQ(calc.display.Entry(), "1+2i");
     EXPECT_EQ(calc.display.History(), history);

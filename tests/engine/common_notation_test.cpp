@@ -72,6 +72,8 @@ TEST(FromCommonNotation, ExactEntries)
         {"-j", "-i"},
         {"j", "i"},
         {"1J", "i"},
+        {"3+4I", "3+4i"},  // as MATLAB reads it
+        {"3-I", "3-i"},
         {"(-0-1j)", "-i"},
         {"\u22122.5 \u2212 i", "-2.5-i"},
         {"3\u00a0+\u202f4i", "3+4i"},
@@ -164,30 +166,38 @@ struct RefusalCase {
     std::string_view refusal;
 };
 
-TEST(FromCommonNotation, RefusalsSayWhy)
+TEST(FromCommonNotation, RefusalsSayWhyAndWhatToWrite)
 {
+    constexpr std::string_view kAngleMissing = "an angle is missing: write it after ∠, as in 5∠30";
+    constexpr std::string_view kAngleNoNumber =
+        "the angle is no number: write it in degrees, as in 5∠30, or in radians, as in 1∠0.5rad";
+    constexpr std::string_view kOutOfRange =
+        "a part is beyond the range of the calculator: write one within about ±1.8e308";
     // clang-format off
     const RefusalCase cases[] = {
-        {"5∠", "an angle is missing"},
-        {"5<", "an angle is missing"},
-        {"5∠°", "an angle is missing"},
-        {"5∠rad", "an angle is missing"},
-        {"∠30", "a magnitude is missing before the angle"},
-        {"5∠30∠2", "a number has one angle only"},
-        {"5∠x", "the angle is no number"},
-        {"5∠30deg", "the angle is no number"},
-        {"5i∠30", "the magnitude is no number"},
+        {"5∠", kAngleMissing},
+        {"5<", kAngleMissing},
+        {"5∠°", kAngleMissing},
+        {"5∠rad", kAngleMissing},
+        {"∠30", "a magnitude is missing before the angle: write it before ∠, as in 5∠30"},
+        {"5∠30∠2", "a number has one angle only: remove the second ∠"},
+        {"5∠x", kAngleNoNumber},
+        {"5∠30deg", kAngleNoNumber},
+        {"5i∠30", "the magnitude is no number: write a real number before ∠, as in 5∠30"},
         {"7+1", "use the + key to add"},
         {"2i+3j", "use the + key to add"},
         {"1+2+3i", "use the + key to add"},
         {"2+3k", "write i or j"},
+        {"3+4*i", "write the imaginary part without *, as in 3+4i"},
+        {"50∠-30+j40", "use the + key to add"},
+        {"5∠30-4i", "use the + key to add"},
         {"3k", "write i or j"},
-        {"inf+2j", "the calculator holds finite numbers only"},
-        {"(nan+nanj)", "the calculator holds finite numbers only"},
-        {"1e400+2j", "a part is beyond the range of the calculator"},
-        {"1e400", "a part is beyond the range of the calculator"},
-        {"1e400∠30", "a part is beyond the range of the calculator"},
-        {std::string("(").append(256, '1').append(")"), "a part is longer than 255 characters"},
+        {"inf+2j", "the calculator holds finite numbers only: write one within about ±1.8e308"},
+        {"(nan+nanj)", "the calculator holds finite numbers only: write one within about ±1.8e308"},
+        {"1e400+2j", kOutOfRange},
+        {"1e400", kOutOfRange},
+        {"1e400∠30", kOutOfRange},
+        {std::string("(").append(256, '1').append(")"), "a part is longer than 255 characters: write it with fewer digits, or with an exponent (1.5e-300)"},
         // No number, for no reason the calculator can name.
         {"1,5", ""},
         {"((2))", ""},

@@ -169,6 +169,12 @@ TEST(SquareRoot, MatchesTheReference)
         {{1e-320, 0}, {9.99994433575849e-161, 0}, kExact},
         {{-1e-310, 1e-310}, {4.550898605622267e-156, 1.0986841134678082e-155}, kNear},
         {{5e-324, 5e-324}, {2.4421097261308304e-162, 1.0115549693666347e-162}, kNear},
+        // Nor a part far smaller than the other, which scaling takes below the doubles.
+        {{1e308, 1.6e-16}, {1e+154, 8e-171}, kNear},
+        {{-1e308, 1.6e-16}, {8e-171, 1e+154}, kNear},
+        {{1e308, -5e-324}, {1e+154, -0.0}, kExact},
+        {{4, 1e-310}, {2, 2.5e-311}, kNear},
+        {{1e300, 1e-300}, {1e+150, 0}, kExact},
         {{0, 0}, {0, 0}, kExact},
     };
     // clang-format on

@@ -39,7 +39,12 @@ TEST(CopyText, Formats)
         {"2e250-0.0000001i", CopyFormat::WithJ, "2e250-0.0000001j"},
         {"1e+", CopyFormat::WithJ, "1"},  // a typed text as the calculator reads it
         {"5\u222090", CopyFormat::WithJ, "5j"},
-        {"3+4i", CopyFormat::PolarInDegrees, "5\u222053.1301024\u00b0"},
+        // The digits that read back closest: seven decimals of θ would give
+        // 2.9999999967994837+4.0000000024003874i.
+        {"3+4i", CopyFormat::PolarInDegrees, "5\u222053.13010235415598\u00b0"},
+        {"0.123456789", CopyFormat::PolarInDegrees, "0.123456789\u22200\u00b0"},  // as typed
+        {"5\u222030", CopyFormat::PolarInDegrees, "5\u222030\u00b0"},  // r and θ as typed read back exactly
+        {"1e-300+1e-300i", CopyFormat::PolarInDegrees, "1.414213562373095e-300\u222045\u00b0"},
         {"-2", CopyFormat::PolarInDegrees, "2\u2220180\u00b0"},
         {"i", CopyFormat::PolarInDegrees, "1\u222090\u00b0"},
         {"-2.5i", CopyFormat::PolarInDegrees, "2.5\u2220-90\u00b0"},
@@ -99,6 +104,55 @@ TEST(CopyText, EveryFormatPastesBackToTheSameEntry)
         const std::string polar = CopyText(entry, CopyFormat::PolarInDegrees);
         EXPECT_EQ(ComplexToText(TextToComplex(pasted(polar))), entry) << polar;
     }
+}
+
+// A modulus beyond the largest double has no polar form; the other formats copy the number.
+TEST(CopyText, APolarCopyOfAModulusBeyondTheRangeIsRefused)
+{
+    const char *entry = "1.5e308+1.5e308i";
+    EXPECT_EQ(WhyNotCopied(entry, CopyFormat::PolarInDegrees),
+              "The modulus is beyond the range of the calculator (about 1.8e308): copy the "
+              "number as shown or with j");
+    EXPECT_EQ(WhyNotCopied(entry, CopyFormat::AsShown), std::nullopt);
+    EXPECT_EQ(WhyNotCopied(entry, CopyFormat::WithJ), std::nullopt);
+    EXPECT_EQ(WhyNotCopied("1e308+1e308i", CopyFormat::PolarInDegrees), std::nullopt);
+    EXPECT_EQ(WhyNotCopied("abc", CopyFormat::PolarInDegrees), std::nullopt);  // copied as is
+}
+
+// 100,000 entries as the calculator shows them, with parts from 1e-8 to 1e6, copied in each
+// format and read back: as shown and with j give the same number, the polar form the same
+// entry, and its number within a few units in the last place of the larger part.
+TEST(CopyText, RoundTripOfAHundredThousandEntries)
+{
+    std::mt19937_64 random(20270105);
+    std::uniform_real_distribution<double> exponent(-8, 6);
+    std::uniform_int_distribution<int> sign(0, 1);
+    const auto part = [&] { return std::pow(10.0, exponent(random)) * (sign(random) ? 1 : -1); };
+    long polarExact = 0;
+    double polarWorst = 0.0;
+    constexpr long kEntries = 100000;
+    for (long i = 0; i < kEntries; ++i) {
+        const double re = part();
+        const double im = part();
+        const std::string entry = ComplexToText({re, im});
+        const Complex z = TextToComplex(entry);
+        for (const CopyFormat format : {CopyFormat::AsShown, CopyFormat::WithJ}) {
+            const Complex back = TextToComplex(pasted(CopyText(entry, format)));
+            ASSERT_TRUE(back.re == z.re && back.im == z.im) << entry;
+        }
+        const std::string polar = CopyText(entry, CopyFormat::PolarInDegrees);
+        const Complex back = TextToComplex(pasted(polar));
+        ASSERT_EQ(ComplexToText(back), entry) << polar;
+        polarExact += back.re == z.re && back.im == z.im;
+        const double larger = std::fmax(std::fabs(z.re), std::fabs(z.im));
+        const double ulp = std::nextafter(larger, HUGE_VAL) - larger;
+        polarWorst = std::fmax(
+            polarWorst, std::fmax(std::fabs(back.re - z.re), std::fabs(back.im - z.im)) / ulp);
+    }
+    EXPECT_LE(polarWorst, 8.0);
+    std::printf("polar: %ld of %ld exact, at most %.2f units in the last place of the larger "
+                "part\n",
+                polarExact, kEntries, polarWorst);
 }
 
 // Python's complex() reads every text of the j format.

@@ -9,6 +9,7 @@
 
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
+#include "engine/no_number.h"
 #include "engine/number_text.h"
 #include "key_sequence.h"
 
@@ -50,9 +51,12 @@ TEST(OperatorKeys, ChainLeftToRight)
         {"6 : 0 = =", "0", ""},
         {"1 : 3 =", "0.3333333", ""},
         {"entry:1+1.00000004i = =", "1+i", ""},
-        {"3 + 1 entry:3.50 x", "6.5", "3 + 3.5 x "},
+        {"3 + 1 entry:3.50 x", "6.5", "3 + 3.50 x "},  // as typed
         {"3 + entry:9 -", "12", "3 + 9 - "},  // a typed number after an operator is an operand
         {"3 + history:ab -", "3", " - "},  // shorter than the operator it replaces
+        // The three characters it replaces are whole, however many bytes they take.
+        {"1 + history:12+\xf0\x9f\x98\x80 -", "1", "1 - "},
+        {"1 + history:1\xc3\xa9\xf0\x9f\x98\x80 -", "1", " - "},
         {"history:abcd 1 +", "1", "abcd1 + "},
     };
     // clang-format on
@@ -299,7 +303,7 @@ TEST(FloatingPointErrors, EndTheKeyAndKeepWhatItChangedBefore)
     EXPECT_EQ(calc.state().LastKey, "x");
     EXPECT_EQ(calc.state().PendingOp, "+");
     calc.press("-");
-    EXPECT_EQ(calc.display.History(), ComplexToText({1e200, 0}) + " - ");
+    EXPECT_EQ(calc.display.History(), "1e200 - ");
 
     // Result leaves history, accumulator and pending operator; LastKey holds the operator.
     calc.press("CA entry:1e200 x 1");
@@ -344,6 +348,7 @@ TEST(BadInput, EveryKeyCompletesOnAnyText)
                     try {
                         calc.press(key);
                     } catch (const FloatingPointError &) {
+                    } catch (const EntryIsNoNumber &) {
                     }
                     calc.press("CA 2 + 3 =");
                     ASSERT_EQ(calc.display.Entry(), "5") << key << " on " << entry;

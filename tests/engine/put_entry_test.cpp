@@ -11,6 +11,7 @@
 
 #include "engine/floating_point_error.h"
 #include "engine/line_limit.h"
+#include "engine/no_number.h"
 #include "engine/put_entry.h"
 #include "engine/tape.h"
 #include "engine/utf8.h"
@@ -91,7 +92,6 @@ void checkKeysAfterPutText(MemoryDisplay::Typing typing)
         {"entry:3+4i CE 5", "5", "", ""},
         {"6 : 0 = entry:5 5", "55", "", "6 : 0 = Error: Can't divide by 0\n"},
         {"6 : 0 + entry:5 =", "5", "", "6 : 0 = Error: Can't divide by 0\n0 + 5 = 5\n"},
-        {"6 x entry:abc =", "0", "", "6 x 0 = 0\n"},           // no number: what it read as
         {"6 x entry:1e20 =", "600000000000000000000", "", "6 x 1e20 = 600000000000000000000\n"},
         {"entry:62.83185307i a2", "-3947.8417602", "", "sqr(62.83185307i) = -3947.8417602\n"},
         {"1 + 2 + history:foo 3 =", "6", "", "1 + 2 + 3 = 6\n"},  // typed history: no operand
@@ -114,6 +114,35 @@ TEST(PutEntry, KeysGoOnFromItOnADisplayThatIsCompared)
 TEST(PutEntry, KeysGoOnFromItOnADisplayThatCounts)
 {
     checkKeysAfterPutText(MemoryDisplay::Typing::Counted);
+}
+
+// A key that converts a number typed in a common notation goes on in the part the
+// calculator's text ends in; +i and -i convert it first, as +/- does.
+TEST(PutEntry, EntryKeysAfterAConversionFollowTheShownText)
+{
+    // clang-format off
+    const struct {
+        const char *keys;
+        const char *entry;
+    } cases[] = {
+        // +/- converts and changes the sign of the real part; the text then ends in its
+        // imaginary part.
+        {"entry:5\u222030 +/-", "-4.330127018922194+2.4999999999999996i"},
+        {"entry:5\u222030 +/- <-", "-4.330127018922194+2.499999999999999i"},  // a digit of it
+        {"entry:5\u222030 +/- <- =", "-4.330127+2.5i"},
+        {"entry:5\u222030 +/- +/-", "-4.330127018922194+2.4999999999999996i"},
+        {"entry:5\u222030 -i", "4.330127018922194+2.4999999999999996i"},
+        {"entry:5\u222030 -i + 1 =", "5.330127+2.5i"},
+        {"entry:2+3j +i 4", "2+34i"},                      // already imaginary: no +0i added
+        {"entry:1e-5 -i +/- .", "0.00001"},  // +/- in the imaginary part: no sign; then real
+        {"entry:5\u22200 -i 4", "5-4i"},                    // a real number: -i starts its part
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        KeySequence calc;
+        calc.press(c.keys);
+        EXPECT_EQ(calc.entry(), c.entry) << c.keys;
+    }
 }
 
 TEST(PutEntry, IsAnUndoStepOfItsOwn)
@@ -211,6 +240,7 @@ TEST(PutEntry, ValidUtf8InIsValidUtf8Out)
                 try {
                     calc.calculator.Press(key.key);
                 } catch (const FloatingPointError &) {
+                } catch (const EntryIsNoNumber &) {
                 }
             }
             ASSERT_TRUE(IsValidUtf8(calc.entry())) << script;

@@ -70,6 +70,9 @@ TEST(Tape, HoldsEachFinishedCalculation)
         {"6 : 0 +", "6 : 0 = Error: Can't divide by 0\n"},  // the operator key ends the chain
         {"6 : 0 + 5 =", "6 : 0 = Error: Can't divide by 0\n"},   // 5 clears all: no chain
         {"0 1/a", "1/(0) = Error: Can't divide by 0\n"},
+        {"0 1/a =", "1/(0) = Error: Can't divide by 0\n"},        // = only clears the message
+        {"6 : 0 + =", "6 : 0 = Error: Can't divide by 0\n"},
+        {"entry:1e-999 + 1 =", "1e-999 + 1 = 1\n"},             // too small for a double: as typed
         {"6 : 0 = a2", "6 : 0 = Error: Can't divide by 0\nsqr(0) = 0\n"},
         {"entry:1e256 a2", "sqr(1e256) = Error: Floating point overflow\n"},
         {"entry:1e-200 1/a", "1/(1e-200) = Error: Floating point division by zero\n"},
@@ -79,9 +82,13 @@ TEST(Tape, HoldsEachFinishedCalculation)
                                             "1e256 x 1 = 1e256\n"},  // the chain goes on
         {"entry:2e250 x 1 =", "2e250 x 1 = 2e250\n"},  // the fewest digits, not 1.99...98e250
         {"entry:1.5e300 x 2 : 2 =", "1.5e300 x 2 : 2 = 1.5e300\n"},
-        {"entry:5\u222090 a2", "sqr(5i) = -25\n"},  // polar, as the key read it
-        {"entry:(3+4j) x 2 =", "(3+4i) x 2 = 6+8i\n"},
-        {"entry:4\u2220180 sqrt", "sqrt(-4) = 2i\n"},  // the new function keys read it too
+        // Other notations as the user wrote them, blanks and outer parentheses dropped.
+        {"entry:5\u222090 a2", "sqr(5\u222090) = -25\n"},
+        {"entry:(3+4j) x 2 =", "(3+4j) x 2 = 6+8i\n"},
+        {"entry:(3+4j) sqrt", "sqrt(3+4j) = 2+i\n"},
+        {"entry:4\u2220180 sqrt", "sqrt(4\u2220180) = 2i\n"},
+        {"entry:50\u2220-30\u00b0 + entry:40i =", "50\u2220-30\u00b0 + 40i = 43.3012702+15i\n"},
+        {"entry:1\u22200.5rad x 2 =", "1\u22200.5rad x 2 = 1.7551651+0.9588511i\n"},
         {"3 + 4 + 5 MS M+ M- MR MC CE CA 1 <- 2 . +/- +i", ""},  // no calculation
         {"entry:1e308 MS M+", ""},                         // a memory key's error neither
         {"3 + 4 = Undo", "3 + 4 = 7\n"},                   // undo takes nothing off
@@ -144,6 +151,40 @@ TEST(Tape, IsBoundedInBytes)
     EXPECT_EQ(tape.Text(tape.Size() - 3), "sqr(0) = 4");
     EXPECT_EQ(tape.Text(tape.Size() - 1), "sqr(2) = 4");
     EXPECT_EQ(tape.Result(tape.Size() - 4), "499");
+}
+
+TEST(Tape, BringBackPutsTheClearedLinesInFrontOfTheNewOnesOnce)
+{
+    KeySequence calc;
+    EXPECT_FALSE(calc.calculator.BringBackTheTape());
+    calc.press("2 a2 3 a2");
+    calc.calculator.ClearTape();
+    calc.press("4 a2");
+    EXPECT_TRUE(calc.calculator.BringBackTheTape());
+    EXPECT_EQ(tapeText(calc.calculator.GetTape()), "sqr(2) = 4\nsqr(3) = 9\nsqr(4) = 16\n");
+    EXPECT_EQ(calc.calculator.GetTape().Dropped(), 0u);
+    EXPECT_FALSE(calc.calculator.BringBackTheTape());
+    calc.calculator.ClearTape();
+    calc.calculator.ClearTape();  // the second Clear took nothing: nothing comes back
+    EXPECT_TRUE(calc.calculator.BringBackTheTape());
+    EXPECT_EQ(calc.calculator.GetTape().Size(), 0u);
+}
+
+// Lines brought back in front of a full tape make room as new ones would: the oldest go.
+TEST(Tape, LinesBroughtBackKeepTheLimit)
+{
+    Tape tape;
+    const Calculation calculation{{2, 0}, {4, 0}, false, "2"};
+    for (std::size_t i = 0; i < Tape::kLength; ++i)
+        tape.Record(Key::Square, {}, calculation, std::nullopt);
+    tape.Clear();
+    for (int i = 0; i < 3; ++i)
+        tape.Record(Key::Cube, {}, {{2, 0}, {8, 0}, false, "2"}, std::nullopt);
+    EXPECT_TRUE(tape.BringBack());
+    EXPECT_EQ(tape.Size(), Tape::kLength);
+    EXPECT_EQ(tape.Dropped(), 3u);
+    EXPECT_EQ(tape.Text(0), "sqr(2) = 4");
+    EXPECT_EQ(tape.Text(Tape::kLength - 1), "cube(2) = 8");
 }
 
 TEST(Tape, ClearEmptiesItAndCountsTheLinesCleared)

@@ -10,6 +10,7 @@
 
 #include "engine/floating_point_error.h"
 #include "engine/keys.h"
+#include "engine/no_number.h"
 #include "engine/number_text.h"
 #include "key_sequence.h"
 
@@ -34,6 +35,8 @@ Run runScript(const std::string &script,
             result.lastLine = calc.entry() + '\t' + calc.history();
         } catch (const FloatingPointError &error) {
             result.lastLine = std::string("error\t") + error.what();
+        } catch (const EntryIsNoNumber &refusal) {
+            result.lastLine = std::string("refused\t") + refusal.what();
         }
     }
     const CalculatorState &s = calc.state();
@@ -99,7 +102,7 @@ TEST(Undo, AfterAnErrorRestoresWhatTheKeyHadChangedAndRedoFailsAgain)
     KeySequence calc;
     calc.press("CA entry:1e200 x 1");
     EXPECT_THROW(calc.press("entry:1e200 +"), FloatingPointError);
-    const std::string history = ComplexToText({1e200, 0}) + " x ";
+    const std::string history = "1e200 x ";
     calc.press("Undo");
     EXPECT_EQ(calc.display.Entry(), "1e200");  // as typed
     EXPECT_EQ(calc.display.History(), history);
@@ -168,6 +171,13 @@ TEST(Undo, UndoIsTheScriptWithoutItsLastKeyAndRedoTheScript)
         // and only the line printed differs. Where it ends in typed text, the calculator
         // takes it at the next step: Undo Redo is one that changes nothing.
         const std::string takeTheTyping = withoutLastKey.empty() ? "" : "Undo Redo";
+        // A key refused on a text that is no number takes no step: Undo takes back the one
+        // before it.
+        if (runScript(script).lastLine.starts_with("refused")) {
+            ASSERT_EQ(runScript(script + "Undo").lines, runScript(withoutLastKey + "Undo").lines)
+                << script;
+            continue;
+        }
         ASSERT_EQ(runScript(script + "Undo").lines, runScript(withoutLastKey + takeTheTyping).lines)
             << script;
         ASSERT_EQ(runScript(script + "Undo Redo").lastLine, runScript(script).lastLine) << script;

@@ -54,7 +54,7 @@ Sgn
 history
 IN
 
-check "numbers in polar, j and Python's notation, converted at the next key" 0 "1∠90${T}
+check "numbers in polar, j and Python's notation, read by the next key and written as typed" 0 "1∠90${T}
 i${T}
 5<36.86989765${T}
 4+3i${T}
@@ -65,16 +65,16 @@ i${T}
 2e250${T}
 2e250${T}
 5∠30${T}
-4.330127+2.5i${T}4.330127+2.5i + 
-0${T}4.330127+2.5i + 
+4.330127+2.5i${T}5∠30 + 
+0${T}5∠30 + 
 4.330127+2.5i${T}
 5∠30${T}
 5∠3${T}
-4.9931477+0.2616798i${T}4.9931477+0.2616798i + 
-5∠${T}4.9931477+0.2616798i + 
-4.9931477+0.2616798i${T}
-5∠${T}4.9931477+0.2616798i + 
-4.9931477+0.2616798i${T}4.9931477+0.2616798i + " <<'IN'
+4.9931477+0.2616798i${T}5∠3 + 
+5∠${T}5∠3 + 
+refused${T}The entry is no number: an angle is missing: write it after ∠, as in 5∠30
+4.9931477+0.2616798i${T}5∠3 + 
+5∠3${T}" <<'IN'
 entry 1∠90
 =
 entry 5<36.86989765
@@ -96,6 +96,44 @@ entry 5∠
 =
 Undo
 Undo
+IN
+
+check "a key that needs the value refuses a text that is no number, and the chain goes on" 0 "6${T}
+6${T}6 x 
+2+3k${T}6 x 
+refused${T}The entry is no number: write i or j
+3${T}6 x 
+18${T}
+6 x 3 = 18" <<'IN'
+6
+x
+entry 2+3k
+=
+entry 3
+=
+Tape
+IN
+
+check "an operator after an operator replaces the history's last three characters whole" 0 "1${T}
+1${T}1 + 
+1${T}1 + 😀
+1${T}1  - " <<'IN'
+1
++
+history 1 + 😀
+-
+IN
+
+check "a number in another notation is written on the history line and the tape as typed" 0 "50∠-30°${T}
+43.3012702-25i${T}50∠-30° + 
+40i${T}50∠-30° + 
+43.3012702+15i${T}
+50∠-30° + 40i = 43.3012702+15i" <<'IN'
+entry 50∠-30°
++
+entry 40i
+=
+Tape
 IN
 
 check "a floating-point error, then the engine goes on" 0 "1e200${T}
@@ -202,8 +240,8 @@ check "keys go on from a put entry as from one they built" 0 "35${T}
 -1e3${T}
 -1e${T}
 3.50${T}
-3.5${T}3.5 x 
-2${T}3.5 x 
+3.5${T}3.50 x 
+2${T}3.50 x 
 7${T}
 3.50 x 2 = 7" <<'IN'
 entry 35

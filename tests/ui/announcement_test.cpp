@@ -194,16 +194,16 @@ void AnnouncementTest::typingIntoTheLineIsNotRepeated()
 void AnnouncementTest::theWarningMarkIsSaidOnce()
 {
     type("edResult", QStringLiteral("1,5"));
-    QCOMPARE(announced, QStringList{"not a number, reads as 0"});
+    QCOMPARE(announced, QStringList{"not a number, write the decimal point, not a comma"});
     QTest::keyClicks(line("edResult"), QStringLiteral("55"));  // the mark stays
     QCOMPARE(announced.size(), 1);
     type("edResult", QStringLiteral("-2+4"));  // marked on the way, but no mistake yet
     QCOMPARE(announced.size(), 1);
     QTest::keyClick(line("edResult"), Qt::Key_K);
-    QCOMPARE(announced.last(), QStringLiteral("not a number, reads as 0"));
+    QCOMPARE(announced.last(), QStringLiteral("not a number, write i or j"));
     line("edResult")->clear();
     line("edResult")->insert(QStringLiteral("x+2i"));  // at once, as a paste puts it
-    QCOMPARE(announced.last(), QStringLiteral("not a number, reads as 2 i"));
+    QCOMPARE(announced.last().left(29), QStringLiteral("not a number, write numbers l"));
     QCOMPARE(announced.size(), 3);
 }
 
@@ -222,8 +222,9 @@ void AnnouncementTest::aPasteOnAButtonSaysTheEntry_data()
     QTest::newRow("a number") << QStringLiteral(" (3 + 4j)\n") << QStringList{"3 plus 4 i"};
     QTest::newRow("a long number")
         << QStringLiteral("0.333333333333") << QStringList{"0 point 3 3 3 3 3 3 3"};
-    // The warning mark says what a text that is no number reads as.
-    QTest::newRow("no number") << QStringLiteral("abc") << QStringList{"not a number, reads as 0"};
+    // The warning mark says what to write instead of a text that is no number.
+    QTest::newRow("no number") << QStringLiteral("2+3k")
+                               << QStringList{"not a number, write i or j"};
 }
 
 void AnnouncementTest::aPasteOnAButtonSaysTheEntry()

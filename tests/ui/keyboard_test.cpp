@@ -114,7 +114,7 @@ private slots:
     void enterInALineLeavesTheResultSelected();
     void enterKeepsATextThatIsNoNumber_data();
     void enterKeepsATextThatIsNoNumber();
-    void equalsReadsATextThatIsNoNumberAsZero();
+    void equalsRefusesATextThatIsNoNumber();
 
 private:
     QPushButton *focusedButton();
@@ -498,13 +498,19 @@ void KeyboardTest::enterKeepsATextThatIsNoNumber()
     QToolTip::hideText();
 }
 
-void KeyboardTest::equalsReadsATextThatIsNoNumberAsZero()
+// The = button refuses the text, with its reason below the line, and the chain goes on.
+void KeyboardTest::equalsRefusesATextThatIsNoNumber()
 {
     click(QStringLiteral("bt2 btPlus"));
     type("edResult", QStringLiteral("7+1"));
     click(QStringLiteral("btResult"));
-    QCOMPARE(entry(), QStringLiteral("2"));
-    QCOMPARE(history(), QString());
+    QCOMPARE(entry(), QStringLiteral("7+1"));
+    QCOMPARE(history(), QStringLiteral("2 + "));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("The entry is no number: use the + key to add"));
+    QToolTip::hideText();
+    click(QStringLiteral("btCE bt7 btResult"));
+    QCOMPARE(entry(), QStringLiteral("9"));
 }
 
 QTEST_MAIN(KeyboardTest)

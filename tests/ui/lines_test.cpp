@@ -123,25 +123,25 @@ void LinesTest::entryDescribesItsNumber_data()
         "3+4i\nModulus 5, argument 53.13010235\u00b0 (0.927295218 rad)");
     row("1<90", "modulus 1, argument 90 degrees",
         "0+1i\nModulus 1, argument 90\u00b0 (1.570796327 rad)");
-    const QString noNumber = QStringLiteral("Not a number: a part that is no number counts as "
-                                            "0. Write numbers like 3.5-2i or 5\u222030.");
     // A text that is no number: the tooltip's words, without colons or line breaks, for the
     // screen reader.
-    const auto noNumberRow = [](const char *text, const QString &why) {
+    const auto noNumberRow = [](const char *text, const QString &reason) {
+        const QString why = reason + QStringLiteral(".\nThe keys that need its value refuse it.");
         QTest::newRow(text) << SpokenSentence(why).replace(QLatin1Char('\n'), QLatin1Char(' '))
                             << why;
     };
-    noNumberRow("3+4k", QStringLiteral("Not a number: write i or j.\nIt reads as 0."));
-    noNumberRow("7 + 1", QStringLiteral("Not a number: use the + key to add.\nIt reads as 0."));
-    noNumberRow("5<", QStringLiteral("Not a number: an angle is missing.\nIt reads as 0."));
-    noNumberRow("x+2i", noNumber + QStringLiteral("\nIt reads as 2i."));
-    noNumberRow("1,5", noNumber + QStringLiteral(" The decimal separator is the point, not the "
-                                                 "comma.\nIt reads as 0."));
-    noNumberRow("1e400", QStringLiteral("Not a number: a part beyond the range of the calculator "
-                                        "(about 1.8e308) counts as 0.\nIt reads as 0."));
-    noNumberRow("Error: Can't divide by 0",
-                QStringLiteral("Division by zero: the calculation was cleared. Any key goes on "
-                               "from 0."));
+    noNumberRow("3+4k", QStringLiteral("Not a number: write i or j"));
+    noNumberRow("7 + 1", QStringLiteral("Not a number: use the + key to add"));
+    noNumberRow("5<", QStringLiteral("Not a number: an angle is missing: write it after \u2220, "
+                                     "as in 5\u222030"));
+    noNumberRow("x+2i", QStringLiteral("Not a number: write numbers like 3.5-2i or 5\u222030"));
+    noNumberRow("1,5", QStringLiteral("Not a number: write the decimal point, not a comma"));
+    noNumberRow("1e400", QStringLiteral("Not a number: a part is beyond the range of the "
+                                        "calculator: write one within about \u00b11.8e308"));
+    const QString division = QStringLiteral("Division by zero: the calculation was cleared. Any "
+                                            "key goes on from 0.");
+    QTest::newRow("Error: Can't divide by 0")
+        << SpokenSentence(division).replace(QLatin1Char('\n'), QLatin1Char(' ')) << division;
 }
 
 // A screen reader hears the number in words; the tooltip writes it with all its digits.
@@ -398,7 +398,8 @@ void LinesTest::markShowsWhoeverWroteTheText_data()
     };
     row("digits after 1e308 leave the range", "1e308", "bt1 bt0", false, "1e3080", true);
     row("<- takes the i of a complex result", "2+3i", "btPlus btSquare btC1", false, "-5+12", true);
-    row("undo brings a typed mistake back", "3+4k", "btSquare", true, "3+4k", true);
+    row("a key that needs the value refuses a mistake", "3+4k", "btSquare", false, "3+4k", true);
+    row("undo then takes back the typing", "3+4k", "btSquare", true, "0", false);
     row("a key that writes a number takes the mark away", "3+4k", "btCE", false, "0", false);
     row("a key reads a typed j as i", "3+4j", "btSquare", false, "-7+24i", false);
     row("undo brings the typed j back, no mistake", "3+4j", "btSquare", true, "3+4j", false);
@@ -445,10 +446,11 @@ void LinesTest::markGoesWithTheMistake()
     click(QStringLiteral("btCE"));  // a key rewrites the line
     QVERIFY(!marked());
     QCOMPARE(entry(), QStringLiteral("0"));
-    click(QStringLiteral("bt1 bt0 btSquare"));  // the engine reads typed text as before
+    click(QStringLiteral("bt1 bt0 btSquare"));
     type("edResult", QStringLiteral("3+4k"));
-    click(QStringLiteral("btSquare"));
-    QCOMPARE(entry(), QStringLiteral("0"));
+    click(QStringLiteral("btSquare"));  // refused: the mistake stays, and so does its mark
+    QCOMPARE(entry(), QStringLiteral("3+4k"));
+    QVERIFY(marked());
 }
 
 void LinesTest::pastedTextIsCleaned_data()
@@ -464,15 +466,15 @@ void LinesTest::pastedTextIsCleaned_data()
         const char *entry;
         bool marked;
     } cases[] = {
-        {"blanks, j and parentheses", QStringLiteral(" (3 + 4j)\n"), "3+4i", false},
-        {"Unicode minus and tabs", QStringLiteral("\u22122.5\t-\ti"), "-2.5-i", false},
+        {"blanks go, j and parentheses stay", QStringLiteral(" (3 + 4j)\n"), "(3+4j)", false},
+        {"Unicode minus and tabs", QStringLiteral("\u22122.5\t-\ti"), "\u22122.5-i", false},
         {"a comma stays", QStringLiteral("1,5"), "1,5", true},
-        {"one pair of parentheses goes", QStringLiteral("((2))"), "(2)", false},
-        {"polar", QStringLiteral("5\u222030\u00b0"), "4.330127018922194+2.4999999999999996i", false},
-        {"polar with <, on an axis", QStringLiteral("2<-90"), "-2i", false},
+        {"two pairs of parentheses, as ambrel-keys reads them", QStringLiteral("((2))"), "((2))", true},
+        {"polar", QStringLiteral("5\u222030\u00b0"), "5\u222030\u00b0", false},
+        {"polar with <, on an axis", QStringLiteral("2<-90"), "2<-90", false},
         {"as Python prints it", QStringLiteral("(6.123233995736766e-17-1j)"),
-         "0.00000000000000006123233995736766-i", false},
-        {"as MATLAB prints it", QStringLiteral("   3.0000 + 4.0000i\n"), "3+4i", false},
+         "(6.123233995736766e-17-1j)", false},
+        {"as MATLAB prints it", QStringLiteral("   3.0000 + 4.0000i\n"), "3.0000+4.0000i", false},
         {"a sum is no number", QStringLiteral("7 + 1"), "7+1", true},
     };
     const struct {
@@ -489,10 +491,11 @@ void LinesTest::pastedTextIsCleaned_data()
     for (const auto &r : routes)
         for (const auto &c : cases)
             QTest::addRow("%s: %s", r.name, c.name)
-                << int(r.route) << c.clipboard << QString::fromLatin1(c.entry) << c.marked;
+                << int(r.route) << c.clipboard << QString::fromUtf8(c.entry) << c.marked;
 }
 
-// Every route cleans the text and replaces the whole entry, here a shown 5.
+// Every route puts the text in as it came, without blanks, and replaces the whole entry,
+// here a shown 5.
 void LinesTest::pastedTextIsCleaned()
 {
     QFETCH(int, route);

@@ -170,7 +170,7 @@ void MenuTest::editItemsWorkTheEntry()
     QCOMPARE(entry(), QStringLiteral("1764"));
     QGuiApplication::clipboard()->setText(QStringLiteral("3 + 4j"));
     choose("mEditPaste");
-    QCOMPARE(entry(), QStringLiteral("3+4i"));
+    QCOMPARE(entry(), QStringLiteral("3+4j"));
 }
 
 void MenuTest::functionItemsPressTheirKeys_data()

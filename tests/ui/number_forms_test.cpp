@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "ui/calculator/entry_line.h"
 #include "window_fixture.h"
@@ -24,9 +25,11 @@ private slots:
     void undoBringsTheTypedTextBack();
     void ctrlShiftATypesTheAngleSign();
     void aPasteIsOneStepOfTheLinesUndo();
+    void aPastedNumberStaysAsItCameUntilAKeyReadsIt();
     void copyAsPastesBack_data();
     void copyAsPastesBack();
     void ctrlShiftCCopiesInTheLastFormat();
+    void aPolarCopyBeyondTheRangeIsRefused();
 };
 
 void NumberFormsTest::typedThenAKey_data()
@@ -39,10 +42,12 @@ void NumberFormsTest::typedThenAKey_data()
                         const char *history) {
         QTest::addRow("%s then %s", typed, buttons)
             << QString::fromUtf8(typed) << QString::fromLatin1(buttons) << QString::fromUtf8(entry)
-            << QString::fromLatin1(history);
+            << QString::fromUtf8(history);
     };
     row("5\u222030", "btPlus bt0 btResult", "4.330127+2.5i", "");
-    row("5\u222030", "btPlus", "4.330127+2.5i", "4.330127+2.5i + ");
+    // The history line writes the operand as typed.
+    row("5\u222030", "btPlus", "4.330127+2.5i", "5\u222030 + ");
+    row("(3 + 4j)", "btMult", "3+4i", "3+4j x ");
     row("5<36.86989765", "btResult", "4+3i", "");
     row("1\u222090", "btSquare", "-1", "");
     row("2+3j", "btMS btMR", "2+3i", "");
@@ -102,7 +107,7 @@ void NumberFormsTest::ctrlShiftATypesTheAngleSign()
     QCOMPARE(entry(), QStringLiteral("5i"));
 }
 
-// The line shows the converted text; its own Ctrl+Z gives back what it held before.
+// The line shows the text as it came; its own Ctrl+Z gives back what it held before.
 void NumberFormsTest::aPasteIsOneStepOfTheLinesUndo()
 {
     click(QStringLiteral("bt7"));
@@ -110,11 +115,25 @@ void NumberFormsTest::aPasteIsOneStepOfTheLinesUndo()
     QLineEdit *edResult = line("edResult");
     edResult->setFocus();
     QTest::keyClick(edResult, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(entry(), QStringLiteral("5i"));
+    QCOMPARE(entry(), QString::fromUtf8("5\u222090\u00b0"));
     QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(entry(), QStringLiteral("7"));
     QTest::keyClick(edResult, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(entry(), QStringLiteral("5i"));
+    QCOMPARE(entry(), QString::fromUtf8("5\u222090\u00b0"));
+}
+
+// No intermediate text: the entry shows the paste, then the result; the history line the
+// operand as it came.
+void NumberFormsTest::aPastedNumberStaysAsItCameUntilAKeyReadsIt()
+{
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("5\u222030"));
+    QTest::keyClick(button("btResult"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(entry(), QString::fromUtf8("5\u222030"));
+    click(QStringLiteral("btPlus"));
+    QCOMPARE(entry(), QStringLiteral("4.330127+2.5i"));
+    QCOMPARE(history(), QString::fromUtf8("5\u222030 + "));
+    click(QStringLiteral("bt1 btResult"));
+    QCOMPARE(entry(), QStringLiteral("5.330127+2.5i"));
 }
 
 void NumberFormsTest::copyAsPastesBack_data()
@@ -123,8 +142,10 @@ void NumberFormsTest::copyAsPastesBack_data()
     QTest::addColumn<QString>("copied");
     QTest::newRow("as shown") << QStringLiteral("mEditCopyAsShown") << QStringLiteral("-7+24i");
     QTest::newRow("with j") << QStringLiteral("mEditCopyWithJ") << QStringLiteral("-7+24j");
+    // The digits that read back closest, not the 25 of the exact modulus.
     QTest::newRow("polar in degrees")
-        << QStringLiteral("mEditCopyPolar") << QString::fromUtf8("25\u2220106.2602047\u00b0");
+        << QStringLiteral("mEditCopyPolar")
+        << QString::fromUtf8("24.999999999999996\u2220106.26020470831196\u00b0");
 }
 
 // Each format's text, pasted with Ctrl+V, gives the entry back.
@@ -141,9 +162,18 @@ void NumberFormsTest::copyAsPastesBack()
     QCOMPARE(entry(), QStringLiteral("-7+24i"));
 }
 
-// As shown until a format is chosen, then that format; in a line the keys stay the line's.
+// As shown until a format is chosen, then that format, which Copy as marks; the keys work
+// in the entry line too.
 void NumberFormsTest::ctrlShiftCCopiesInTheLastFormat()
 {
+    const auto marked = [this] {
+        QStringList names;
+        for (const char *name : {"mEditCopyAsShown", "mEditCopyWithJ", "mEditCopyPolar"})
+            if (action(name)->isCheckable() && action(name)->isChecked())
+                names << QLatin1String(name);
+        return names;
+    };
+    QCOMPARE(marked(), QStringList{"mEditCopyAsShown"});
     click(QStringLiteral("bt2 btImPlus bt1"));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(button("btResult"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -159,6 +189,24 @@ void NumberFormsTest::ctrlShiftCCopiesInTheLastFormat()
     choose("mEditCopyInTheLastFormat");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1j"));
     QCOMPARE(entry(), QStringLiteral("2+1i"));
+    QCOMPARE(marked(), QStringList{"mEditCopyWithJ"});
+    line("edResult")->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(line("edResult"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2+1j"));
+    QCOMPARE(entry(), QStringLiteral("2+1i"));
+}
+
+// The clipboard keeps what it held, and the reason shows below the line.
+void NumberFormsTest::aPolarCopyBeyondTheRangeIsRefused()
+{
+    type("edResult", QStringLiteral("1.5e308+1.5e308i"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    choose("mEditCopyPolar");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith(QStringLiteral("The modulus is beyond the range")));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(NumberFormsTest)

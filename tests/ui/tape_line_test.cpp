@@ -59,6 +59,14 @@ void TapeLineTest::keepsTheResult_data()
                   "15585454.8125942i"),
         "62.83185307i x 62.83185307i x 62.83185307i x 62.83185307i = 15585454.8125942i", 40,
         QStringLiteral("\u2026 x 62.83185307i = 15585454.8125942i"));
+    row("the longest operands shorten first, every operand kept",
+        ChainLine("1234567890.123456789 + 9876543210.987654321 x ", "2", "22222222202.2222222"),
+        "1234567890.123456789 + 9876543210.987654321 x 2 = 22222222202.2222222", 50,
+        QStringLiteral("1.23456\u2026e9 + 9.876543\u2026e9 x 2 = 22222222202.2222222"));
+    row("the first operand stays beside a long one",
+        ChainLine("3 + 1234567890123456789012345 + ", "4", "1234567890123456789012352"),
+        "3 + 1234567890123456789012345 + 4 = 1234567890123456789012352", 50,
+        QStringLiteral("3 + 1.23456789\u2026e24 + 4 = 1234567890123456789012352"));
 }
 
 // The line's text and its shortened form come from the same parts.

@@ -50,6 +50,9 @@ private slots:
     void choosingALineSendsItsResult();
     void enterTakesTheNewestResult();
     void clearEmptiesTheTape();
+    void clearByKeyboard_data();
+    void clearByKeyboard();
+    void ctrlZBringsTheClearedLinesBack();
     void escapeAndCtrlTCloseIt_data();
     void escapeAndCtrlTCloseIt();
     void comesBackWhenMinimised();
@@ -79,8 +82,9 @@ void TapeWindowTest::init()
     display_ = std::make_unique<MemoryDisplay>();
     calculator_ = std::make_unique<Calculator>(*display_);
     calculator_->Init();
-    tape_ =
-        std::make_unique<TapeWindow>(calculator_->GetTape(), [this] { calculator_->ClearTape(); });
+    tape_ = std::make_unique<TapeWindow>(
+        calculator_->GetTape(), [this] { calculator_->ClearTape(); },
+        [this] { return calculator_->BringBackTheTape(); });
 }
 
 void TapeWindowTest::cleanup()
@@ -276,6 +280,51 @@ void TapeWindowTest::clearEmptiesTheTape()
     press("4 a2");
     QCOMPARE(list()->model()->rowCount(), 1);
     QCOMPARE(row(0), QStringLiteral("sqr(4) = 16"));
+}
+
+void TapeWindowTest::clearByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// Space and Return on the focused Clear both clear.
+void TapeWindowTest::clearByKeyboard()
+{
+    QFETCH(int, key);
+    press("2 a2 3 a2");
+    showTape();
+    auto *clear = tape_->findChild<QPushButton *>(QStringLiteral("btClear"));
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key(key));
+    QTRY_COMPARE(calculator_->GetTape().Size(), std::size_t{0});
+    QCOMPARE(list()->model()->rowCount(), 0);
+}
+
+// From the list or from Clear, in front of the lines recorded since; only once.
+void TapeWindowTest::ctrlZBringsTheClearedLinesBack()
+{
+    press("2 a2 3 a2");
+    showTape();
+    auto *clear = tape_->findChild<QPushButton *>(QStringLiteral("btClear"));
+    clear->click();
+    press("4 a2");
+    QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(list()->model()->rowCount(), 3);
+    QCOMPARE(row(0), QStringLiteral("sqr(2) = 4"));
+    QCOMPARE(row(1), QStringLiteral("sqr(3) = 9"));
+    QCOMPARE(row(2), QStringLiteral("sqr(4) = 16"));
+    QCOMPARE(list()->currentIndex().row(), 2);
+    QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);  // nothing more to bring back
+    QCOMPARE(list()->model()->rowCount(), 3);
+    clear->click();
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(list()->model()->rowCount(), 3);
+    press("5 a2");
+    QCOMPARE(list()->model()->rowCount(), 4);
 }
 
 void TapeWindowTest::escapeAndCtrlTCloseIt_data()

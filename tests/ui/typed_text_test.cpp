@@ -148,7 +148,7 @@ void TypedTextTest::aKeyReadsWhatWasTyped()
     if (how == QLatin1String("typed")) {
         type("edResult", QStringLiteral("3+4i"));
     } else if (how == QLatin1String("pasted with Ctrl+V")) {
-        QGuiApplication::clipboard()->setText(QStringLiteral(" (3 + 4j)\n"));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 3 + 4i\n"));
         button("btResult")->setFocus();
         QTest::keyClick(button("btResult"), Qt::Key_V, Qt::ControlModifier);
     } else {

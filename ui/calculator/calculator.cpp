@@ -3,6 +3,7 @@
 
 #include "ui/calculator/calculator.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
@@ -14,9 +15,11 @@
 
 #include <utility>
 
+#include "engine/common_notation.h"
 #include "engine/copy_formats.h"
 #include "engine/keys.h"
 #include "engine/line_limit.h"
+#include "engine/no_number.h"
 #include "ui/calculator/about_box.h"
 #include "ui/calculator/client_area.h"
 #include "ui/calculator/entry_line.h"
@@ -68,6 +71,7 @@ TfCalculator::TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView)
     CreateMenus(
         menuBar(), this, [this](Command command) { runCommand(command); },
         [this](Key key) { runKey(key); });
+    markTheCopyFormat();
     announcer_ = new Announcer(this);
     tapeLink_ = std::make_unique<TapeLink>(
         *this, calculator_, *announcer_, std::move(makeTapeView),
@@ -140,9 +144,31 @@ void TfCalculator::runKey(Key key)
     guarded([this, key] { calculator_.Press(key); }, key, !BuildsTheEntry(key));
 }
 
+// Copy as shows a check at the format that Copy in the last format uses.
+void TfCalculator::markTheCopyFormat()
+{
+    const std::pair<const char *, CopyFormat> items[] = {
+        {"mEditCopyAsShown", CopyFormat::AsShown},
+        {"mEditCopyWithJ", CopyFormat::WithJ},
+        {"mEditCopyPolar", CopyFormat::PolarInDegrees},
+    };
+    for (const auto &[name, format] : items) {
+        if (auto *item = menuBar()->findChild<QAction *>(QLatin1String(name))) {
+            item->setCheckable(true);
+            item->setChecked(format == lastCopyFormat_);
+        }
+    }
+}
+
 void TfCalculator::copyAs(CopyFormat format)
 {
     lastCopyFormat_ = format;
+    markTheCopyFormat();
+    if (const std::optional<std::string_view> why = WhyNotCopied(GetEntry(), format)) {
+        ShowRefusal(edResult_, *announcer_,
+                    QString::fromUtf8(why->data(), static_cast<qsizetype>(why->size())));
+        return;
+    }
     QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(GetEntry(), format)));
 }
 
@@ -157,7 +183,8 @@ void TfCalculator::runCommand(Command command)
         // A text that is no number says so through the warning mark.
         edResult_->replaceWithPasted(QGuiApplication::clipboard()->text());
         if (!edResult_->showsWarning())
-            announcer_->announce(SpokenForm(GetEntry()));
+            announcer_->announce(
+                SpokenForm(FromCommonNotation(GetEntry()).text.value_or(GetEntry())));
         break;
     case Command::CopyAsShown: copyAs(CopyFormat::AsShown); break;
     case Command::CopyWithJ: copyAs(CopyFormat::WithJ); break;
@@ -194,6 +221,9 @@ void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key
                                                                                 : edCalc_);
         press();
     } catch (const EntryLineFull &refusal) {
+        ShowRefusal(edResult_, *announcer_, QString::fromUtf8(refusal.what()));
+        return;
+    } catch (const EntryIsNoNumber &refusal) {
         ShowRefusal(edResult_, *announcer_, QString::fromUtf8(refusal.what()));
         return;
     } catch (const std::exception &error) {

@@ -86,6 +86,7 @@ private:
     void runKey(Key key);
     void runCommand(Command command);
     void copyAs(CopyFormat format);
+    void markTheCopyFormat();
     void undoOrRedo(bool redo);
     void guarded(const std::function<void()> &press, std::optional<Key> key,
                  bool showTheEntryStart);

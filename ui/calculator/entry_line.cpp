@@ -19,11 +19,13 @@
 
 #include "engine/common_notation.h"
 #include "engine/division_message.h"
+#include "engine/no_number.h"
 #include "engine/number_text.h"
 #include "ui/shared/announcer.h"
 #include "ui/words/entry_speech.h"
 #include "ui/words/number_description.h"
 #include "ui/words/readable_number.h"
+#include "ui/words/speech_words.h"
 #include "ui/words/spoken_number.h"
 
 namespace {
@@ -193,8 +195,9 @@ void EntryLine::updateTheWarning()
 
 QString EntryLine::notANumber() const
 {
-    return QStringLiteral("not a number, reads as ") +
-           SpokenForm(ComplexToText(TextToComplex(text().toStdString())));
+    const std::string_view why = WhyNoNumber(text().toStdString()).value_or(std::string_view());
+    return QStringLiteral("not a number, ") +
+           SpokenSentence(QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size())));
 }
 
 // Nothing is made while no assistive technology could ask for it.
@@ -206,17 +209,5 @@ void EntryLine::describeForScreenReader()
 
 QString PastedNumber(const QString &clipboardText)
 {
-    if (const CommonNotation common = FromCommonNotation(clipboardText.toStdString()); common.text)
-        return QString::fromStdString(*common.text);
-    return CleanPastedNumber(clipboardText);
-}
-
-QString CleanPastedNumber(QString text)
-{
-    text.removeIf([](QChar c) { return c.isSpace(); });
-    text.replace(QLatin1Char('j'), QLatin1Char('i'));
-    text.replace(QChar(0x2212), QLatin1Char('-'));
-    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
-        text = text.mid(1, text.size() - 2);
-    return text;
+    return QString::fromStdString(WithoutBlanks(clipboardText.toStdString()));
 }

@@ -52,11 +52,8 @@ private:
     bool beingTyped_ = false;
 };
 
-// The clipboard's text as the entry line takes it: a number in a common notation as the
-// calculator's own text ("5∠90" -> "5i"), any other text cleaned (CleanPastedNumber).
+// The clipboard's text as the entry line takes it: as it came, without the blanks and line
+// breaks that the keys would not read anyway (WithoutBlanks), so that the keys read it as
+// ambrel-keys reads the same text: " (3 + 4j)\n" -> "(3+4j)", "5∠30" -> "5∠30". A decimal
+// comma stays, as it is ambiguous.
 QString PastedNumber(const QString &clipboardText);
-
-// The clipboard's text as a number: without blanks and line breaks, "j" as "i", the Unicode
-// minus as "-", and one pair of surrounding parentheses dropped: " (3 + 4j)\n" -> "3+4i". A
-// decimal comma stays, as it is ambiguous.
-QString CleanPastedNumber(QString text);

@@ -26,7 +26,9 @@ TapeLink::~TapeLink() = default;
 void TapeLink::toggle()
 {
     if (!tape_) {
-        tape_ = makeTapeView_(calculator_.GetTape(), [this] { calculator_.ClearTape(); });
+        tape_ = makeTapeView_(
+            calculator_.GetTape(), [this] { calculator_.ClearTape(); },
+            [this] { return calculator_.BringBackTheTape(); });
         tape_->placeBeside(window_, lines_());
         QObject::connect(tape_.get(), &TapeView::resultChosen, tape_.get(),
                          [this](const QString &result) { takeResult(result); });

@@ -23,9 +23,14 @@ bool AreTheKeysOf(const CommandRow &command, QKeyCombination keys)
 KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus)
 {
     using Action = KeyboardRoute::Action;
-    // In a line, the Edit menu's keys are the line's own, for its text.
+    // In a line, the Edit menu's keys are the line's own, for its text, but for Copy in the
+    // last format, which a line has no key for.
+    const auto isTheLines = [aLineHasTheFocus](const CommandRow &command) {
+        return aLineHasTheFocus && command.menu == Menu::Edit &&
+               command.command != Command::CopyInTheLastFormat;
+    };
     for (const CommandRow &command : kCommands)
-        if (AreTheKeysOf(command, keys) && !(aLineHasTheFocus && command.menu == Menu::Edit))
+        if (AreTheKeysOf(command, keys) && !isTheLines(command))
             return {Action::Run, Key::Result, command.command};
     if (aLineHasTheFocus) {
         const bool isReturn = keys.key() == Qt::Key_Return || keys.key() == Qt::Key_Enter;

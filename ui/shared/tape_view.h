@@ -31,6 +31,7 @@ signals:
     void resultChosen(const QString &result);
 };
 
-// Makes the view of this tape; clearTape empties the tape.
-using TapeViewMaker =
-    std::function<std::unique_ptr<TapeView>(const Tape &tape, std::function<void()> clearTape)>;
+// Makes the view of this tape; clearTape empties the tape, bringBack puts back the lines the
+// last clearTape took and says whether there were any.
+using TapeViewMaker = std::function<std::unique_ptr<TapeView>(
+    const Tape &tape, std::function<void()> clearTape, std::function<bool()> bringBack)>;

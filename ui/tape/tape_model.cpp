@@ -50,6 +50,14 @@ QVariant TapeModel::data(const QModelIndex &index, int role) const
     }
 }
 
+void TapeModel::reset()
+{
+    beginResetModel();
+    dropped_ = tape_.Dropped();
+    rows_ = tape_.Size();
+    endResetModel();
+}
+
 bool TapeModel::catchUp()
 {
     const std::size_t gone = std::min(tape_.Dropped() - dropped_, rows_);

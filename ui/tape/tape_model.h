@@ -32,6 +32,8 @@ public:
     // Removes the rows of the lines dropped or cleared since the last call and adds those of
     // the lines recorded since; returns whether rows were added.
     bool catchUp();
+    // Shows the tape's lines afresh, as after lines brought back in front of the others.
+    void reset();
 
 private:
     const Tape &tape_;

@@ -3,6 +3,7 @@
 
 #include "ui/tape/tape_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
@@ -52,8 +53,9 @@ bool closesTheWindow(const QKeyEvent &event)
 
 }  // namespace
 
-TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
-    : tape_(tape), clearTape_(std::move(clearTape))
+TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape,
+                       std::function<bool()> bringBack)
+    : tape_(tape), clearTape_(std::move(clearTape)), bringBack_(std::move(bringBack))
 {
     MakeASecondaryWindow(this);
     setWindowTitle(QStringLiteral("Ambrel Tape"));
@@ -69,20 +71,15 @@ TapeWindow::TapeWindow(const Tape &tape, std::function<void()> clearTape)
     list_->setModel(model_);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setTextElideMode(Qt::ElideLeft);  // the result stays in view
+    // A line still too wide keeps its start, a function's name, and its result in view.
+    list_->setTextElideMode(Qt::ElideMiddle);
     list_->installEventFilter(this);
     connect(list_, &QAbstractItemView::doubleClicked, this, &TapeWindow::choose);
 
     btClear_ = new QPushButton(QStringLiteral("Clear"), this);
     btClear_->setObjectName(QStringLiteral("btClear"));
     btClear_->setAutoDefault(false);
-    // A screen reader's Press reaches Clear behind a modal box too, and Clear cannot be undone.
-    connect(btClear_, &QPushButton::clicked, this, [this] {
-        if (RefusedBehindAModalBox())
-            return;
-        clearTape_();
-        refresh();
-    });
+    connect(btClear_, &QPushButton::clicked, this, &TapeWindow::clear);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -182,10 +179,37 @@ void TapeWindow::showNewest()
     list_->scrollToBottom();
 }
 
+// A screen reader's Press reaches Clear behind a modal box too.
+void TapeWindow::clear()
+{
+    if (RefusedBehindAModalBox())
+        return;
+    clearTape_();
+    refresh();
+}
+
+void TapeWindow::bringBack()
+{
+    if (RefusedBehindAModalBox())
+        return;
+    if (!bringBack_()) {
+        QApplication::beep();
+        return;
+    }
+    model_->reset();
+    showNewest();
+    announcer_->announce(QStringLiteral("The cleared lines are back"));
+}
+
+// A button takes Space but, outside a dialog, not Return.
 void TapeWindow::keyPressEvent(QKeyEvent *event)
 {
     if (closesTheWindow(*event))
         close();
+    else if (event->matches(QKeySequence::Undo))
+        bringBack();
+    else if (isEnter(*event) && focusWidget() == btClear_)
+        btClear_->animateClick();
     else
         QWidget::keyPressEvent(event);
 }
@@ -206,6 +230,10 @@ bool TapeWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (closesTheWindow(key)) {
         close();
+        return true;
+    }
+    if (key.matches(QKeySequence::Undo)) {
+        bringBack();
         return true;
     }
     return false;
@@ -234,7 +262,8 @@ void TapeWindow::choose(const QModelIndex &index)
         announcer_->announce(QStringLiteral("This line has no result"));
 }
 
-std::unique_ptr<TapeView> MakeTapeWindow(const Tape &tape, std::function<void()> clearTape)
+std::unique_ptr<TapeView> MakeTapeWindow(const Tape &tape, std::function<void()> clearTape,
+                                         std::function<bool()> bringBack)
 {
-    return std::make_unique<TapeWindow>(tape, std::move(clearTape));
+    return std::make_unique<TapeWindow>(tape, std::move(clearTape), std::move(bringBack));
 }

@@ -24,7 +24,9 @@ class TapeModel;
 // resultChosen (a line with an error has none, and a screen reader is told so); as lines come,
 // the newest is the current one. A screen reader reads each line in words
 // (spoken_tape_line.h), and the newest as the window opens; a new line scrolls into view but
-// is not announced. Clear empties the tape through clearTape; it cannot be undone.
+// is not announced. Clear (clicked, or Space or Return on it) empties the tape through
+// clearTape; Ctrl+Z in the window brings its lines back through bringBack, in front of any
+// recorded since, and says so.
 //
 // The window reads the lines from the tape when it shows them: refresh() after every key
 // only compares two counts unless lines came or went, and does nothing while it is hidden.
@@ -32,7 +34,7 @@ class TapeWindow final : public TapeView {
     Q_OBJECT
 
 public:
-    TapeWindow(const Tape &tape, std::function<void()> clearTape);
+    TapeWindow(const Tape &tape, std::function<void()> clearTape, std::function<bool()> bringBack);
 
     // Opens it, before it is first shown, to the right of that window, else to its left,
     // else as near as fits on the screen, never larger than the screen, so that Clear is in
@@ -57,9 +59,12 @@ private:
     void sayTheNewest();
     void copySelection() const;
     void choose(const QModelIndex &index);
+    void clear();
+    void bringBack();
 
     const Tape &tape_;
     std::function<void()> clearTape_;
+    std::function<bool()> bringBack_;
     TapeModel *model_;
     TapeList *list_;
     QPushButton *btClear_;
@@ -69,4 +74,5 @@ private:
 };
 
 // The calculator's TapeViewMaker.
-std::unique_ptr<TapeView> MakeTapeWindow(const Tape &tape, std::function<void()> clearTape);
+std::unique_ptr<TapeView> MakeTapeWindow(const Tape &tape, std::function<void()> clearTape,
+                                         std::function<bool()> bringBack);

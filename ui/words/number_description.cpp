@@ -13,6 +13,7 @@
 
 #include "engine/common_notation.h"
 #include "engine/division_message.h"
+#include "engine/no_number.h"
 #include "engine/number_text.h"
 #include "ui/words/spoken_number.h"
 
@@ -83,32 +84,12 @@ QString polar(Complex z)
              tenDigits(argument));
 }
 
-QString whyNoNumber(TextProblem problem, std::string_view text)
+// The reason a key that needs the value gives for refusing the text (no_number.h).
+QString whyNoNumber(std::string_view text)
 {
-    const std::string_view refusal = FromCommonNotation(text).refusal;
-    if (problem == TextProblem::Malformed && !refusal.empty())
-        return QStringLiteral("Not a number: %1.\nIt reads as %2.")
-            .arg(QString::fromUtf8(refusal.data(), static_cast<qsizetype>(refusal.size())),
-                 QString::fromStdString(ComplexToText(TextToComplex(text))));
-    QString why;
-    switch (problem) {
-    case TextProblem::Malformed:
-        why = QStringLiteral("Not a number: a part that is no number counts as 0. Write "
-                             "numbers like 3.5-2i or 5\u222030.");
-        if (text.find(',') != std::string_view::npos)
-            why += QStringLiteral(" The decimal separator is the point, not the comma.");
-        break;
-    case TextProblem::TooLong:
-        why = QStringLiteral("Not a number: a part longer than 255 characters counts as 0.");
-        break;
-    case TextProblem::OutOfRange:
-        why = QStringLiteral("Not a number: a part beyond the range of the calculator "
-                             "(about 1.8e308) counts as 0.");
-        break;
-    case TextProblem::None: break;
-    }
-    return why + QStringLiteral("\nIt reads as %1.")
-                     .arg(QString::fromStdString(ComplexToText(TextToComplex(text))));
+    const std::string_view why = WhyNoNumber(text).value_or(std::string_view());
+    return QStringLiteral("Not a number: %1.\nThe keys that need its value refuse it.")
+        .arg(QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size())));
 }
 
 // The division message is the program's own, not the user's mistake.
@@ -117,8 +98,8 @@ std::optional<QString> describeOtherThanANumber(std::string_view text)
     if (IsDivideByZeroMessage(text))
         return QStringLiteral("Division by zero: the calculation was cleared. Any key goes on "
                               "from 0.");
-    if (const TextProblem problem = FindTextProblem(text); problem != TextProblem::None)
-        return whyNoNumber(problem, text);
+    if (FindTextProblem(text) != TextProblem::None)
+        return whyNoNumber(text);
     return std::nullopt;
 }
 
