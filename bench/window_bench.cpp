@@ -155,10 +155,9 @@ void BM_HistoryOfAChainOf10000(benchmark::State &state) { shortenedChain(state, 
 class CalculatorWithATape {
 public:
     explicit CalculatorWithATape(int lines)
-        : calculator_(display_),
-          window_(
-              calculator_.GetTape(), [this] { calculator_.ClearTape(); },
-              [this] { return calculator_.BringBackTheTape(); }),
+        : calculator_(display_), window_(
+                                     calculator_.GetTape(), [this] { calculator_.ClearTape(); },
+                                     [this] { return calculator_.BringBackTheTape(); }),
           lines_(lines)
     {
         calculator_.Init();
