@@ -8,7 +8,7 @@
 #include <array>
 
 // A line that, while it does not have the keyboard focus, shows a text too wide for it in a
-// shortened, readable form (readable_number.h) with as many characters as fit. The text
+// shortened, readable form (ui/words/readable_number.h) with as many characters as fit. The text
 // itself, what copying, the engine, undo and a screen reader read, stays whole; while the
 // line has the focus, it shows as it is, to be edited.
 class ReadableLine : public QLineEdit {

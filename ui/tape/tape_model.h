@@ -11,19 +11,20 @@ class Tape;
 
 // The calculator's tape as rows, oldest first, read from the tape itself: a row's text is
 // written when a view asks for it, so the window keeps no copy of the lines. A line longer
-// than a window is wide shows shortened, its result whole (tape_line.h); its tooltip and
-// LineRole have it in full, and a screen reader in words (spoken_tape_line.h).
+// than a window is wide shows shortened, its result whole (ui/words/short_tape_line.h); its
+// tooltip and LineRole have it in full, and a screen reader in words
+// (ui/words/spoken_tape_line.h).
 class TapeModel final : public QAbstractListModel {
 public:
     static constexpr int LineRole = Qt::UserRole;
 
     explicit TapeModel(const Tape &tape, QObject *parent = nullptr);
 
-    // Every row is this high; a view need not measure 10,000 rows of text to lay them out.
+    // Every row is this high, as the list (tape_list.h) places them.
     void setRowHeight(int pixels) { rowHeight_ = pixels; }
 
-    // A view laying out its rows asks for every row's index: without the two virtual calls
-    // of QAbstractListModel's.
+    // The list and a screen reader ask for a row's index at every turn: without the two
+    // virtual calls of QAbstractListModel's.
     QModelIndex index(int row, int column = 0, const QModelIndex &parent = {}) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
     // The line for display, its tooltip and a screen reader.
