@@ -23,8 +23,8 @@ class TapeModel;
 // them all; Enter or a double click on a line sends that line's result out through
 // resultChosen (a line with an error has none, and a screen reader is told so); as lines come,
 // the newest is the current one. A screen reader reads each line in words
-// (ui/words/spoken_tape_line.h), and the newest as the window opens; a new line scrolls into view but
-// is not announced. Clear (clicked, or Space or Return on it) empties the tape through
+// (ui/words/spoken_tape_line.h), and the newest as the window opens; a new line scrolls into view
+// but is not announced. Clear (clicked, or Space or Return on it) empties the tape through
 // clearTape; Ctrl+Z in the window brings its lines back through bringBack, in front of any
 // recorded since, and says so.
 //
