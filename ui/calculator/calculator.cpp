@@ -3,6 +3,7 @@
 
 #include "ui/calculator/calculator.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
@@ -230,10 +231,17 @@ void TfCalculator::showMemory()
     keypad_->describe(Key::MR, edCalc_->memoryTip(), edCalc_->memoryDescription());
 }
 
+// A key that an open menu passes on to the menu bar, as a letter none of its items has, ends
+// here too: it is the menu's, and does nothing.
 void TfCalculator::keyPressEvent(QKeyEvent *event)
 {
+    if (QApplication::activePopupWidget()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
     const bool aLineHasTheFocus = qobject_cast<QLineEdit *>(focusWidget()) != nullptr;
-    const KeyboardRoute route = RouteKeyboard(event->keyCombination(), aLineHasTheFocus);
+    const KeyboardRoute route =
+        RouteKeyboard(event->keyCombination(), aLineHasTheFocus, event->text());
     switch (route.action) {
     case KeyboardRoute::Action::Press: pressBriefly(route.key); break;
     case KeyboardRoute::Action::Run: runCommand(route.command); break;

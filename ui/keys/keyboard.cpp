@@ -55,9 +55,27 @@ QList<QKeyCombination> KeyboardKeys(const char *keyText)
     return keys;
 }
 
-std::optional<Key> KeyForKeyboard(QKeyCombination keys)
+bool TypesACharacter(Qt::KeyboardModifiers modifiers, const QString &text)
 {
-    const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
+    if (text.isEmpty() || !std::ranges::all_of(text, [](QChar c) { return c.isPrint(); }))
+        return false;
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    if (modifiers & Qt::MetaModifier)
+        return false;
+    return (modifiers & ctrlAlt) == ctrlAlt || !(modifiers & ctrlAlt);
+}
+
+std::optional<Key> KeyForKeyboard(QKeyCombination keys, const QString &text)
+{
+    Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
+    // AltGr: the key of the character typed, which Qt's key code need not name.
+    if ((modifiers & (Qt::ControlModifier | Qt::AltModifier)) && TypesACharacter(modifiers, text)) {
+        if (text.size() != 1 || text.front().unicode() > 0x7e)
+            return std::nullopt;
+        const QChar typed = text.front();
+        modifiers = typed.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        keys = QKeyCombination(modifiers, Qt::Key(typed.toUpper().unicode()));
+    }
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
     for (const Binding &b : bindings()) {

@@ -14,6 +14,8 @@
 #include <QProxyStyle>
 #include <QShortcut>
 
+#include "ui/keys/keyboard.h"
+
 namespace {
 
 // The platform's own style, except that the access letters are underlined only while shown().
@@ -111,6 +113,66 @@ private:
     bool checkQueued_ = false;
 };
 
+// In an open menu, a key that types a character is the menu's: its access letters choose
+// there, or an item's own key shown beside it (@ in Functions), and no other item's key nor
+// a key of the keypad fires behind it. A menu hands a key it has no use for to the menu bar,
+// where, as the bar holds the focus, the other menus' items' keys would fire: there too a
+// character typed while a menu is open fires nothing.
+class OpenMenuKeepsItsCharacters final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (!menu && !qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            return false;  // the bar, with no menu open
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Windows sends AltGr as Ctrl, then Alt: it closes no menu, as Alt alone does.
+        if (menu && key->key() == Qt::Key_Alt && (key->modifiers() & Qt::ControlModifier))
+            return true;
+        if (!TypesACharacter(key->modifiers(), key->text()))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            key->accept();
+            return true;
+        }
+        if (!menu)
+            return false;
+        if (QAction *item = itemOfTheCharacter(menu, key->text())) {
+            menu->setActiveAction(item);
+            QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &choose);
+            return true;
+        }
+        // The menu looks for an access letter only in a character typed alone or with
+        // Shift; AltGr, reported as Ctrl+Alt on Windows, types one too.
+        if (key->modifiers() & Qt::ControlModifier) {
+            QKeyEvent typed(QEvent::KeyPress, key->key(), Qt::NoModifier, key->text());
+            QCoreApplication::sendEvent(menu, &typed);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static QAction *itemOfTheCharacter(const QMenu *menu, const QString &text)
+    {
+        if (text.size() != 1)
+            return nullptr;
+        const auto typed = Qt::Key(text.front().toUpper().unicode());
+        for (QAction *item : menu->actions())
+            for (const QKeySequence &keys : item->shortcuts())
+                if (keys.count() == 1 && keys[0].keyboardModifiers() == Qt::NoModifier &&
+                    keys[0].key() == typed && item->isEnabled())
+                    return item;
+        return nullptr;
+    }
+};
+
 }  // namespace
 
 void ReachTheMenuBarByKeyboard(QWidget *window, QMenuBar *bar)
@@ -118,8 +180,12 @@ void ReachTheMenuBarByKeyboard(QWidget *window, QMenuBar *bar)
     auto *style = new AccessLetterStyle(bar);
     style->setParent(bar);
     bar->setStyle(style);
-    for (QMenu *menu : bar->findChildren<QMenu *>())
+    auto *characters = new OpenMenuKeepsItsCharacters(bar);
+    bar->installEventFilter(characters);
+    for (QMenu *menu : bar->findChildren<QMenu *>()) {
         menu->setStyle(style);
+        menu->installEventFilter(characters);
+    }
     auto *watch = new AccessLetterWatch(bar, style);
 
     auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
