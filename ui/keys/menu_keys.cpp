@@ -3,6 +3,7 @@
 
 #include "ui/keys/menu_keys.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -13,10 +14,17 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QTimer>
+
+#include <chrono>
 
 #include "ui/keys/keyboard.h"
 
 namespace {
+
+using namespace std::chrono_literals;
+constexpr auto kBeforeTheTitle = 50ms;
+constexpr auto kBetweenTitleAndItem = 150ms;
 
 // The platform's own style, except that the access letters are underlined only while shown().
 class AccessLetterStyle final : public QProxyStyle {
@@ -173,6 +181,79 @@ private:
     }
 };
 
+// The item a screen reader is told of where Qt tells it nothing or too early: Right and Left
+// from one open menu to the next close one and open the other in the same key, and the
+// closing gives the focus back to the window's widget first, which a screen reader then
+// reads as if the menus had closed; Down or Up in a menu of one item leaves it where it was.
+// Either way the item is told of again once the key is done.
+class MenuItemsHeard final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        if (!menu)
+            return false;
+        switch (event->type()) {
+        case QEvent::Hide:
+            if (!switching_) {
+                switching_ = true;
+                QMetaObject::invokeMethod(
+                    this, [this] { switching_ = false; }, Qt::QueuedConnection);
+            }
+            break;
+        case QEvent::Show:
+            if (switching_)
+                tellOfTheItemSoon(menu, true);
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            // A screen reader says nothing of a focus on the item it is at already: the menu's
+            // title comes in between.
+            if ((key == Qt::Key_Down || key == Qt::Key_Up) && menu->actions().size() == 1)
+                tellOfTheItemSoon(menu, true);
+            break;
+        }
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    // With the menu's title on the menu bar first: a screen reader drops a focus change that
+    // another follows at once, so the title comes once the focus given back to the window is
+    // through, and the item a moment after it.
+    void tellOfTheItemSoon(QMenu *menu, bool withTheMenu)
+    {
+        const QPointer<QMenu> shown(menu);
+        const auto item = [shown] {
+            if (shown && shown->isVisible() && shown->activeAction())
+                tellOf(shown, shown->actions().indexOf(shown->activeAction()));
+        };
+        auto *bar = qobject_cast<QMenuBar *>(menu->parentWidget());
+        if (!withTheMenu || !bar) {
+            QMetaObject::invokeMethod(this, item, Qt::QueuedConnection);
+            return;
+        }
+        QTimer::singleShot(kBeforeTheTitle, this, [shown, bar] {
+            if (shown && shown->isVisible())
+                tellOf(bar, bar->actions().indexOf(shown->menuAction()));
+        });
+        QTimer::singleShot(kBeforeTheTitle + kBetweenTitleAndItem, this, item);
+    }
+
+    static void tellOf(QObject *holder, qsizetype child)
+    {
+        QAccessibleEvent focus(holder, QAccessible::Focus);
+        focus.setChild(static_cast<int>(child));
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    bool switching_ = false;
+};
+
 }  // namespace
 
 void ReachTheMenuBarByKeyboard(QWidget *window, QMenuBar *bar)
@@ -182,9 +263,11 @@ void ReachTheMenuBarByKeyboard(QWidget *window, QMenuBar *bar)
     bar->setStyle(style);
     auto *characters = new OpenMenuKeepsItsCharacters(bar);
     bar->installEventFilter(characters);
+    auto *heard = new MenuItemsHeard(bar);
     for (QMenu *menu : bar->findChildren<QMenu *>()) {
         menu->setStyle(style);
         menu->installEventFilter(characters);
+        menu->installEventFilter(heard);
     }
     auto *watch = new AccessLetterWatch(bar, style);
 
