@@ -109,7 +109,7 @@ void AnnouncementTest::aKeySaysWhatItDid_data()
     row("a digit", "bt3", "bt4", {});
     row("\u221aa from the Functions menu", "bt4 btSgn", "mFunctionsSqrt", {"2 i"});
     row("|a| from the Functions menu", "bt3 btImPlus bt4", "mFunctionsAbs", {"5"});
-    row("arg a from the Functions menu", "bt1 btSgn", "mFunctionsArg", {"180"});
+    row("arg a from the Functions menu", "bt1 btSgn", "mFunctionsArg", {"180 degrees"});
     row("CE on 0 changes nothing", "", "btCE", {});
 }
 
@@ -144,7 +144,7 @@ void AnnouncementTest::aKeyWithoutAButtonSaysItsResult_data()
     QTest::newRow("| after 3 +i 4") << QStringLiteral("bt3 btImPlus bt4")
                                     << (Qt::ShiftModifier | Qt::Key_Bar) << QStringList{"5"};
     QTest::newRow("A after 1 +/-")
-        << QStringLiteral("bt1 btSgn") << QKeyCombination(Qt::Key_A) << QStringList{"180"};
+        << QStringLiteral("bt1 btSgn") << QKeyCombination(Qt::Key_A) << QStringList{"180 degrees"};
 }
 
 void AnnouncementTest::aKeyWithoutAButtonSaysItsResult()
