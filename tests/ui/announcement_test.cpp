@@ -56,7 +56,7 @@ private slots:
     void aKeyWithoutAButtonSaysItsResult_data();
     void aKeyWithoutAButtonSaysItsResult();
     void undoSaysTheRestoredEntry();
-    void theErrorBoxSpeaksForItself();
+    void afterTheErrorBoxTheEntryIsSaid();
     void typingIntoTheLineIsNotRepeated();
     void theWarningMarkIsSaidOnce();
     void nothingWithoutAnAssistiveTechnology();
@@ -111,6 +111,12 @@ void AnnouncementTest::aKeySaysWhatItDid_data()
     row("|a| from the Functions menu", "bt3 btImPlus bt4", "mFunctionsAbs", {"5"});
     row("arg a from the Functions menu", "bt1 btSgn", "mFunctionsArg", {"180 degrees"});
     row("CE on 0 changes nothing", "", "btCE", {});
+    // Copy as says what it copied.
+    row("Copy as > As shown", "bt3 btImPlus bt4", "mEditCopyAsShown",
+        {"copied as shown, 3 plus 4 i"});
+    row("Copy as > With j", "bt3 btImPlus bt4", "mEditCopyWithJ", {"copied with j, 3 plus 4 i"});
+    row("Copy as > Polar in degrees", "bt3 btImPlus bt4", "mEditCopyPolar",
+        {"copied polar in degrees, modulus 5, argument 53 point 1 3 degrees"});
 }
 
 void AnnouncementTest::aKeySaysWhatItDid()
@@ -168,14 +174,15 @@ void AnnouncementTest::undoSaysTheRestoredEntry()
     QCOMPARE(announced, (QStringList{"3 plus 4 i", "minus 7 plus 24 i"}));
 }
 
-void AnnouncementTest::theErrorBoxSpeaksForItself()
+// The box speaks for itself; after OK, the entry that the key left is said.
+void AnnouncementTest::afterTheErrorBoxTheEntryIsSaid()
 {
     click(QStringLiteral("bt1 bt0 btSquare btSquare btSquare btSquare btSquare btSquare btSquare"));
     announced.clear();
     boxes_->expect([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
     click(QStringLiteral("btCube"));
     QVERIFY(boxes_->answered());
-    QCOMPARE(announced, QStringList{});
+    QCOMPARE(announced, QStringList{QStringLiteral("1 times 10 to the 128")});
 }
 
 // The reader speaks what is typed into the focused line, and the line's new text after a

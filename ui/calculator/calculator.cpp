@@ -141,10 +141,20 @@ void TfCalculator::runKey(Key key)
     guarded([this, key] { calculator_.Press(key); }, key, !BuildsTheEntry(key));
 }
 
+// A screen reader hears what was copied: "copied with j, 3 plus 4 i", "copied polar in
+// degrees, modulus 5, argument 53 point 1 3 degrees".
 void TfCalculator::copyAs(CopyFormat format)
 {
     lastCopyFormat_ = format;
     QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(GetEntry(), format)));
+    const Command item = format == CopyFormat::AsShown ? Command::CopyAsShown
+                         : format == CopyFormat::WithJ ? Command::CopyWithJ
+                                                       : Command::CopyPolar;
+    const QString number = format == CopyFormat::PolarInDegrees ? SpokenEntryDescription(GetEntry())
+                                                                : SpokenForm(GetEntry());
+    announcer_->announce(QStringLiteral("copied ") +
+                         QString::fromLatin1(CommandRowOf(item).caption).toLower() +
+                         QStringLiteral(", ") + number);
 }
 
 void TfCalculator::runCommand(Command command)
@@ -176,10 +186,10 @@ void TfCalculator::undoOrRedo(bool redo)
 }
 
 // The window shows what the key left before the error box opens over it; the box speaks for
-// itself. A focused line speaks its own text. A key refused for a full entry line changed
-// nothing and says so without a box. Behind a modal box, no key runs: a route Qt does not
-// block there, such as a button's click() or an event sent to the window, ends here. The
-// key's result in the entry line is painted first, the chain in the history line right
+// itself, and after OK the entry is said. A focused line speaks its own text. A key refused for a
+// full entry line changed nothing and says so without a box. Behind a modal box, no key runs: a
+// route Qt does not block there, such as a button's click() or an event sent to the window, ends
+// here. The key's result in the entry line is painted first, the chain in the history line right
 // after it.
 void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key> key,
                            bool showTheEntryStart)
@@ -200,6 +210,9 @@ void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key
     } catch (const std::exception &error) {
         afterKey(showTheEntryStart);
         reportError_(error);
+        // After OK, what the key left.
+        if (announcing)
+            announcer_->announce(SpokenForm(GetEntry()));
         return;
     }
     afterKey(showTheEntryStart);
