@@ -32,6 +32,7 @@ private slots:
     void f10ThenEscapeLeavesTheEntry_data();
     void f10ThenEscapeLeavesTheEntry();
     void accessLettersShowOnlyForTheKeyboard();
+    void altAloneMarksTheFirstTitle();
     void accessLettersOpenTheirMenus_data();
     void accessLettersOpenTheirMenus();
     void aCharacterInAnOpenMenuIsTheMenus_data();
@@ -44,6 +45,10 @@ private slots:
 private:
     QMenuBar *bar() const { return calculator_->findChild<QMenuBar *>(QStringLiteral("mMenu")); }
     static QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+    QMenu *menuOf(const char *name) const
+    {
+        return calculator_->findChild<QMenu *>(QString::fromLatin1(name));
+    }
 };
 
 void MenuKeysTest::f1OpensAndClosesTheHelp_data()
@@ -115,6 +120,25 @@ void MenuKeysTest::accessLettersShowOnlyForTheKeyboard()
     QTest::keyClick(openMenu(), Qt::Key_Escape);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!underlined());
+}
+
+// The title is drawn as chosen, in the highlight colour, though no menu is open yet.
+void MenuKeysTest::altAloneMarksTheFirstTitle()
+{
+    const auto fileTitleColour = [this] {
+        const QRect title = bar()->actionGeometry(menuOf("mFile")->menuAction());
+        return bar()->grab().toImage().pixelColor(title.left() + 2, title.center().y());
+    };
+    const QColor before = fileTitleColour();
+    QPushButton *equals = button("btResult");
+    QTest::keyPress(equals, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(equals, Qt::Key_Alt);
+    QTRY_VERIFY(bar()->hasFocus());
+    QVERIFY(!openMenu());
+    QCOMPARE(bar()->activeAction(), menuOf("mFile")->menuAction());
+    QVERIFY(fileTitleColour() != before);
+    QCOMPARE(fileTitleColour(), bar()->palette().color(QPalette::Highlight));
+    QTest::keyClick(bar(), Qt::Key_Escape);
 }
 
 void MenuKeysTest::accessLettersOpenTheirMenus_data()

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 #include <chrono>
@@ -52,6 +53,23 @@ public:
         if (hint == SH_UnderlineShortcut)
             return shown_ ? 1 : 0;
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    // The title the keyboard is at on the bar, as after Alt alone, is drawn as chosen: some
+    // styles mark it only while its menu is open.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_MenuBarItem && widget && widget->hasFocus() &&
+            (option->state & State_Selected)) {
+            if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+                QStyleOptionMenuItem atTheKeyboard(*item);
+                atTheKeyboard.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &atTheKeyboard, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
 private:
