@@ -58,6 +58,8 @@ private slots:
     void undoSaysTheRestoredEntry();
     void afterTheErrorBoxTheEntryIsSaid();
     void typingIntoTheLineIsNotRepeated();
+    void returnInTheLineSaysTheResult_data();
+    void returnInTheLineSaysTheResult();
     void theWarningMarkIsSaidOnce();
     void nothingWithoutAnAssistiveTechnology();
     void aPasteOnAButtonSaysTheEntry_data();
@@ -192,9 +194,29 @@ void AnnouncementTest::typingIntoTheLineIsNotRepeated()
     click(QStringLiteral("bt3 btPlus"));
     announced.clear();
     type("edResult", QStringLiteral("2+i"));
-    QTest::keyClick(line("edResult"), Qt::Key_Return);
-    QCOMPARE(entry(), QStringLiteral("5+i"));
     QCOMPARE(announced, QStringList{});
+}
+
+// The result that Return in the line leaves there is said in words, as a key's result is,
+// not left to be read as the line's raw text.
+void AnnouncementTest::returnInTheLineSaysTheResult_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("3 + 2+i") << QStringLiteral("2+i") << QStringLiteral("5 plus i");
+    QTest::newRow("3 + 5\u222030")
+        << QStringLiteral("5\u222030") << QStringLiteral("7 point 3 3 0 1 2 7 plus 2 point 5 i");
+}
+
+void AnnouncementTest::returnInTheLineSaysTheResult()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    click(QStringLiteral("bt3 btPlus"));
+    type("edResult", typed);
+    announced.clear();
+    QTest::keyClick(line("edResult"), Qt::Key_Return);
+    QCOMPARE(announced, QStringList{said});
 }
 
 // Once per mistake, as soon as typing on cannot make the text a number.

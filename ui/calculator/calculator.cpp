@@ -264,7 +264,7 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
 }
 
 // = would read a text that is no number as 0, and the text would be lost. The result stays
-// selected in the entry line, so the next key typed replaces it.
+// selected in the entry line, so the next key typed replaces it, and is said in words.
 void TfCalculator::resultFromALine()
 {
     if (edResult_->showsWarning()) {
@@ -274,6 +274,7 @@ void TfCalculator::resultFromALine()
     pressBriefly(Key::Result);
     edResult_->setFocus();
     edResult_->selectAll();
+    announcer_->announce(SpokenForm(GetEntry()));
 }
 
 // A minimised help window is not on the screen: the menu restores it.
