@@ -28,8 +28,8 @@ public:
 private slots:
     void routes_data();
     void routes();
-    void charactersTypedWithAltGr_data();
-    void charactersTypedWithAltGr();
+    void theCharacterTypedDecides_data();
+    void theCharacterTypedDecides();
     void captionsAreTheOnesAmbrelKeysReads();
     void documentsNameEveryButtonsKeys_data();
     void documentsNameEveryButtonsKeys();
@@ -109,7 +109,7 @@ void KeyboardTableTest::routes()
         QCOMPARE(CommandRowOf(routed.command).name, CommandRowOf(route.command).name);
 }
 
-void KeyboardTableTest::charactersTypedWithAltGr_data()
+void KeyboardTableTest::theCharacterTypedDecides_data()
 {
     QTest::addColumn<QKeyCombination>("keys");
     QTest::addColumn<QString>("text");
@@ -132,9 +132,15 @@ void KeyboardTableTest::charactersTypedWithAltGr_data()
     row("AltGr typing \u20ac does nothing", ctrlAlt, Qt::Key_E, "\u20ac", std::nullopt);
     row("Alt+Q typing q does nothing", Qt::AltModifier, Qt::Key_Q, "q", std::nullopt);
     row("Ctrl+Q still presses M-", Qt::ControlModifier, Qt::Key_Q, "\x11", Key::MMinus);
+    // The character, not the key code, which Wine can leave from an earlier press.
+    row("@'s code, q typed, presses a\u00b2", {}, Qt::Key_At, "q", Key::Square);
+    row("Q's code, @ typed, presses \u221aa", {}, Qt::Key_Q, "@", Key::Sqrt);
+    row("Shift+I typing I presses -i", Qt::ShiftModifier, Qt::Key_I, "I", Key::ImMinus);
+    row("I typing I, as with Caps Lock, presses +i", {}, Qt::Key_I, "I", Key::ImPlus);
+    row("keypad 7 presses 7", Qt::KeypadModifier, Qt::Key_7, "7", Key::Digit7);
 }
 
-void KeyboardTableTest::charactersTypedWithAltGr()
+void KeyboardTableTest::theCharacterTypedDecides()
 {
     QFETCH(QKeyCombination, keys);
     QFETCH(QString, text);

@@ -89,6 +89,18 @@ TfCalculator::TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView)
 
 TfCalculator::~TfCalculator() = default;
 
+// A key that Qt has no code for (0, as Wine gives AltGr on a German layout) would match the
+// start of every shortcut, and the key after it, AltGr's character, would be swallowed as the
+// rest of none: it is a key of its own.
+bool TfCalculator::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == 0) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
 void TfCalculator::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())

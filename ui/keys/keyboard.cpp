@@ -68,13 +68,14 @@ bool TypesACharacter(Qt::KeyboardModifiers modifiers, const QString &text)
 std::optional<Key> KeyForKeyboard(QKeyCombination keys, const QString &text)
 {
     Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
-    // AltGr: the key of the character typed, which Qt's key code need not name.
-    if ((modifiers & (Qt::ControlModifier | Qt::AltModifier)) && TypesACharacter(modifiers, text)) {
+    // The character typed names the key, whatever code Qt gave it (under Wine, a letter typed
+    // with AltGr and then alone can keep the code of the other); AltGr's modifiers drop, and
+    // Shift stays, which tells -i from +i.
+    if (TypesACharacter(modifiers, text)) {
         if (text.size() != 1 || text.front().unicode() > 0x7e)
             return std::nullopt;
-        const QChar typed = text.front();
-        modifiers = typed.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        keys = QKeyCombination(modifiers, Qt::Key(typed.toUpper().unicode()));
+        modifiers &= Qt::ShiftModifier | Qt::KeypadModifier;
+        keys = QKeyCombination(modifiers, Qt::Key(text.front().toUpper().unicode()));
     }
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
