@@ -229,8 +229,9 @@ protected:
         case QEvent::KeyPress: {
             const int key = static_cast<QKeyEvent *>(event)->key();
             // A screen reader says nothing of a focus on the item it is at already: the menu's
-            // title comes in between.
-            if ((key == Qt::Key_Down || key == Qt::Key_Up) && menu->actions().size() == 1)
+            // title comes in between. Down onto the item from none is Qt's own to tell.
+            if ((key == Qt::Key_Down || key == Qt::Key_Up) && menu->actions().size() == 1 &&
+                menu->activeAction() == menu->actions().front())
                 tellOfTheItemSoon(menu, true);
             break;
         }
