@@ -30,10 +30,11 @@ case "$mode" in
     package) packages+=("${native[@]}" libgtest-dev dpkg-dev file) ;;
     # GoogleTest as sources, built for Windows with the rest; the host's Qt and dpkg-source
     # for Qt's cross build; fonts for the window under Wine and on the offscreen platform; the
-    # desktop of the end-to-end test; NSIS for the installer, zip and unzip for the ZIP.
+    # desktop of the end-to-end test and setxkbmap for its German keyboard; NSIS for the
+    # installer, zip and unzip for the ZIP.
     windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest qt6-base-dev dpkg-dev
                         xz-utils fonts-wine fonts-dejavu-core xvfb openbox xdotool xclip
-                        imagemagick nsis groff-base zip unzip) ;;
+                        x11-xkb-utils imagemagick nsis groff-base zip unzip) ;;
     *) echo "usage: bash build.sh run|test|package|windows" >&2; exit 2 ;;
 esac
 

@@ -3,8 +3,10 @@
 """What a real screen reader says: Orca, speaking through speech-dispatcher with Debian's own
 configuration into a sound server that plays to nothing, runs against the real program on the
 desktop of run_e2e.sh. Orca writes what it speaks to its debug file ("SPEECH OUTPUT: '...'");
-the check reads those lines after real key events: 3 + 4 =, 15 : 4 =, a result taken from the
-tape, the help window's first heading and the next one after H. A point between digits must be
+the check reads those lines after real key events: Right from the open File menu, which must
+say Edit's first item (not the = button, as if the menus had closed), Functions > Square
+root on 3+4i, 3 + 4 =, 15 : 4 =, a result taken from the tape, the help window's first line
+as the first F1 opens it, its first heading and the next one after H. A point between digits must be
 said as a word and no colon be spoken.
 
 Orca and speech-dispatcher are outside programs: each attempt ends them by their PID, and a
@@ -165,6 +167,30 @@ def attempt():
         # Orca 43 names the role "push button", Orca 48 "button".
         reader.wait_to_hear(lambda s: "equals" in s and "button" in s, "the focused = button")
 
+        # Right from one open menu to the next says the menu and its item.
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "200", "F10", "Down")
+        reader.wait_to_hear(lambda s: plain(s) == "Exit", "Exit in File after F10, Down", since)
+        since = len(reader.spoken())
+        xdotool("key", "Right")
+        reader.wait_to_hear(lambda s: plain(s) == "Undo", "Undo after Right from File", since)
+        # Orca 43 says the menu's title first; Orca 48 its item's keys after it. Neither may
+        # say the = button, as if the menus had closed.
+        said = [plain(s) for s in reader.spoken()[since:]]
+        if any("equals" in s for s in said[:said.index("Undo")]):
+            raise AssertionError(f"Right from File was heard as the menus closed: {said!r}")
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "100", "Escape", "Escape")
+        reader.wait_to_hear(lambda s: "equals" in s and "button" in s, "= after Escape", since)
+
+        # A function chosen in the Functions menu says its result.
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "50", "3", "i", "4", "alt+u")
+        reader.wait_to_hear(lambda s: "Square root" in s, "Square root in Functions", since)
+        since = len(reader.spoken())
+        xdotool("key", "Return")
+        reader.wait_to_hear(lambda s: plain(s) == "2 plus i", "2 plus i from Square root", since)
+
         since = len(reader.spoken())
         xdotool("key", "--delay", "50", "3", "plus", "4", "Return")
         reader.wait_to_hear(lambda s: plain(s) == "7", "7 after 3 + 4 =", since)
@@ -191,6 +217,8 @@ def attempt():
         since = len(reader.spoken())
         xdotool("key", "F1")
         reader.wait_to_hear(lambda s: "Ambrel Help" in s, "the help window", since)
+        reader.wait_to_hear(lambda s: s.startswith("Ambrel is a very simple calculator"),
+                            "the help's first line", since)
         heading = None
         for _ in range(12):
             xdotool("key", "Down")

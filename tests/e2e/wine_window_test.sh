@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Ambrel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # wine_window_test.sh RUN_UNDER_WINE WINE PREFIX AMBREL_EXE KEYS_EXE: the real ambrel.exe,
-# with Qt's windows platform, under Wine on a desktop of its own (Xvfb and openbox): keys
-# typed with xdotool (a complex chain, a function key, an overflow whose error box is
-# answered with Return, a key after it), each result copied with Ctrl+C, read back from the
-# X clipboard with xclip and compared with what ambrel-keys.exe answers to the same keys;
-# then Alt+F4 ends the program with status 0. The program runs in a Wine prefix of its own,
+# with Qt's windows platform, under Wine on a desktop of its own (Xvfb and openbox) with a
+# German keyboard layout: keys typed with xdotool (AltGr+Q, which types @ and so presses √a;
+# a complex chain; Alt+H then A, which opens About and leaves the entry as it was, A being
+# arg a's key; a function key; an overflow whose error box is answered with Return; a key
+# after it), each result copied with Ctrl+C, read back from the X clipboard with xclip and
+# compared with what ambrel-keys.exe answers to the same keys; then Alt+F4
+# ends the program with status 0. The program runs in a Wine prefix of its own,
 # PREFIX-desktop, made by the first run. AMBREL_SCREENSHOT_DIR, when set, receives
 # windows-wine.png, the window after the chain. A missing tool skips the test (status 77),
 # under CI (CI=true) it fails; a session in which Wine hangs is ended and tried once more.
@@ -18,7 +20,7 @@ missing() {
     [ "${CI:-}" = true ] && exit 1
     exit 77
 }
-for tool in Xvfb openbox xdotool xclip import; do
+for tool in Xvfb openbox xdotool xclip import setxkbmap; do
     command -v "$tool" >/dev/null || missing "$tool"
 done
 
@@ -37,6 +39,9 @@ wait_until() {
 
 # shellcheck disable=SC2154 # desktop.sh makes work
 start_desktop "$work"
+# A German keyboard, which Wine takes over as it starts: xdotool types each key below by its
+# character, and AltGr+Q types @.
+setxkbmap -layout de
 
 # What ambrel-keys.exe shows in the entry line after these commands, one per argument.
 keys_entry() {
@@ -44,6 +49,8 @@ keys_entry() {
 }
 
 ambrel_windows() { xdotool search --onlyvisible --name '^Ambrel$'; }
+about_shown() { xdotool search --onlyvisible --name '^About "Ambrel"$' >/dev/null; }
+about_gone() { ! about_shown; }
 windows_shown() { [ "$(ambrel_windows | wc -l)" = "$1" ]; }
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 
@@ -76,8 +83,16 @@ session() {
     # Out of the way, so that no button is drawn hovered.
     xdotool mousemove 0 0
 
+    # AltGr+Q types @, √a's key; Wine takes AltGr held only once the keys before it are in.
+    # Under Wine the key code of a letter typed with AltGr and then alone can stay that of the
+    # other: the character decides.
+    xdotool key --delay 50 3 i 4
+    sleep 0.5
+    xdotool key ISO_Level3_Shift+q
+    copied_entry_is "AltGr+Q (@, √a) on a German keyboard" "$(keys_entry 3 +i 4 sqrt)"
+
     local chain=(3 +i 4 x 2 "=")
-    xdotool key --delay 50 3 i 4 asterisk 2 Return
+    xdotool key --delay 50 Escape 3 i 4 asterisk 2 Return
     local expected
     expected=$(keys_entry "${chain[@]}")
     [ "$expected" = 6+8i ] || { echo "FAIL: ambrel-keys gives '$expected' for 3 +i 4 x 2 ="; failures=$((failures + 1)); }
@@ -86,6 +101,23 @@ session() {
         mkdir -p "$AMBREL_SCREENSHOT_DIR"
         import -window "$window" -frame "$AMBREL_SCREENSHOT_DIR/windows-wine.png"
     fi
+
+    # In the open Help menu, A is About's letter, not arg a.
+    xdotool key alt+h
+    sleep 1
+    xdotool key a
+    if wait_until 20 about_shown; then
+        xdotool key Return
+        if ! wait_until 20 about_gone; then
+            echo "FAIL: Return did not close the About box"
+            failures=$((failures + 1))
+        fi
+    else
+        echo "FAIL: Alt+H then A did not open About"
+        failures=$((failures + 1))
+    fi
+    xdotool windowactivate --sync "$window"
+    copied_entry_is "the entry after Alt+H, A" "$expected"
 
     xdotool key q
     copied_entry_is "a² (Q) on the result" "$(keys_entry "${chain[@]}" a2)"

@@ -56,8 +56,10 @@ private slots:
     void aKeyWithoutAButtonSaysItsResult_data();
     void aKeyWithoutAButtonSaysItsResult();
     void undoSaysTheRestoredEntry();
-    void theErrorBoxSpeaksForItself();
+    void afterTheErrorBoxTheEntryIsSaid();
     void typingIntoTheLineIsNotRepeated();
+    void returnInTheLineSaysTheResult_data();
+    void returnInTheLineSaysTheResult();
     void theWarningMarkIsSaidOnce();
     void nothingWithoutAnAssistiveTechnology();
     void aPasteOnAButtonSaysTheEntry_data();
@@ -109,8 +111,14 @@ void AnnouncementTest::aKeySaysWhatItDid_data()
     row("a digit", "bt3", "bt4", {});
     row("\u221aa from the Functions menu", "bt4 btSgn", "mFunctionsSqrt", {"2 i"});
     row("|a| from the Functions menu", "bt3 btImPlus bt4", "mFunctionsAbs", {"5"});
-    row("arg a from the Functions menu", "bt1 btSgn", "mFunctionsArg", {"180"});
+    row("arg a from the Functions menu", "bt1 btSgn", "mFunctionsArg", {"180 degrees"});
     row("CE on 0 changes nothing", "", "btCE", {});
+    // Copy as says what it copied.
+    row("Copy as > As shown", "bt3 btImPlus bt4", "mEditCopyAsShown",
+        {"copied as shown, 3 plus 4 i"});
+    row("Copy as > With j", "bt3 btImPlus bt4", "mEditCopyWithJ", {"copied with j, 3 plus 4 i"});
+    row("Copy as > Polar in degrees", "bt3 btImPlus bt4", "mEditCopyPolar",
+        {"copied polar in degrees, modulus 5, argument 53 point 1 3 degrees"});
 }
 
 void AnnouncementTest::aKeySaysWhatItDid()
@@ -144,7 +152,7 @@ void AnnouncementTest::aKeyWithoutAButtonSaysItsResult_data()
     QTest::newRow("| after 3 +i 4") << QStringLiteral("bt3 btImPlus bt4")
                                     << (Qt::ShiftModifier | Qt::Key_Bar) << QStringList{"5"};
     QTest::newRow("A after 1 +/-")
-        << QStringLiteral("bt1 btSgn") << QKeyCombination(Qt::Key_A) << QStringList{"180"};
+        << QStringLiteral("bt1 btSgn") << QKeyCombination(Qt::Key_A) << QStringList{"180 degrees"};
 }
 
 void AnnouncementTest::aKeyWithoutAButtonSaysItsResult()
@@ -168,14 +176,15 @@ void AnnouncementTest::undoSaysTheRestoredEntry()
     QCOMPARE(announced, (QStringList{"3 plus 4 i", "minus 7 plus 24 i"}));
 }
 
-void AnnouncementTest::theErrorBoxSpeaksForItself()
+// The box speaks for itself; after OK, the entry that the key left is said.
+void AnnouncementTest::afterTheErrorBoxTheEntryIsSaid()
 {
     click(QStringLiteral("bt1 bt0 btSquare btSquare btSquare btSquare btSquare btSquare btSquare"));
     announced.clear();
     boxes_->expect([](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
     click(QStringLiteral("btCube"));
     QVERIFY(boxes_->answered());
-    QCOMPARE(announced, QStringList{});
+    QCOMPARE(announced, QStringList{QStringLiteral("1 times 10 to the 128")});
 }
 
 // The reader speaks what is typed into the focused line, and the line's new text after a
@@ -185,9 +194,29 @@ void AnnouncementTest::typingIntoTheLineIsNotRepeated()
     click(QStringLiteral("bt3 btPlus"));
     announced.clear();
     type("edResult", QStringLiteral("2+i"));
-    QTest::keyClick(line("edResult"), Qt::Key_Return);
-    QCOMPARE(entry(), QStringLiteral("5+i"));
     QCOMPARE(announced, QStringList{});
+}
+
+// The result that Return in the line leaves there is said in words, as a key's result is,
+// not left to be read as the line's raw text.
+void AnnouncementTest::returnInTheLineSaysTheResult_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("3 + 2+i") << QStringLiteral("2+i") << QStringLiteral("5 plus i");
+    QTest::newRow("3 + 5\u222030")
+        << QStringLiteral("5\u222030") << QStringLiteral("7 point 3 3 0 1 2 7 plus 2 point 5 i");
+}
+
+void AnnouncementTest::returnInTheLineSaysTheResult()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    click(QStringLiteral("bt3 btPlus"));
+    type("edResult", typed);
+    announced.clear();
+    QTest::keyClick(line("edResult"), Qt::Key_Return);
+    QCOMPARE(announced, QStringList{said});
 }
 
 // Once per mistake, as soon as typing on cannot make the text a number.

@@ -53,7 +53,7 @@ void KeyAnnouncementTest::saysWhatTheKeyDid_data()
     row("a function", Key::Square, {"2+3i", "", {}}, {"-5+12i", "", {}}, "minus 5 plus 12 i");
     row("a square root", Key::Sqrt, {"-4", "", {}}, {"2i", "", {}}, "2 i");
     row("a modulus", Key::Abs, {"3+4i", "", {}}, {"5", "", {}}, "5");
-    row("an argument", Key::Arg, {"-1", "", {}}, {"180", "", {}}, "180");
+    row("an argument, with its unit", Key::Arg, {"-1", "", {}}, {"180", "", {}}, "180 degrees");
     row("an argument that changes nothing", Key::Arg, start, start, "");
     row("MR", Key::MR, {"0", "", {5.0, 4.0}}, {"5+4i", "", {5.0, 4.0}}, "5 plus 4 i");
     row("CA", Key::CA, running, start, "0");

@@ -25,6 +25,7 @@
 #include "ui/keys/keypad_table.h"
 
 Q_DECLARE_METATYPE(KeyboardRoute)
+Q_DECLARE_METATYPE(std::optional<Key>)
 
 class KeyboardTableTest : public QObject {
     Q_OBJECT
@@ -38,6 +39,8 @@ private slots:
     void everyKeyboardKeyIsBoundOnce_data();
     void everyKeyboardKeyIsBoundOnce();
     void accessLettersDifferWithinEachMenu();
+    void theCharacterTypedDecides_data();
+    void theCharacterTypedDecides();
     void captionsAreTheOnesAmbrelKeysReads();
     void documentsNameEveryButtonsKeys_data();
     void documentsNameEveryButtonsKeys();
@@ -213,6 +216,48 @@ void KeyboardTableTest::accessLettersDifferWithinEachMenu()
             itemOfLetter.insert(letter, item->text());
         }
     }
+}
+
+void KeyboardTableTest::theCharacterTypedDecides_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<Key>>("key");
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    const auto row = [](const char *name, Qt::KeyboardModifiers modifiers, Qt::Key key,
+                        const char *text, std::optional<Key> pressed) {
+        QTest::newRow(name) << QKeyCombination(modifiers, key) << QString::fromUtf8(text)
+                            << pressed;
+    };
+    // Qt on Windows: AltGr is Ctrl+Alt, the key code that of the character, or of the key
+    // pressed, or none.
+    row("Windows' AltGr+Q typing @ presses \u221aa", ctrlAlt, Qt::Key_At, "@", Key::Sqrt);
+    row("the key code of Q does not count", ctrlAlt, Qt::Key_Q, "@", Key::Sqrt);
+    row("no key code, ~ typed, presses \u0101", ctrlAlt, Qt::Key_unknown, "~", Key::Conjugate);
+    row("AltGr+< typing | presses |a|", ctrlAlt, Qt::Key_Less, "|", Key::Abs);
+    row("French AltGr+3 typing # presses a\u00b3", ctrlAlt, Qt::Key_3, "#", Key::Cube);
+    row("X11's AltGr as group switch", Qt::GroupSwitchModifier, Qt::Key_At, "@", Key::Sqrt);
+    row("Ctrl+Alt+Q typing nothing does nothing", ctrlAlt, Qt::Key_Q, "", std::nullopt);
+    row("AltGr typing \u20ac does nothing", ctrlAlt, Qt::Key_E, "\u20ac", std::nullopt);
+    row("Alt+Q typing q does nothing", Qt::AltModifier, Qt::Key_Q, "q", std::nullopt);
+    row("Ctrl+Q still presses M-", Qt::ControlModifier, Qt::Key_Q, "\x11", Key::MMinus);
+    // The character, not the key code, which Wine can leave from an earlier press.
+    row("@'s code, q typed, presses a\u00b2", {}, Qt::Key_At, "q", Key::Square);
+    row("Q's code, @ typed, presses \u221aa", {}, Qt::Key_Q, "@", Key::Sqrt);
+    row("Shift+I typing I presses -i", Qt::ShiftModifier, Qt::Key_I, "I", Key::ImMinus);
+    row("I typing I, as with Caps Lock, presses +i", {}, Qt::Key_I, "I", Key::ImPlus);
+    row("keypad 7 presses 7", Qt::KeypadModifier, Qt::Key_7, "7", Key::Digit7);
+}
+
+void KeyboardTableTest::theCharacterTypedDecides()
+{
+    QFETCH(QKeyCombination, keys);
+    QFETCH(QString, text);
+    QFETCH(std::optional<Key>, key);
+    const KeyboardRoute routed = RouteKeyboard(keys, false, text);
+    QCOMPARE(routed.action, key ? KeyboardRoute::Action::Press : KeyboardRoute::Action::Nothing);
+    if (key)
+        QCOMPARE(Describe(routed.key).name, Describe(*key).name);
 }
 
 // What a button or menu item shows, ambrel-keys takes for the same key.

@@ -94,6 +94,8 @@ private slots:
     void theShownTextIsTheOperand();
     void keysWithAltOrCtrlPressNothing_data();
     void keysWithAltOrCtrlPressNothing();
+    void altGrCharactersPressTheirKeys_data();
+    void altGrCharactersPressTheirKeys();
     void typedKeysCalculate_data();
     void typedKeysCalculate();
     void pressShowsOnlyForAMoment();
@@ -215,6 +217,32 @@ void KeyboardTest::keysWithAltOrCtrlPressNothing()
     QTest::keyClicks(focusedButton(), typed, modifiers);
     QCOMPARE(entry(), QStringLiteral("0"));
     QCOMPARE(history(), QString());
+}
+
+void KeyboardTest::altGrCharactersPressTheirKeys_data()
+{
+    QTest::addColumn<int>("altGr");  // the key AltGr is reported as, pressed first
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    QTest::newRow("Windows: Ctrl+Alt, @") << int(Qt::Key_Alt) << int(Qt::Key_At) << ctrlAlt;
+    QTest::newRow("Windows: Ctrl+Alt, Q's key code, @")
+        << int(Qt::Key_Alt) << int(Qt::Key_Q) << ctrlAlt;
+}
+
+// AltGr+Q on a German keyboard types @, which is \u221aa.
+void KeyboardTest::altGrCharactersPressTheirKeys()
+{
+    QFETCH(int, altGr);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QPushButton *focused = focusedButton();
+    QTest::keyClicks(focused, QStringLiteral("3i4"));
+    QTest::sendKeyEvent(QTest::Press, focused, Qt::Key(altGr), QString(), modifiers);
+    QTest::sendKeyEvent(QTest::Press, focused, Qt::Key(key), QStringLiteral("@"), modifiers);
+    QTest::sendKeyEvent(QTest::Release, focused, Qt::Key(key), QStringLiteral("@"), modifiers);
+    QTest::sendKeyEvent(QTest::Release, focused, Qt::Key(altGr), QString(), {});
+    QCOMPARE(entry(), QStringLiteral("2+i"));
 }
 
 void KeyboardTest::typedKeysCalculate_data()

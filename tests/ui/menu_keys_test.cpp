@@ -32,8 +32,12 @@ private slots:
     void f10ThenEscapeLeavesTheEntry_data();
     void f10ThenEscapeLeavesTheEntry();
     void accessLettersShowOnlyForTheKeyboard();
+    void altAloneMarksTheFirstTitle();
     void accessLettersOpenTheirMenus_data();
     void accessLettersOpenTheirMenus();
+    void aCharacterInAnOpenMenuIsTheMenus_data();
+    void aCharacterInAnOpenMenuIsTheMenus();
+    void altHThenAOpensAbout();
     void arrowsMoveAmongTheButtons_data();
     void arrowsMoveAmongTheButtons();
     void clearBehindABoxDoesNothing();
@@ -41,6 +45,10 @@ private slots:
 private:
     QMenuBar *bar() const { return calculator_->findChild<QMenuBar *>(QStringLiteral("mMenu")); }
     static QMenu *openMenu() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }
+    QMenu *menuOf(const char *name) const
+    {
+        return calculator_->findChild<QMenu *>(QString::fromLatin1(name));
+    }
 };
 
 void MenuKeysTest::f1OpensAndClosesTheHelp_data()
@@ -114,6 +122,25 @@ void MenuKeysTest::accessLettersShowOnlyForTheKeyboard()
     QTRY_VERIFY(!underlined());
 }
 
+// The title is drawn as chosen, in the highlight colour, though no menu is open yet.
+void MenuKeysTest::altAloneMarksTheFirstTitle()
+{
+    const auto fileTitleColour = [this] {
+        const QRect title = bar()->actionGeometry(menuOf("mFile")->menuAction());
+        return bar()->grab().toImage().pixelColor(title.left() + 2, title.center().y());
+    };
+    const QColor before = fileTitleColour();
+    QPushButton *equals = button("btResult");
+    QTest::keyPress(equals, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(equals, Qt::Key_Alt);
+    QTRY_VERIFY(bar()->hasFocus());
+    QVERIFY(!openMenu());
+    QCOMPARE(bar()->activeAction(), menuOf("mFile")->menuAction());
+    QVERIFY(fileTitleColour() != before);
+    QCOMPARE(fileTitleColour(), bar()->palette().color(QPalette::Highlight));
+    QTest::keyClick(bar(), Qt::Key_Escape);
+}
+
 void MenuKeysTest::accessLettersOpenTheirMenus_data()
 {
     QTest::addColumn<int>("letter");
@@ -132,6 +159,78 @@ void MenuKeysTest::accessLettersOpenTheirMenus()
     QCOMPARE(openMenu()->objectName(), menu);
     QTest::keyClick(openMenu(), Qt::Key_Escape);
     QCOMPARE(entry(), QStringLiteral("0"));
+}
+
+void MenuKeysTest::aCharacterInAnOpenMenuIsTheMenus_data()
+{
+    QTest::addColumn<int>("menuLetter");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("openAfter");  // the menu open after the key, "" for none
+    QTest::addColumn<QString>("entryAfter");
+    const auto row = [](const char *name, Qt::Key menu, Qt::Key key,
+                        Qt::KeyboardModifiers modifiers, const char *text, const char *openAfter,
+                        const char *entryAfter) {
+        QTest::newRow(name) << int(menu) << int(key) << int(modifiers) << QString::fromUtf8(text)
+                            << QString::fromLatin1(openAfter) << QString::fromLatin1(entryAfter);
+    };
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    // A, arg a's key, is Copy as's access letter in Edit.
+    row("Alt+E then A opens Copy as", Qt::Key_E, Qt::Key_A, {}, "a", "mEditCopyAs", "4");
+    // Q, a\u00b2's key, is no letter of Help's items.
+    row("Alt+H then Q does nothing", Qt::Key_H, Qt::Key_Q, {}, "q", "mHelp", "4");
+    row("Alt+H then @ does nothing", Qt::Key_H, Qt::Key_At, Qt::ShiftModifier, "@", "mHelp", "4");
+    row("Alt+H then @ as one key does nothing", Qt::Key_H, Qt::Key_At, {}, "@", "mHelp", "4");
+    row("Alt+H then AltGr+Q, @ on Windows, does nothing", Qt::Key_H, Qt::Key_At, ctrlAlt, "@",
+        "mHelp", "4");
+    row("Alt+U then M chooses Modulus", Qt::Key_U, Qt::Key_M, {}, "m", "", "4");
+    row("Alt+U then @, shown beside Square root, chooses it", Qt::Key_U, Qt::Key_At,
+        Qt::ShiftModifier, "@", "", "2");
+    row("Alt+U then AltGr+Q chooses Square root", Qt::Key_U, Qt::Key_At, ctrlAlt, "@", "", "2");
+}
+
+// Once the menu is closed, the keypad's keys work again.
+void MenuKeysTest::aCharacterInAnOpenMenuIsTheMenus()
+{
+    QFETCH(int, menuLetter);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, openAfter);
+    QFETCH(QString, entryAfter);
+    click(QStringLiteral("bt4"));
+    QTest::keyClick(button("btResult"), Qt::Key(menuLetter), Qt::AltModifier);
+    QTRY_VERIFY(openMenu());
+    // As the platform sends them: the modifier keys pressed first (AltGr on Windows as Ctrl,
+    // then Alt), then the key.
+    QTest::sendKeyEvent(QTest::Click, openMenu(), Qt::Key(key), text,
+                        Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(20);
+    QCOMPARE(openMenu() ? openMenu()->objectName() : QString(), openAfter);
+    QCOMPARE(entry(), entryAfter);
+    while (openMenu())
+        QTest::keyClick(openMenu(), Qt::Key_Escape);
+    if (bar()->hasFocus())
+        QTest::keyClick(bar(), Qt::Key_Escape);  // leaves the bar
+    QVERIFY(activate(calculator_.get()));
+    QTest::keyClick(button("btResult"), Qt::Key_Q);
+    QCOMPARE(entry(), QString::number(entryAfter.toInt() * entryAfter.toInt()));
+}
+
+// A is arg a's key, and About's access letter.
+void MenuKeysTest::altHThenAOpensAbout()
+{
+    click(QStringLiteral("bt4"));
+    boxes_->expect([](QMessageBox *box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("About \"Ambrel\""));
+        box->accept();
+    });
+    QTest::keyClick(button("btResult"), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(openMenu());
+    QTest::keyClick(openMenu(), Qt::Key_A);
+    QTRY_VERIFY(boxes_->answered());
+    QCOMPARE(entry(), QStringLiteral("4"));
 }
 
 void MenuKeysTest::arrowsMoveAmongTheButtons_data()

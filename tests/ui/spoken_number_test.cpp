@@ -71,7 +71,10 @@ void SpokenNumberTest::speaksTheText_data()
     row("1e256", "1 times 10 to the 256");
     row("-1.2345678901234567e300", "minus 1 point 2 3 4 5 6 8 times 10 to the 300");
     row("9.9999968000004817e255", "9 point 9 9 9 9 9 7 times 10 to the 255");
-    row("9.99999999e9", "10 times 10 to the 9");
+    // Rounding that carries to a new digit gives the next power.
+    row("9.99999999e9", "1 times 10 to the 10");
+    row("9999999800000001", "1 times 10 to the 16");
+    row("-9.99999999e-5", "minus 1 times 10 to the minus 4");
     // The parts as the calculator reads them: before an "i", the sign after the "e" starts
     // the imaginary part, so that 1e-8i is no number ("1e") and an imaginary -8.
     row("1e-8", "1 times 10 to the minus 8");

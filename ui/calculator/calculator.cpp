@@ -4,6 +4,7 @@
 #include "ui/calculator/calculator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
@@ -92,6 +93,18 @@ TfCalculator::TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView)
 
 TfCalculator::~TfCalculator() = default;
 
+// A key that Qt has no code for (0, as Wine gives AltGr on a German layout) would match the
+// start of every shortcut, and the key after it, AltGr's character, would be swallowed as the
+// rest of none: it is a key of its own.
+bool TfCalculator::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == 0) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
 void TfCalculator::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
@@ -160,6 +173,8 @@ void TfCalculator::markTheCopyFormat()
     }
 }
 
+// A screen reader hears what was copied: "copied with j, 3 plus 4 i", "copied polar in
+// degrees, modulus 5, argument 53 point 1 3 degrees".
 void TfCalculator::copyAs(CopyFormat format)
 {
     lastCopyFormat_ = format;
@@ -170,6 +185,14 @@ void TfCalculator::copyAs(CopyFormat format)
         return;
     }
     QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(GetEntry(), format)));
+    const Command item = format == CopyFormat::AsShown ? Command::CopyAsShown
+                         : format == CopyFormat::WithJ ? Command::CopyWithJ
+                                                       : Command::CopyPolar;
+    const QString number = format == CopyFormat::PolarInDegrees ? SpokenEntryDescription(GetEntry())
+                                                                : SpokenForm(GetEntry());
+    announcer_->announce(QStringLiteral("copied ") +
+                         QString::fromLatin1(CommandRowOf(item).caption).toLower() +
+                         QStringLiteral(", ") + number);
 }
 
 void TfCalculator::runCommand(Command command)
@@ -202,10 +225,10 @@ void TfCalculator::undoOrRedo(bool redo)
 }
 
 // The window shows what the key left before the error box opens over it; the box speaks for
-// itself. A focused line speaks its own text. A key refused for a full entry line changed
-// nothing and says so without a box. Behind a modal box, no key runs: a route Qt does not
-// block there, such as a button's click() or an event sent to the window, ends here. The
-// key's result in the entry line is painted first, the chain in the history line right
+// itself, and after OK the entry is said. A focused line speaks its own text. A key refused for a
+// full entry line changed nothing and says so without a box. Behind a modal box, no key runs: a
+// route Qt does not block there, such as a button's click() or an event sent to the window, ends
+// here. The key's result in the entry line is painted first, the chain in the history line right
 // after it.
 void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key> key,
                            bool showTheEntryStart)
@@ -229,6 +252,9 @@ void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key
     } catch (const std::exception &error) {
         afterKey(showTheEntryStart);
         reportError_(error);
+        // After OK, what the key left.
+        if (announcing)
+            announcer_->announce(SpokenForm(GetEntry()));
         return;
     }
     afterKey(showTheEntryStart);
@@ -260,10 +286,17 @@ void TfCalculator::showMemory()
     keypad_->describe(Key::MR, edCalc_->memoryTip(), edCalc_->memoryDescription());
 }
 
+// A key that an open menu passes on to the menu bar, as a letter none of its items has, ends
+// here too: it is the menu's, and does nothing.
 void TfCalculator::keyPressEvent(QKeyEvent *event)
 {
+    if (QApplication::activePopupWidget()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
     const bool aLineHasTheFocus = qobject_cast<QLineEdit *>(focusWidget()) != nullptr;
-    const KeyboardRoute route = RouteKeyboard(event->keyCombination(), aLineHasTheFocus);
+    const KeyboardRoute route =
+        RouteKeyboard(event->keyCombination(), aLineHasTheFocus, event->text());
     switch (route.action) {
     case KeyboardRoute::Action::Press: pressBriefly(route.key); break;
     case KeyboardRoute::Action::Run: runCommand(route.command); break;
@@ -273,7 +306,7 @@ void TfCalculator::keyPressEvent(QKeyEvent *event)
 }
 
 // = would read a text that is no number as 0, and the text would be lost. The result stays
-// selected in the entry line, so the next key typed replaces it.
+// selected in the entry line, so the next key typed replaces it, and is said in words.
 void TfCalculator::resultFromALine()
 {
     if (edResult_->showsWarning()) {
@@ -283,6 +316,7 @@ void TfCalculator::resultFromALine()
     pressBriefly(Key::Result);
     edResult_->setFocus();
     edResult_->selectAll();
+    announcer_->announce(SpokenForm(GetEntry()));
 }
 
 // A minimised help window is not on the screen: the menu restores it.

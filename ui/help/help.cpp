@@ -5,8 +5,10 @@
 
 #include <QFont>
 #include <QKeyEvent>
+#include <QPlainTextDocumentLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -54,13 +56,18 @@ TfHelp::TfHelp()
     RefuseMaximise(this);
 }
 
+// Written into a document of its own and then handed to the text box whole: written in the
+// box, each line would be an event for a screen reader, about 180 before the first line is said.
 void TfHelp::fillTheText()
 {
     QFont font(QStringLiteral("Consolas"));
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(15);
+    auto *document = new QTextDocument(memo_);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    WriteHelpDocument(*document, HelpText());
+    memo_->setDocument(document);
     memo_->setFont(font);
-    WriteHelpDocument(*memo_->document(), HelpText());
 }
 
 void TfHelp::showEvent(QShowEvent *event)

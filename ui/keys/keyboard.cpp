@@ -68,6 +68,16 @@ QList<QKeyCombination> KeyboardKeys(const char *keyText)
     return keys;
 }
 
+bool TypesACharacter(Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    if (text.isEmpty() || !std::ranges::all_of(text, [](QChar c) { return c.isPrint(); }))
+        return false;
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    if (modifiers & Qt::MetaModifier)
+        return false;
+    return (modifiers & ctrlAlt) == ctrlAlt || !(modifiers & ctrlAlt);
+}
+
 bool AreTheKeysOf(Key key, QKeyCombination keys)
 {
     const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
@@ -83,8 +93,17 @@ bool AreTheKeysOf(Key key, QKeyCombination keys)
     });
 }
 
-std::optional<Key> KeyForKeyboard(QKeyCombination keys)
+std::optional<Key> KeyForKeyboard(QKeyCombination keys, const QString &text)
 {
+    // The character typed names the key, whatever code Qt gave it (under Wine, a letter typed
+    // with AltGr and then alone can keep the code of the other); AltGr's modifiers drop, and
+    // Shift stays, which tells -i from +i.
+    if (TypesACharacter(keys.keyboardModifiers(), text)) {
+        if (text.size() != 1 || text.front().unicode() > 0x7e)
+            return std::nullopt;
+        keys = QKeyCombination(keys.keyboardModifiers() & (Qt::ShiftModifier | Qt::KeypadModifier),
+                               Qt::Key(text.front().toUpper().unicode()));
+    }
     for (const KeypadRow &row : kKeypad)
         if (AreTheKeysOf(row.key, keys))
             return row.key;

@@ -20,7 +20,7 @@ bool AreTheKeysOf(const CommandRow &command, QKeyCombination keys)
     return KeyboardKeys(command.keys).contains(compared);
 }
 
-KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus)
+KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus, const QString &text)
 {
     using Action = KeyboardRoute::Action;
     // In a line, the Edit menu's keys are the line's own, for its text, but for Copy in the
@@ -36,7 +36,7 @@ KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus)
         const bool isReturn = keys.key() == Qt::Key_Return || keys.key() == Qt::Key_Enter;
         return {isReturn ? Action::ResultFromALine : Action::Nothing};
     }
-    if (const std::optional<Key> key = KeyForKeyboard(keys))
+    if (const std::optional<Key> key = KeyForKeyboard(keys, text))
         return {Action::Press, *key};
     return {};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QString>
 
 #include "engine/keys.h"
 #include "ui/keys/command_table.h"
@@ -24,7 +25,8 @@ struct KeyboardRoute {
     bool operator==(const KeyboardRoute &) const = default;
 };
 
-KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus);
+// text is what the event types, for a character typed with AltGr (keyboard.h).
+KeyboardRoute RouteKeyboard(QKeyCombination keys, bool aLineHasTheFocus, const QString &text = {});
 
 // Whether keys are one of the command's keys, or of the platform's own for it; the numeric
 // keypad and group switch make no difference, as in QKeyEvent::matches().

@@ -48,8 +48,8 @@ void Announcer::announce(const QString &text)
 {
     if (!AssistiveTechnologyIsActive() || text.isEmpty())
         return;
-    setAccessibleName(text);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    setAccessibleName(text);
     // Qt's bridge sends this as an AT-SPI announcement (object:announcement), which newer
     // screen readers such as Orca 48 speak; they no longer read a notification shown.
     QAccessibleAnnouncementEvent event(this, text);
@@ -57,7 +57,11 @@ void Announcer::announce(const QString &text)
     if (announcementWatcher)
         announcementWatcher(text);
 #else
-    show();
+    // Shown until the next announcement replaces it. Orca processes only the last of several
+    // state changes of one object still queued: a show followed at once by a hide would be
+    // dropped, as Orca 46 does, while the hide here goes before the name and the show.
     hide();
+    setAccessibleName(text);
+    show();
 #endif
 }

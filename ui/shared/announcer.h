@@ -19,9 +19,9 @@ void AssumeAnAssistiveTechnology(bool assumed);
 void WatchAnnouncements(std::function<void(const QString &)> watcher);
 
 // Says a text through the screen reader, whatever has the focus. With Qt 6.8 and later it is an
-// announcement from a notification; before, a notification shown and hidden again at once, so
-// nothing is ever painted, whose name screen readers speak as it appears. Does nothing while no
-// assistive technology is active.
+// announcement from a notification; before, a notification of no size, so nothing is ever
+// painted, hidden, given the text as its name and shown, and left shown until the next: screen
+// readers speak its name as it appears. Does nothing while no assistive technology is active.
 class Announcer final : public QWidget {
     Q_OBJECT
 

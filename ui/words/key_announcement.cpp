@@ -68,6 +68,8 @@ QString KeyAnnouncement(std::optional<Key> key, const CalculatorView &before,
     if (announced == Announced::Memory)
         return before.memory == after.memory ? QString() : memoryWords(after.memory);
     QString words = SpokenForm(after.entry);
+    if (key == Key::Arg)
+        words += QStringLiteral(" degrees");  // the angle's unit, which the line leaves out
     if (!key && before.memory != after.memory)
         words += QStringLiteral(", ") + memoryWords(after.memory);
     return words;

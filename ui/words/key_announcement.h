@@ -25,6 +25,7 @@ struct CalculatorView {
 //   3, then +i ("3" -> "3+0i")          -> "3 plus 0 i"
 //   + after 3+4i (history "3+4i + ")    -> "3 plus 4 i", the running result
 //   = giving "5+4i"                     -> "5 plus 4 i"
+//   arg giving "180"                    -> "180 degrees"
 //   MS of 5+4i                          -> "memory 5 plus 4 i";  MC -> "memory cleared"
 //   undo of MS                          -> the entry, then ", memory cleared"
 //   a digit, the point, a key that changes nothing -> ""

@@ -15,24 +15,19 @@ namespace {
 // More digits than this before the point, and a speech engine reads them one by one.
 constexpr std::size_t kLongestSpokenInteger = 12;
 
-std::string_view withoutLeadingZeros(std::string_view digits)
-{
-    while (digits.size() > 1 && digits.front() == '0')
-        digits.remove_prefix(1);
-    return digits;
-}
-
-std::string timesTenToThe(std::string_view mantissa, std::string_view exponent)
+// A mantissa of one digit before the point that rounding carries to 10 is said as 1, with the
+// power one higher: 9.99999999e9 is "1 times 10 to the 10".
+std::string timesTenToThe(std::string_view mantissa, int exponent)
 {
     std::string words = SpokenDecimal(mantissa);
-    words += " times 10 to the ";
-    if (exponent.starts_with('-')) {
-        words += "minus ";
-        exponent.remove_prefix(1);
-    } else if (exponent.starts_with('+')) {
-        exponent.remove_prefix(1);
+    if (words == "10" && mantissa.find('.') == 1) {
+        words = "1";
+        ++exponent;
     }
-    words += withoutLeadingZeros(exponent);
+    words += " times 10 to the ";
+    if (exponent < 0)
+        words += "minus ";
+    words += std::to_string(exponent < 0 ? -exponent : exponent);  // at most 100000
     return words;
 }
 
@@ -47,7 +42,7 @@ std::string scientific(std::string_view integer, std::string_view decimals)
     std::string mantissa = digits.substr(0, 1);
     if (digits.size() > 1)
         mantissa += '.' + digits.substr(1);
-    return timesTenToThe(mantissa, std::to_string(integer.size() - 1));
+    return timesTenToThe(mantissa, static_cast<int>(integer.size() - 1));
 }
 
 // One part's number as it stands in the line: "2.5", "1e256", "3." (a point just typed).
@@ -62,7 +57,7 @@ std::string spokenNumber(const NumberPart &part)
         if (part.point)
             mantissa += '.';
         mantissa += part.fractionDigits;
-        return timesTenToThe(mantissa, std::to_string(part.exponent));
+        return timesTenToThe(mantissa, part.exponent);
     }
     const std::string_view integer = part.integerDigits;
     if (integer.size() > kLongestSpokenInteger && integer.front() != '0')
