@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/decimal_digits.h"
 #include "engine/floating_point_error.h"
 #include "engine/number_text.h"
 
@@ -25,8 +26,18 @@ struct Rounded {
     std::uint32_t significand;  // all 7 digits as an integer, 1000000 ... 9999999
 };
 
+void finish(Rounded &r)
+{
+    r.count = kSignificantDigits;
+    while (r.count > 1 && r.digits[r.count - 1] == '0')
+        --r.count;
+    r.significand = 0;
+    for (const char digit : r.digits)
+        r.significand = r.significand * 10 + static_cast<std::uint32_t>(digit - '0');
+}
+
 // std::to_chars rounds the exact binary value, a tie to the even digit, as printf does.
-Rounded rounded(double magnitude)
+Rounded roundedByToChars(double magnitude)
 {
     char text[32];
     const char *end = std::to_chars(text, text + sizeof text, magnitude,
@@ -41,11 +52,33 @@ Rounded rounded(double magnitude)
     std::from_chars(exponent, end, r.exponent);
     if (negative)
         r.exponent = -r.exponent;
-    r.count = kSignificantDigits;
-    while (r.count > 1 && r.digits[r.count - 1] == '0')
-        --r.count;
-    for (const char digit : r.digits)
-        r.significand = r.significand * 10 + static_cast<std::uint32_t>(digit - '0');
+    finish(r);
+    return r;
+}
+
+// From the value's first 17 digits, themselves rounded from its exact value, which decide
+// the rounding at the 7th unless they end in a 5 at the 8th: then the exact value does.
+Rounded rounded(double magnitude)
+{
+    const DecimalDigits d = SignificantDigits(magnitude);
+    if (d.count == kSignificantDigits + 1 && d.digits[kSignificantDigits] == '5')
+        return roundedByToChars(magnitude);
+    Rounded r{};
+    r.exponent = d.exponent;
+    for (int k = 0; k < kSignificantDigits; ++k)
+        r.digits[k] = k < d.count ? d.digits[k] : '0';
+    if (d.count > kSignificantDigits && d.digits[kSignificantDigits] >= '5') {
+        int k = kSignificantDigits - 1;
+        for (; k >= 0 && r.digits[k] == '9'; --k)
+            r.digits[k] = '0';
+        if (k >= 0) {
+            ++r.digits[k];
+        } else {
+            r.digits[0] = '1';
+            ++r.exponent;
+        }
+    }
+    finish(r);
     return r;
 }
 
