@@ -21,6 +21,7 @@
 #include "engine/calculator.h"
 #include "engine/calculator_engine.h"
 #include "engine/memory_display.h"
+#include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "engine/tape.h"
 #include "engine/undo_history.h"
@@ -123,6 +124,26 @@ void BM_ComplexToText(benchmark::State &state)
     MeasureInTurns(
         state, [&] { benchmark::DoNotOptimize(ComplexToText(values.next())); },
         [&] { toCharsBothParts(baselineValues.next()); });
+}
+
+// A result written in Engineering or in Polar, against today's writing of the same value.
+void measureStyle(benchmark::State &state, NumberStyle style)
+{
+    Values values;
+    Values baselineValues;
+    MeasureInTurns(
+        state, [&] { benchmark::DoNotOptimize(NumberToText(values.next(), style)); },
+        [&] { benchmark::DoNotOptimize(ComplexToText(baselineValues.next())); });
+}
+
+void BM_EngineeringText(benchmark::State &state)
+{
+    measureStyle(state, {NumberFormat::Engineering, AngleUnit::Degrees});
+}
+
+void BM_PolarText(benchmark::State &state)
+{
+    measureStyle(state, {NumberFormat::Polar, AngleUnit::Degrees});
 }
 
 void BM_ToCharsFixed7(benchmark::State &state)
@@ -294,6 +315,8 @@ void BM_KeysOnAChainOf1000(benchmark::State &state) { keysOnAChain(state, 1000);
 void BM_KeysOnAChainOf10000(benchmark::State &state) { keysOnAChain(state, 10'000); }
 
 AMBREL_BENCHMARK_IN_TURNS(BM_ComplexToText);
+AMBREL_BENCHMARK_IN_TURNS(BM_EngineeringText);
+AMBREL_BENCHMARK_IN_TURNS(BM_PolarText);
 AMBREL_BENCHMARK(BM_ToCharsFixed7);
 AMBREL_BENCHMARK_IN_TURNS(BM_TextToComplex);
 AMBREL_BENCHMARK(BM_FromChars);
@@ -404,6 +427,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios, each the median of its rounds timed in turns:\n");
     printRatioInTurns(reporter, "ComplexToText / to_chars on both parts", "BM_ComplexToText", 1.6);
+    printRatioInTurns(reporter, "Engineering text / ComplexToText", "BM_EngineeringText", 1.6);
+    printRatioInTurns(reporter, "Polar text / ComplexToText", "BM_PolarText", 1.6);
     printRatioInTurns(reporter, "TextToComplex / from_chars on both parts", "BM_TextToComplex",
                       1.4);
     printRatioInTurns(reporter, "digit key / its conversions", "BM_KeyDigit", 1.5);

@@ -13,6 +13,7 @@
 #include "engine/floating_point_error.h"
 #include "engine/line_limit.h"
 #include "engine/no_number.h"
+#include "engine/number_format.h"
 
 namespace {
 
@@ -128,9 +129,15 @@ void Calculator::put(std::string_view entry, std::string_view history, bool entr
 // after the sign key, which changes the sign of the real part the typed text was in.
 void Calculator::takeCommonNotation(Key key)
 {
-    if (!TakesTheOwnNotation(key))
+    // While ∠ builds an angle, the sign key changes the angle's sign and +i and -i do nothing.
+    if (!TakesTheOwnNotation(key) || engine_.State().EntryPart == Part::Angle)
         return;
-    if (const CommonNotation common = FromCommonNotation(lines_.Entry().Text()); common.text) {
+    const NumberStyle style = engine_.Style();
+    if (CommonNotation common = FromCommonNotation(lines_.Entry().Text(), style.angles);
+        common.text) {
+        // In a format of significant digits, with the digits it shows.
+        if (style.format != NumberFormat::Fixed)
+            common.text = NumberToText(common.value, {NumberFormat::Engineering, style.angles});
         lines_.SetEntry(*common.text);
         if (key != Key::Sgn)
             engine_.EntryPut(*common.text);

@@ -22,7 +22,7 @@ class CalculatorDisplay;
 //   keys.h               the key table: for each key its kind, its engine operation, its
 //                        name, caption, alias and tape name (the operations in keys.cpp)
 //   calculator_engine.h  the state, the calculate step, the operator keys and = (.cpp)
-//   entry_keys.cpp       digits, point, +/-, +i, -i, <- (a whole character, utf8.h), CE
+//   entry_keys.cpp       digits, point, +/-, +i, -i, ∠, <- (a whole character, utf8.h), CE
 //   function_keys.cpp    a², a³, 1/a, ā, √a, |a|, arg a and the memory keys
 //   undo_history.h       what undo restores
 //   shown_lines.h        the lines as the keys left them, the change each key made, and
@@ -31,6 +31,8 @@ class CalculatorDisplay;
 //                        parts (tape_line.h)
 //   division_message.h   what the entry shows after a division by zero
 //   number_text.h        the display text of a number, written and read
+//   number_format.h      the formats of a result (Fixed, Engineering, Polar) and the
+//                        unit of angles
 //   common_notation.h    numbers as others write them (polar, j, Python), made the own text
 //   complex.h            the complex arithmetic
 //   memory_display.h     the lines held in memory, for running without a window
@@ -72,6 +74,11 @@ public:
     std::size_t UndoTextBytes() const { return undo_.TextBytes(); }
 
     const CalculatorState &State() const { return engine_.State(); }
+
+    // The format the keys write results in and the unit of angles (number_format.h): a
+    // setting, not a step, so Undo and Redo leave it; the next key follows it.
+    NumberStyle Style() const { return engine_.Style(); }
+    void SetNumberStyle(NumberStyle style) { engine_.SetStyle(style); }
 
     const Tape &GetTape() const { return tape_; }
     void ClearTape() { tape_.Clear(); }

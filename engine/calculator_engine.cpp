@@ -8,6 +8,7 @@
 #include "engine/calculator_display.h"
 #include "engine/chain_text.h"
 #include "engine/line_limit.h"
+#include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "engine/utf8.h"
 
@@ -33,11 +34,11 @@ void CalculatorEngine::CA()
 
 void CalculatorEngine::Calculate(const std::string &op, const std::string &operand)
 {
-    Operand read = ReadOperand(operand);
+    Operand read = ReadOperand(operand, style_.angles);
     const Complex z = read.value;
     const char opCharacter = op.empty() ? '\0' : op.front();
     calculation_ =
-        Calculation{z, {0.0, 0.0}, false, std::move(read.shown.text), read.shown.twoParts};
+        Calculation{z, {0.0, 0.0}, false, std::move(read.shown.text), read.shown.twoParts, style_};
     if (opCharacter == ':' && isExactZero(z)) {
         ShowDivideByZero();
         calculation_->dividedByZero = true;
@@ -51,8 +52,12 @@ void CalculatorEngine::Calculate(const std::string &op, const std::string &opera
         case ':': acc = divide(acc, z); break;
         default: break;
         }
+        // In a format of significant digits the chain goes on from the number shown.
+        const std::string shown = NumberToText(acc, style_);
+        if (style_.format != NumberFormat::Fixed)
+            acc = ValueOf(shown);
         calculation_->result = acc;
-        display_.SetEntry(ComplexToText(acc));
+        display_.SetEntry(shown);
         display_.AppendHistory(calculation_->operandText);
         word_.clear();
         AppendOperand(word_, calculation_->operandText, calculation_->operandHasTwoParts);
@@ -117,6 +122,12 @@ void CalculatorEngine::ResetEntryState()
     state_.EntryPart = Part::Re;
     state_.RePointSet = false;
     state_.ImPointSet = false;
+    state_.AnglePointSet = false;
 }
 
-Complex CalculatorEngine::ShownNumber() const { return ReadOperand(display_.GetEntry()).value; }
+Complex CalculatorEngine::ShownNumber() const { return ValueOf(display_.GetEntry()); }
+
+Complex CalculatorEngine::ValueOf(std::string_view text) const
+{
+    return ReadOperand(text, style_.angles).value;
+}

@@ -10,6 +10,7 @@
 
 #include "engine/complex.h"
 #include "engine/division_message.h"
+#include "engine/number_format.h"
 #include "engine/tracked_line.h"
 
 class CalculatorDisplay;
@@ -29,8 +30,8 @@ class CalculatorDisplay;
 // it: the caller reports it and may go on pressing keys.
 
 // The part of the number that the entry keys are building; while it is Im, the entry line
-// ends in "i".
-enum class Part { Re, Im };
+// ends in "i"; while it is Angle, the entry line is r∠ and the angle's digits.
+enum class Part { Re, Im, Angle };
 
 struct CalculatorState {
     Part EntryPart = Part::Re;
@@ -38,6 +39,7 @@ struct CalculatorState {
     std::string LastKey;          // "", an operator or "=": not empty, a new entry starts
     bool RePointSet = false;
     bool ImPointSet = false;
+    bool AnglePointSet = false;
     bool ErrorShown = false;  // the entry line shows kDivideByZeroMessage
     Complex Accumulator{0.0, 0.0};
     Complex Memory{0.0, 0.0};
@@ -51,6 +53,7 @@ struct Calculation {
     bool dividedByZero = false;  // the entry line shows kDivideByZeroMessage instead
     std::string operandText;     // as the tape writes it (chain_text.h)
     bool operandHasTwoParts = false;
+    NumberStyle style{};  // the result is written in it
 };
 
 class CalculatorEngine {
@@ -58,6 +61,10 @@ public:
     explicit CalculatorEngine(CalculatorDisplay &display);
 
     const CalculatorState &State() const { return state_; }
+    // The format results are written in and the unit of angles; a setting, which Restore
+    // leaves as it is.
+    NumberStyle Style() const { return style_; }
+    void SetStyle(NumberStyle style) { style_ = style; }
     // Puts back a state that State() returned, as undo does; the lines are the caller's.
     void Restore(const CalculatorState &state) { state_ = state; }
     // The calculation of the keys since the last call, if one made any; the tape reads it.
@@ -91,6 +98,7 @@ public:
     void Sgn();
     void ImPlus();
     void ImMinus();
+    void Angle();
     void C1();
     void CE();
 
@@ -110,7 +118,8 @@ public:
 private:
     void OperatorKey(char symbol);
     void ImaginaryKey(char sign);
-    void ShowResult(Complex value);
+    Complex ShowResult(Complex value);
+    Complex ValueOf(std::string_view text) const;
     void ShowDivideByZero();
     bool RecoverFromError();
     void StartNewEntry();
@@ -123,6 +132,7 @@ private:
 
     CalculatorDisplay &display_;
     CalculatorState state_;
+    NumberStyle style_;
     TrackedLine chain_;
     std::string word_;  // the operand being appended to chain_, its memory kept
     std::optional<Calculation> calculation_;

@@ -16,11 +16,11 @@ ShownOperand OperandAsShown(std::string_view entry, const NumberReading &read)
     return {std::move(text), twoParts};
 }
 
-Operand ReadOperand(std::string_view entry)
+Operand ReadOperand(std::string_view entry, AngleUnit angles)
 {
     const NumberReading read = ReadNumber(entry);
     if (!read.parts.AllNumbers()) {
-        if (const CommonNotation common = FromCommonNotation(entry); common.text)
+        if (const CommonNotation common = FromCommonNotation(entry, angles); common.text)
             return {common.value, {AsWritten(entry), common.needsParentheses}};
     }
     return {read.value, OperandAsShown(entry, read)};

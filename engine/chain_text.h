@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/complex.h"
+#include "engine/number_format.h"
 #include "engine/number_text.h"
 
 // How the tape writes the numbers a key computed with.
@@ -26,14 +27,14 @@ ShownOperand OperandAsShown(std::string_view entry, const NumberReading &read);
 
 // The number a key reads from the entry: its value, and its text as the history line and the
 // tape write it. A number in a common notation (common_notation.h) is read exactly and
-// written as the user wrote it (AsWritten):
+// written as the user wrote it (AsWritten), a polar one without a unit in the unit chosen:
 //   "3.50" -> 3.5, "3.50"     "50∠-30°" -> 43.30127018922194-25i, "50∠-30°"
 //   "3 + 4j" -> 3+4i, "3+4j" (two parts)     "(3+4j)" -> 3+4i, "3+4j" (two parts)
 struct Operand {
     Complex value{0.0, 0.0};
     ShownOperand shown;
 };
-Operand ReadOperand(std::string_view entry);
+Operand ReadOperand(std::string_view entry, AngleUnit angles = AngleUnit::Degrees);
 
 // Appends an operand to a chain; one with a real and an imaginary part stands in
 // parentheses, so that its sign reads as no operator:

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <string>
 
 #include "engine/complex.h"
 #include "engine/fewest_digits.h"
@@ -35,6 +36,12 @@ constexpr std::string_view kMagnitudeNoNumber =
     "the magnitude is no number: write a real number before \u2220, as in 5\u222030";
 constexpr std::string_view kUseThePlusKey = "use the + key to add";
 constexpr std::string_view kWriteIOrJ = "write i or j";
+constexpr std::string_view kWriteIOrJOrAPrefix =
+    "write i or j for an imaginary part, or an SI prefix: f, p, n, \u00b5 (or u), m, k, M, G "
+    "or T";
+constexpr std::string_view kNoPrefixOnAngle =
+    "an angle takes no prefix: write it in degrees, as in 5\u222030, or in radians, as in "
+    "1\u22200.5rad";
 constexpr std::string_view kNoTimesSign = "write the imaginary part without *, as in 3+4i";
 constexpr std::string_view kNotFinite =
     "the calculator holds finite numbers only: write one within about \u00b11.8e308";
@@ -126,6 +133,43 @@ std::size_t numberLength(std::string_view s)
     return i;
 }
 
+// An SI prefix, right after a number's digits: its size in bytes and its power of ten.
+struct Prefix {
+    std::size_t size = 0;
+    int exponent = 0;
+};
+
+Prefix prefixAt(std::string_view s)
+{
+    if (s.empty())
+        return {};
+    switch (s.front()) {
+    case 'f': return {1, -15};
+    case 'p': return {1, -12};
+    case 'n': return {1, -9};
+    case 'u': return {1, -6};
+    case 'm': return {1, -3};
+    case 'k': return {1, 3};
+    case 'M': return {1, 6};
+    case 'G': return {1, 9};
+    case 'T': return {1, 12};
+    default: break;
+    }
+    // The micro sign, and the Greek small mu that some keyboards give for it.
+    if (s.starts_with("\u00b5") || s.starts_with("\u03bc"))
+        return {2, -6};
+    return {};
+}
+
+// The prefix after the number at the start of s, numberLength(s) long; none after an exponent.
+Prefix prefixAfter(std::string_view s, std::size_t length)
+{
+    const std::string_view number = s.substr(0, length);
+    if (number.find_first_of("eE") != std::string_view::npos)
+        return {};
+    return prefixAt(s.substr(length));
+}
+
 // A number's value, or what is wrong with it. A reading without value or refusal is no
 // number, for no reason worth saying.
 struct Reading {
@@ -144,13 +188,35 @@ Reading readNumber(std::string_view number)
     return {};
 }
 
-// The whole text as one signed real number.
-Reading readReal(std::string_view s, std::string_view noNumber)
+// A number and the power of ten of its prefix, read as the one decimal they make, so that
+// "4.7k" is the double nearest to 4700.
+Reading readNumber(std::string_view number, int prefixExponent)
+{
+    if (prefixExponent == 0)
+        return readNumber(number);
+    std::string scaled(number);
+    scaled += 'e';
+    scaled += std::to_string(prefixExponent);
+    return readNumber(scaled);
+}
+
+// The whole text as one signed real number, with a prefix after its digits if one is
+// allowed, else refused with noPrefix.
+Reading readReal(std::string_view s, std::string_view noNumber, std::string_view noPrefix = {})
 {
     const std::size_t sign = !s.empty() && isSign(s.front()) ? 1 : 0;
-    if (s.size() == sign || numberLength(s.substr(sign)) != s.size() - sign)
+    const std::string_view unsignedPart = s.substr(sign);
+    const std::size_t length = numberLength(unsignedPart);
+    if (unsignedPart.empty() || length == 0)
         return {std::nullopt, noNumber};
-    return readNumber(s);
+    if (length == unsignedPart.size())
+        return readNumber(s);
+    const Prefix prefix = prefixAfter(unsignedPart, length);
+    if (prefix.size == 0 || length + prefix.size != unsignedPart.size())
+        return {std::nullopt, noNumber};
+    if (!noPrefix.empty())
+        return {std::nullopt, noPrefix};
+    return readNumber(s.substr(0, sign + length), prefix.exponent);
 }
 
 // A sign after the first character that no exponent takes: a second term, as in the angle
@@ -177,7 +243,12 @@ struct ComplexReading {
 
 ComplexReading refused(std::string_view why) { return {std::nullopt, why}; }
 
-ComplexReading readPolar(std::string_view s, std::size_t angleSign)
+Complex fromPolar(double r, double angle, AngleUnit unit)
+{
+    return unit == AngleUnit::Degrees ? FromPolar(r, angle) : fromRadians(r, angle);
+}
+
+ComplexReading readPolar(std::string_view s, std::size_t angleSign, AngleUnit unit)
 {
     const std::string_view magnitude = s.substr(0, angleSign);
     std::string_view angle = s.substr(angleSign + 1);
@@ -185,12 +256,12 @@ ComplexReading readPolar(std::string_view s, std::size_t angleSign)
         return refused(kOneAngleOnly);
     if (magnitude.empty())
         return refused(kMagnitudeMissing);
-    bool inRadians = false;
     if (angle.ends_with(kDegreeSign)) {
         angle.remove_suffix(kDegreeSign.size());
+        unit = AngleUnit::Degrees;
     } else if (angle.ends_with("rad")) {
         angle.remove_suffix(3);
-        inRadians = true;
+        unit = AngleUnit::Radians;
     }
     if (angle.empty())
         return refused(kAngleMissing);
@@ -199,11 +270,10 @@ ComplexReading readPolar(std::string_view s, std::size_t angleSign)
     const Reading r = readReal(magnitude, kMagnitudeNoNumber);
     if (!r.value)
         return refused(r.refusal);
-    const Reading theta = readReal(angle, kAngleNoNumber);
+    const Reading theta = readReal(angle, kAngleNoNumber, kNoPrefixOnAngle);
     if (!theta.value)
         return refused(theta.refusal);
-    return {inRadians ? fromRadians(*r.value, *theta.value) : FromPolar(*r.value, *theta.value),
-            {}};
+    return {fromPolar(*r.value, *theta.value, unit), {}};
 }
 
 // One or two terms, each a signed number with or without a unit, the unit before or after
@@ -224,17 +294,20 @@ ComplexReading readRectangular(std::string_view s)
         if (imaginary)
             ++i;
         double magnitude = 1.0;
+        bool prefixed = false;
         if (const std::size_t length = numberLength(s.substr(i)); length > 0) {
-            const Reading number = readNumber(s.substr(i, length));
+            const Prefix prefix = prefixAfter(s.substr(i), length);
+            const Reading number = readNumber(s.substr(i, length), prefix.exponent);
             if (!number.value)
                 return refused(number.refusal);
             magnitude = *number.value;
-            i += length;
+            i += length + prefix.size;
+            prefixed = prefix.size > 0;
             if (!imaginary && i < s.size() && isUnit(s[i])) {
                 imaginary = true;
                 ++i;
             } else if (i < s.size() && isStrayLetter(s[i])) {
-                return refused(kWriteIOrJ);
+                return refused(first ? kWriteIOrJOrAPrefix : kWriteIOrJ);
             } else if (i < s.size() && s[i] == '*') {
                 return refused(kNoTimesSign);
             }
@@ -242,8 +315,10 @@ ComplexReading readRectangular(std::string_view s)
             return {};
         }
         std::optional<double> &part = imaginary ? im : re;
+        // A second real part with a prefix, as "2+3k", is more likely an imaginary one
+        // mistyped.
         if (part)
-            return refused(kUseThePlusKey);
+            return refused(prefixed && !imaginary ? kWriteIOrJ : kUseThePlusKey);
         part = negative ? -magnitude : magnitude;
     }
     if (!re && !im)
@@ -281,7 +356,7 @@ Complex FromPolar(double r, double degrees)
     return fromRadians(r, reduced * kRadiansPerDegree);
 }
 
-CommonNotation FromCommonNotation(std::string_view text)
+CommonNotation FromCommonNotation(std::string_view text, AngleUnit angles)
 {
     if (FindTextProblem(text) == TextProblem::None)
         return {};
@@ -290,7 +365,7 @@ CommonNotation FromCommonNotation(std::string_view text)
         return {std::nullopt, {}, false, kNotFinite};
     const std::size_t angleSign = s.find('<');
     const bool polar = angleSign != std::string::npos;
-    const ComplexReading reading = polar ? readPolar(s, angleSign) : readRectangular(s);
+    const ComplexReading reading = polar ? readPolar(s, angleSign, angles) : readRectangular(s);
     if (!reading.value)
         return {std::nullopt, {}, false, reading.refusal};
     return {FewestDigitsText(*reading.value), *reading.value, !polar && addsAPart(s), {}};

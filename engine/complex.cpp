@@ -148,4 +148,10 @@ double argumentInDegrees(Complex z)
     return degrees == -180.0 ? std::nextafter(-180.0, 0.0) : degrees;
 }
 
+double argumentInRadians(Complex z)
+{
+    z = withPositiveZeros(z);
+    return std::atan2(z.im, z.re);
+}
+
 bool isExactZero(Complex z) { return z.re == 0.0 && z.im == 0.0; }

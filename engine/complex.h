@@ -53,5 +53,9 @@ double modulus(Complex z);
 // that rounds to -180 (just below the negative reals) gives the next double above it.
 double argumentInDegrees(Complex z);
 
+// The angle of z in radians, above -pi and up to pi: std::atan2, with the axes exact as above
+// (0, pi, pi/2 and -pi/2, each the double nearest to it).
+double argumentInRadians(Complex z);
+
 // Both parts compare equal to 0.0 (so -0.0 counts as zero); no tolerance.
 bool isExactZero(Complex z);

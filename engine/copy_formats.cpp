@@ -12,6 +12,7 @@
 #include "engine/complex.h"
 #include "engine/fewest_digits.h"
 #include "engine/floating_point_error.h"
+#include "engine/number_format.h"
 #include "engine/number_text.h"
 
 namespace {
@@ -39,9 +40,18 @@ double nearby(double x, int steps)
     return x;
 }
 
-std::string polar(const std::string &r, const std::string &degrees)
+std::string polar(const std::string &r, const std::string &angle, AngleUnit unit)
 {
-    return r + "\u2220" + degrees + "\u00b0";
+    return r + "\u2220" + angle + AngleUnitText(unit);
+}
+
+Complex fromPolar(double r, double angle, AngleUnit unit)
+{
+    if (unit == AngleUnit::Degrees)
+        return FromPolar(r, angle);
+    const double re = r * std::cos(angle);
+    const double im = r * std::sin(angle);
+    return {re, im};
 }
 
 std::optional<double> modulusIfFinite(Complex z)
@@ -75,16 +85,16 @@ bool isBetter(const PolarCandidate &a, const PolarCandidate &b)
 // digits, the pair whose number read back shows the same entry and is nearest to it, the
 // shorter of two as near. A unit in the last place of cos or sin moves the number read back
 // as much as one of r or θ, so the neighbours can come nearer than r and θ themselves.
-std::optional<std::string> polarText(Complex z)
+std::optional<std::string> polarText(Complex z, AngleUnit unit)
 {
     const std::optional<double> r = modulusIfFinite(z);
     if (!r)
         return std::nullopt;
-    const double degrees = argumentInDegrees(z);
+    const double degrees = unit == AngleUnit::Degrees ? argumentInDegrees(z) : argumentInRadians(z);
     const std::string shown = ComplexToText(z);
     std::optional<PolarCandidate> best;
     const auto consider = [&](std::string rText, std::string angle) {
-        const Complex back = FromPolar(TextToReal(rText), TextToReal(angle));
+        const Complex back = fromPolar(TextToReal(rText), TextToReal(angle), unit);
         const double reError = std::fabs(back.re - z.re);
         const double imError = std::fabs(back.im - z.im);
         PolarCandidate candidate{std::move(rText), std::move(angle), ComplexToText(back) == shown,
@@ -98,7 +108,7 @@ std::optional<std::string> polarText(Complex z)
         for (const int angleSteps : kSteps)
             consider(realInFewestDigits(nearby(*r, rSteps)),
                      realInFewestDigits(nearby(degrees, angleSteps)));
-    return polar(best->r, best->degrees);
+    return polar(best->r, best->degrees, unit);
 }
 
 }  // namespace
@@ -106,9 +116,9 @@ std::optional<std::string> polarText(Complex z)
 namespace {
 
 // The entry's number, in any notation the calculator reads.
-std::optional<Complex> numberOf(std::string_view entry)
+std::optional<Complex> numberOf(std::string_view entry, AngleUnit angles)
 {
-    if (const CommonNotation common = FromCommonNotation(entry); common.text)
+    if (const CommonNotation common = FromCommonNotation(entry, angles); common.text)
         return common.value;
     if (entry.empty() || FindTextProblem(entry) != TextProblem::None)
         return std::nullopt;
@@ -121,23 +131,24 @@ constexpr std::string_view kModulusBeyondTheRange =
 
 }  // namespace
 
-std::string CopyText(std::string_view entry, CopyFormat format)
+std::string CopyText(std::string_view entry, CopyFormat format, AngleUnit angles)
 {
     if (format == CopyFormat::AsShown)
         return std::string(entry);
-    const std::optional<Complex> z = numberOf(entry);
+    const std::optional<Complex> z = numberOf(entry, angles);
     if (!z)
         return std::string(entry);
     if (format == CopyFormat::WithJ)
         return FewestDigitsTextWithJ(*z);
-    return polarText(*z).value_or(std::string(entry));
+    return polarText(*z, angles).value_or(std::string(entry));
 }
 
-std::optional<std::string_view> WhyNotCopied(std::string_view entry, CopyFormat format)
+std::optional<std::string_view> WhyNotCopied(std::string_view entry, CopyFormat format,
+                                             AngleUnit angles)
 {
-    if (format != CopyFormat::PolarInDegrees)
+    if (format != CopyFormat::Polar)
         return std::nullopt;
-    const std::optional<Complex> z = numberOf(entry);
+    const std::optional<Complex> z = numberOf(entry, angles);
     if (!z || modulusIfFinite(*z))
         return std::nullopt;
     return kModulusBeyondTheRange;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ambrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keys that build a number on the entry line: digits, point, sign, +i and -i, backspace
-// and clear entry. An entry being typed is real part, then optionally "+" or "-", the
-// imaginary digits and a final "i".
+// The keys that build a number on the entry line: digits, point, sign, +i and -i, ∠,
+// backspace and clear entry. An entry being typed is real part, then optionally "+" or "-",
+// the imaginary digits and a final "i"; or real part, "∠" and the angle's digits.
 
 #include <optional>
 #include <string>
@@ -16,6 +16,15 @@
 #include "engine/utf8.h"
 
 namespace {
+
+constexpr std::string_view kAngleSign = "\u2220";
+
+// Where the angle of an entry being typed starts, after its "∠".
+std::size_t angleStart(std::string_view entry)
+{
+    const std::size_t sign = entry.find(kAngleSign);
+    return sign == std::string_view::npos ? entry.size() : sign + kAngleSign.size();
+}
 
 // The digits of the imaginary part of an entry ending in "i", after its sign, as
 // TextToComplex reads them: empty for "3+i", "-i" and a text without an imaginary part.
@@ -81,13 +90,18 @@ void CalculatorEngine::Digit(char digit)
     StartNewEntry();
     const std::string s = display_.GetEntry();
     const bool imaginary = state_.EntryPart == Part::Im;
+    const bool angle = state_.EntryPart == Part::Angle;
     // The digit goes before the final "i" of an imaginary part. What it replaces is always
     // whole characters, so a typed text never loses half of one.
     std::size_t replaced = imaginary ? LastCharacterSize(s) : 0;
     const std::string_view kept = std::string_view(s).substr(0, s.size() - replaced);
-    const std::string_view part = imaginary ? imaginaryDigits(s) : kept;
+    const std::string_view part = imaginary ? imaginaryDigits(s)
+                                  : angle   ? kept.substr(angleStart(kept))
+                                            : kept;
     const bool hasDigits = imaginary ? !part.empty() : !(part.empty() || part == "-");
-    const bool pointSet = imaginary ? state_.ImPointSet : state_.RePointSet;
+    const bool pointSet = imaginary ? state_.ImPointSet
+                          : angle   ? state_.AnglePointSet
+                                    : state_.RePointSet;
     // A part that reads as zero without a point ends in a placeholder 0 the digit replaces.
     if (hasDigits && readsAsZero(part) && !pointSet)
         replaced += LastCharacterSize(kept);
@@ -108,17 +122,27 @@ void CalculatorEngine::DS()
         removeLast(s);
         s += ".i";
         state_.ImPointSet = true;
+    } else if (state_.EntryPart == Part::Angle && !state_.AnglePointSet) {
+        s += s.ends_with(kAngleSign) ? "0." : ".";  // "5∠0.", as the real part starts "0."
+        state_.AnglePointSet = true;
     }
     display_.SetEntry(s);
 }
 
-// Changes the sign of the real part only; the conjugate key changes the imaginary one.
+// Changes the sign of the real part, or of the angle while it is typed; the conjugate key
+// changes the imaginary one.
 void CalculatorEngine::Sgn()
 {
     if (RecoverFromError())
         return;
     std::string s = display_.GetEntry();
-    if (state_.EntryPart == Part::Re && !s.empty()) {
+    if (state_.EntryPart == Part::Angle) {
+        const std::size_t start = angleStart(s);
+        if (s.compare(start, 1, "-") == 0)
+            s.erase(start, 1);
+        else
+            s.insert(start, 1, '-');
+    } else if (state_.EntryPart == Part::Re && !s.empty()) {
         if (s.front() == '-')
             s.erase(0, 1);
         else
@@ -147,18 +171,36 @@ void CalculatorEngine::ImaginaryKey(char sign)
     display_.SetEntry(s);
 }
 
+// Starts the angle of the number being typed, as +i starts its imaginary part: "5∠".
+void CalculatorEngine::Angle()
+{
+    RecoverFromError();
+    StartNewEntry();
+    const std::string s = display_.GetEntry();
+    const bool endsInSign = !s.empty() && (s.back() == '+' || s.back() == '-');
+    if (state_.EntryPart != Part::Re || endsInSign || s.find(kAngleSign) != std::string::npos ||
+        s.find('<') != std::string::npos)
+        return;
+    state_.EntryPart = Part::Angle;
+    state_.AnglePointSet = false;
+    display_.ReplaceEntryEnd(0, kAngleSign);
+}
+
 void CalculatorEngine::C1()
 {
     if (RecoverFromError())
         return;
     std::string s = display_.GetEntry();
     const bool imaginary = state_.EntryPart == Part::Im;
+    const bool angle = state_.EntryPart == Part::Angle;
     if (imaginary)
         removeLast(s);
     const char removed = s.empty() ? '\0' : s.back();
     if (removed == '.')
-        (imaginary ? state_.ImPointSet : state_.RePointSet) = false;
+        (imaginary ? state_.ImPointSet : angle ? state_.AnglePointSet : state_.RePointSet) = false;
     else if (imaginary && (removed == '+' || removed == '-'))
+        state_.EntryPart = Part::Re;
+    else if (angle && s.ends_with(kAngleSign))
         state_.EntryPart = Part::Re;
     // A character of typed text goes as a whole, however many bytes it takes.
     const std::size_t lastSize = LastCharacterSize(s);

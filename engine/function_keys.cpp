@@ -8,26 +8,28 @@
 #include "engine/calculator_display.h"
 #include "engine/calculator_engine.h"
 #include "engine/chain_text.h"
-#include "engine/number_text.h"
+#include "engine/number_format.h"
 
-void CalculatorEngine::ShowResult(Complex value)
+// Returns the number shown, which in a format of significant digits is the value rounded.
+Complex CalculatorEngine::ShowResult(Complex value)
 {
-    display_.SetEntry(ComplexToText(value));
+    const std::string shown = NumberToText(value, style_);
+    display_.SetEntry(shown);
     state_.LastKey = '=';
+    return style_.format == NumberFormat::Fixed ? value : ValueOf(shown);
 }
 
 Complex CalculatorEngine::FunctionOperand()
 {
-    Operand read = ReadOperand(display_.GetEntry());
-    calculation_ =
-        Calculation{read.value, {0.0, 0.0}, false, std::move(read.shown.text), read.shown.twoParts};
+    Operand read = ReadOperand(display_.GetEntry(), style_.angles);
+    calculation_ = Calculation{read.value,          {0.0, 0.0}, false, std::move(read.shown.text),
+                               read.shown.twoParts, style_};
     return read.value;
 }
 
 void CalculatorEngine::ShowFunctionResult(Complex value)
 {
-    calculation_->result = value;
-    ShowResult(value);
+    calculation_->result = ShowResult(value);
 }
 
 void CalculatorEngine::Square() { ShowFunctionResult(square(FunctionOperand())); }
@@ -35,7 +37,14 @@ void CalculatorEngine::Cube() { ShowFunctionResult(cube(FunctionOperand())); }
 void CalculatorEngine::Conjugate() { ShowFunctionResult(conjugate(FunctionOperand())); }
 void CalculatorEngine::Sqrt() { ShowFunctionResult(squareRoot(FunctionOperand())); }
 void CalculatorEngine::Abs() { ShowFunctionResult({modulus(FunctionOperand()), 0.0}); }
-void CalculatorEngine::Arg() { ShowFunctionResult({argumentInDegrees(FunctionOperand()), 0.0}); }
+// In the unit chosen; the entry shows the number alone.
+void CalculatorEngine::Arg()
+{
+    const Complex z = FunctionOperand();
+    const double angle =
+        style_.angles == AngleUnit::Degrees ? argumentInDegrees(z) : argumentInRadians(z);
+    ShowFunctionResult({angle, 0.0});
+}
 
 void CalculatorEngine::Inverse()
 {

@@ -41,6 +41,7 @@ constexpr std::array<KeyInfo, kKeyCount> kKeys{{
     {Key::Sqrt, KeyKind::Function, &CalculatorEngine::Sqrt, "Sqrt", "\u221aa", "sqrt", "sqrt"},
     {Key::Abs, KeyKind::Function, &CalculatorEngine::Abs, "Abs", "|a|", "abs", "abs"},
     {Key::Arg, KeyKind::Function, &CalculatorEngine::Arg, "Arg", "arg a", "arg", "arg"},
+    {Key::Angle, KeyKind::Entry, &CalculatorEngine::Angle, "Angle", "\u2220", "<", {}},
 }};
 // clang-format on
 

@@ -10,8 +10,8 @@
 
 class CalculatorEngine;
 
-// The keys of the calculator, in the order of kKeys: the 31 of the keypad, then the
-// functions that have no button.
+// The keys of the calculator, in the order of kKeys: the 31 of the keypad, the functions
+// that have no button, then ∠, the keypad's 32nd.
 enum class Key {
     Digit0,
     Digit1,
@@ -47,6 +47,7 @@ enum class Key {
     Sqrt,
     Abs,
     Arg,
+    Angle,
 };
 
 // What a key does, which decides how the rest of the program treats it: the tape, the
@@ -54,7 +55,7 @@ enum class Key {
 enum class KeyKind {
     Digit,     // 0 to 9: types a digit of the number
     Point,     // .: types the decimal point
-    Entry,     // +/-, +i, -i, <-, CE: edits the number being typed
+    Entry,     // +/-, +i, -i, ∠, <-, CE: edits the number being typed
     Clear,     // CA: clears all but the memory
     Operator,  // + - x : apply the pending operator, then become it
     Result,    // =: ends the chain
@@ -78,7 +79,7 @@ struct KeyInfo {
     std::string_view tapeName;
 };
 
-inline constexpr std::size_t kKeyCount = 34;
+inline constexpr std::size_t kKeyCount = 35;
 
 // The table, in keys.cpp with the engine's operations.
 extern const std::array<KeyInfo, kKeyCount> kKeys;

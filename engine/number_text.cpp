@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "engine/decimal_digits.h"
@@ -134,6 +135,7 @@ struct DecimalText {
     bool point = false;
     bool exponentWritten = false;
     int exponent = 0;
+    std::string_view prefix;  // an SI prefix after the digits: "k" of "4.7k"
     // The digits from the first that is not 0, as one integer if there are at most 19.
     int significantDigits = 0;
     std::uint64_t significand = 0;
@@ -164,9 +166,35 @@ constexpr int kLongestExactSignificand = 19;  // every 19-digit integer fits in 
     return s.substr(start, i - start);
 }
 
+// The SI prefix at the start of s, and its power of ten: f p n µ (or u, or the Greek μ) m k M G
+// T, for 10^-15 to 10^12; a size of 0 when there is none.
+struct Prefix {
+    std::size_t size = 0;
+    int exponent = 0;
+};
+
+Prefix prefixAt(std::string_view s)
+{
+    switch (s.front()) {
+    case 'f': return {1, -15};
+    case 'p': return {1, -12};
+    case 'n': return {1, -9};
+    case 'u': return {1, -6};
+    case 'm': return {1, -3};
+    case 'k': return {1, 3};
+    case 'M': return {1, 6};
+    case 'G': return {1, 9};
+    case 'T': return {1, 12};
+    default: break;
+    }
+    if (s.starts_with("\u00b5") || s.starts_with("\u03bc"))
+        return {2, -6};
+    return {};
+}
+
 // Splits a text of at most 255 characters into its parts: leading blanks, a sign, digits, a
-// point and digits, an exponent. Every run of digits may be empty ("3.", ".", "e5", "1e+"),
-// but not the whole text after the sign, nor the text after an "e". Anything else, a
+// point and digits, an exponent or an SI prefix. Every run of digits may be empty ("3.", ".", "e5",
+// "1e+"), but not the whole text after the sign, nor the text after an "e". Anything else, a
 // trailing blank included, is no number: then it returns false.
 bool scanDecimal(std::string_view s, DecimalText &number)
 {
@@ -199,6 +227,14 @@ bool scanDecimal(std::string_view s, DecimalText &number)
             number.exponent = std::min(number.exponent * 10 + (s[i] - '0'), 100000);
         if (negativeExponent)
             number.exponent = -number.exponent;
+    } else if (i < s.size() && !(number.integerDigits.empty() && number.fractionDigits.empty())) {
+        const Prefix prefix = prefixAt(s.substr(i));
+        if (prefix.size > 0 && i + prefix.size == s.size()) {
+            number.prefix = s.substr(i);
+            number.exponent = prefix.exponent;
+            number.magnitude.remove_suffix(prefix.size);
+            i = s.size();
+        }
     }
     return i == s.size();
 }
@@ -234,7 +270,12 @@ double nearestDouble(const DecimalText &number)
     if (const std::optional<double> value = nearestByOneOperation(number))
         return *value;
     double value = 0.0;
-    const std::string_view text = number.magnitude;
+    std::string_view text = number.magnitude;
+    std::string scaled;  // the digits of a prefixed number and its exponent: "4.7e3"
+    if (!number.prefix.empty()) {
+        scaled.assign(text).append("e").append(std::to_string(number.exponent));
+        text = scaled;
+    }
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range)
         value = isAtLeastOne(number.integerDigits, number.fractionDigits, number.exponent)
@@ -343,6 +384,7 @@ void readParts(std::string_view s, NumberParts &read, Complex *value)
         part.point = number.point;
         part.exponentWritten = number.exponentWritten;
         part.exponent = number.exponent;
+        part.prefix = number.prefix;
         return value ? valueOf(number) : 0.0;
     };
     const bool leadingMinus = split.sign < 0;

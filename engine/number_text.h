@@ -23,6 +23,9 @@ std::string RealToText(double x);
 
 // The nearest double to a decimal number:
 //   " 12" -> 12     "3." -> 3     "." -> 0     "e5" -> 0     "1e+" -> 1     "-0" -> -0.0
+// An SI prefix right after the digits, without an exponent, is part of the number, read as one
+// decimal with them: "4.7k" -> 4700, "10n" -> 1e-8, "2.2µ" (or "2.2u", "2.2μ") -> 2.2e-6; the
+// prefixes are f p n µ m k M G T, for 10^-15 to 10^12.
 // Anything else reads as +0.0: "12 ", "\t12", "- 12", "1e", "1,5", "0x10", "inf", "nan",
 // "", "-", a text longer than 255 characters, and a magnitude beyond the double range
 // ("1e400"); one too small even for a denormal keeps its sign ("-1e-999" -> -0.0).
@@ -54,12 +57,13 @@ struct NumberPart {
     // The rest reads as a number (a sign alone, or nothing, before an "i" reads as 1); the
     // fields below are set only then.
     bool number = false;
-    std::string_view magnitude;       // after the sign: "12.5e3"; empty for a unit ("3+i")
+    std::string_view magnitude;       // after the sign: "12.5e3", "4.7" of "4.7k"; empty for a unit
     std::string_view integerDigits;   // "12"
     std::string_view fractionDigits;  // "5"
     bool point = false;
     bool exponentWritten = false;
-    int exponent = 0;  // 3; a magnitude beyond 100000 reads as 100000
+    int exponent = 0;         // 3, or the prefix's; a magnitude beyond 100000 reads as 100000
+    std::string_view prefix;  // an SI prefix after the digits: "k" of "4.7k"
 };
 
 // A number text taken apart as TextToComplex takes it, for the code that writes the text in

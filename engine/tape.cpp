@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/number_text.h"
+#include "engine/number_format.h"
 
 namespace {
 
@@ -47,6 +47,7 @@ void Tape::Record(Key key, std::string_view chain, const Calculation &calculatio
     line.calculation.dividedByZero = calculation.dividedByZero;
     line.calculation.operandText.assign(calculation.operandText);
     line.calculation.operandHasTwoParts = calculation.operandHasTwoParts;
+    line.calculation.style = calculation.style;
     line.failure = failure;
     textBytes_ += heldBytes(line.chain, line.calculation);
     while (textBytes_ > kTextBytes && size_ > 1)
@@ -124,7 +125,7 @@ TapeLine Tape::Line(std::size_t position) const
         line.outcome = TapeOutcome::DividedByZero;
         line.outcomeText = kDivideByZeroMessage;
     } else {
-        line.outcomeText = ComplexToText(l.calculation.result);
+        line.outcomeText = NumberToText(l.calculation.result, l.calculation.style);
     }
     return line;
 }
@@ -134,5 +135,5 @@ std::optional<std::string> Tape::Result(std::size_t position) const
     const Kept &l = at(position);
     if (l.failure || l.calculation.dividedByZero)
         return std::nullopt;
-    return ComplexToText(l.calculation.result);
+    return NumberToText(l.calculation.result, l.calculation.style);
 }

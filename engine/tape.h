@@ -18,7 +18,8 @@
 // One line per finished calculation of the session, oldest first, the way a printing desk
 // calculator keeps its paper tape. A line keeps its parts (tape_line.h): what was computed,
 // each operand as the entry line showed it when its key read it (chain_text.h), and the
-// result, which it writes as a display text (ComplexToText) so that it reads back exactly.
+// result, which it writes as a display text in the style it was shown in (NumberToText), so
+// that it reads back as shown.
 // A line keeps the result as a value, written out when read, and a full tape writes a new
 // line over the oldest, reusing its memory. The last kLength lines are kept, and of them only
 // as many as hold at most kTextBytes of text (the memory their strings hold), the oldest

@@ -62,6 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Complex pasted = TextToComplex(FromCommonNotation(withJ).text.value_or(withJ));
     check(pasted.re == converted.re && pasted.im == converted.im, "the j form does not paste back",
           input);
-    CopyText(*common.text, CopyFormat::PolarInDegrees);
+    CopyText(*common.text, CopyFormat::Polar);
     return 0;
 }

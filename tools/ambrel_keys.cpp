@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // ambrel-keys: drives the calculation engine without a window, one command per line of
-// standard input ("7", "Plus", "+", "Undo", "entry 2+3i", "history"), and writes one line per
+// standard input ("7", "Plus", "+", "Undo", "entry 2+3i", "history", "format engineering",
+// "angles radians"), and writes one line per
 // command: the entry line, a tab and the history line, with control bytes and the backslash
 // escaped; "error", a tab and the message of a floating-point error; or "refused", a tab and
 // the reason for a key that would overfill the entry line or that needs the value of an entry
@@ -24,6 +25,7 @@
 #include "engine/line_limit.h"
 #include "engine/memory_display.h"
 #include "engine/no_number.h"
+#include "engine/number_format.h"
 #include "tools/bounded_line.h"
 #include "tools/standard_streams.h"
 #include "version.h"
@@ -34,10 +36,11 @@ constexpr const char *kUsage =
     "Usage: ambrel-keys [--help | --version] < SCRIPT\n"
     "Runs the Ambrel calculator without a window, one command per line of standard input:\n"
     "a key by its name or caption (7, Plus, +, Square, a2, MS ...), Undo, Redo, Tape, or\n"
-    "'entry TEXT' and 'history TEXT' to type into a line. Writes, for each command, the\n"
-    "entry line, a tab and the history line (control bytes and backslash escaped), or\n"
-    "'error' or 'refused', a tab and the message; for Tape, each line of the tape and an\n"
-    "empty line.\n"
+    "'entry TEXT' and 'history TEXT' to type into a line, 'format fixed|engineering|polar'\n"
+    "and 'angles degrees|radians' to choose how results are written. Writes, for each\n"
+    "command, the entry line, a tab and the history line (control bytes and backslash\n"
+    "escaped), or 'error' or 'refused', a tab and the message; for Tape, each line of the\n"
+    "tape and an empty line.\n"
     "See ambrel-keys(1).\n";
 
 constexpr std::size_t kLongestQuote = 80;
@@ -57,6 +60,26 @@ std::optional<std::string_view> typedText(std::string_view line, std::string_vie
         return std::string_view{};
     if (line.size() > command.size() && line.starts_with(command) && line[command.size()] == ' ')
         return line.substr(command.size() + 1);
+    return std::nullopt;
+}
+
+std::optional<NumberFormat> formatNamed(std::string_view name)
+{
+    if (name == "fixed")
+        return NumberFormat::Fixed;
+    if (name == "engineering")
+        return NumberFormat::Engineering;
+    if (name == "polar")
+        return NumberFormat::Polar;
+    return std::nullopt;
+}
+
+std::optional<AngleUnit> anglesNamed(std::string_view name)
+{
+    if (name == "degrees")
+        return AngleUnit::Degrees;
+    if (name == "radians")
+        return AngleUnit::Radians;
     return std::nullopt;
 }
 
@@ -182,6 +205,10 @@ int main(int argc, char **argv)
                 display.TypeEntry(FitToLine(*text));
             } else if (const auto text = typedText(line, "history")) {
                 display.TypeHistory(FitToLine(*text));
+            } else if (const auto name = typedText(line, "format"); name && formatNamed(*name)) {
+                calculator.SetNumberStyle({*formatNamed(*name), calculator.Style().angles});
+            } else if (const auto name = typedText(line, "angles"); name && anglesNamed(*name)) {
+                calculator.SetNumberStyle({calculator.Style().format, *anglesNamed(*name)});
             } else if (line == "Undo") {
                 calculator.Undo();
             } else if (line == "Redo") {

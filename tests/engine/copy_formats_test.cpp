@@ -41,24 +41,24 @@ TEST(CopyText, Formats)
         {"5\u222090", CopyFormat::WithJ, "5j"},
         // The digits that read back closest: seven decimals of θ would give
         // 2.9999999967994837+4.0000000024003874i.
-        {"3+4i", CopyFormat::PolarInDegrees, "5\u222053.13010235415598\u00b0"},
-        {"0.123456789", CopyFormat::PolarInDegrees, "0.123456789\u22200\u00b0"},  // as typed
-        {"5\u222030", CopyFormat::PolarInDegrees, "5\u222030\u00b0"},  // r and θ as typed read back exactly
-        {"1e-300+1e-300i", CopyFormat::PolarInDegrees, "1.414213562373095e-300\u222045\u00b0"},
-        {"-2", CopyFormat::PolarInDegrees, "2\u2220180\u00b0"},
-        {"i", CopyFormat::PolarInDegrees, "1\u222090\u00b0"},
-        {"-2.5i", CopyFormat::PolarInDegrees, "2.5\u2220-90\u00b0"},
-        {"0", CopyFormat::PolarInDegrees, "0\u22200\u00b0"},
+        {"3+4i", CopyFormat::Polar, "5\u222053.13010235415598\u00b0"},
+        {"0.123456789", CopyFormat::Polar, "0.123456789\u22200\u00b0"},  // as typed
+        {"5\u222030", CopyFormat::Polar, "5\u222030\u00b0"},  // r and θ as typed read back exactly
+        {"1e-300+1e-300i", CopyFormat::Polar, "1.414213562373095e-300\u222045\u00b0"},
+        {"-2", CopyFormat::Polar, "2\u2220180\u00b0"},
+        {"i", CopyFormat::Polar, "1\u222090\u00b0"},
+        {"-2.5i", CopyFormat::Polar, "2.5\u2220-90\u00b0"},
+        {"0", CopyFormat::Polar, "0\u22200\u00b0"},
         // 1.4142136∠-45° would give 1-1i back, whose imaginary part is not exactly -1.
-        {"1-i", CopyFormat::PolarInDegrees, "1.4142135623730951\u2220-45\u00b0"},
+        {"1-i", CopyFormat::Polar, "1.4142135623730951\u2220-45\u00b0"},
         // Seven decimals of the angle would move this entry's last decimal.
-        {"1000000+1000000.5i", CopyFormat::PolarInDegrees,
+        {"1000000+1000000.5i", CopyFormat::Polar,
          "1414213.9159265298\u222045.0000143239413\u00b0"},
         // What is no number is copied as it is, in every format.
         {"Error: Can't divide by 0", CopyFormat::WithJ, "Error: Can't divide by 0"},
-        {"7+1", CopyFormat::PolarInDegrees, "7+1"},
+        {"7+1", CopyFormat::Polar, "7+1"},
         {"", CopyFormat::WithJ, ""},
-        {"1.7976931348623157e308+1.7976931348623157e308i", CopyFormat::PolarInDegrees,
+        {"1.7976931348623157e308+1.7976931348623157e308i", CopyFormat::Polar,
          "1.7976931348623157e308+1.7976931348623157e308i"},
     };
     // clang-format on
@@ -101,7 +101,7 @@ TEST(CopyText, EveryFormatPastesBackToTheSameEntry)
     // The polar form goes through cos and sin, a unit in the last place of the modulus
     // each: below 10^6 that stays far from the entry's seventh decimal.
     for (const std::string &entry : someEntries(6)) {
-        const std::string polar = CopyText(entry, CopyFormat::PolarInDegrees);
+        const std::string polar = CopyText(entry, CopyFormat::Polar);
         EXPECT_EQ(ComplexToText(TextToComplex(pasted(polar))), entry) << polar;
     }
 }
@@ -110,13 +110,13 @@ TEST(CopyText, EveryFormatPastesBackToTheSameEntry)
 TEST(CopyText, APolarCopyOfAModulusBeyondTheRangeIsRefused)
 {
     const char *entry = "1.5e308+1.5e308i";
-    EXPECT_EQ(WhyNotCopied(entry, CopyFormat::PolarInDegrees),
+    EXPECT_EQ(WhyNotCopied(entry, CopyFormat::Polar),
               "The modulus is beyond the range of the calculator (about 1.8e308): copy the "
               "number as shown or with j");
     EXPECT_EQ(WhyNotCopied(entry, CopyFormat::AsShown), std::nullopt);
     EXPECT_EQ(WhyNotCopied(entry, CopyFormat::WithJ), std::nullopt);
-    EXPECT_EQ(WhyNotCopied("1e308+1e308i", CopyFormat::PolarInDegrees), std::nullopt);
-    EXPECT_EQ(WhyNotCopied("abc", CopyFormat::PolarInDegrees), std::nullopt);  // copied as is
+    EXPECT_EQ(WhyNotCopied("1e308+1e308i", CopyFormat::Polar), std::nullopt);
+    EXPECT_EQ(WhyNotCopied("abc", CopyFormat::Polar), std::nullopt);  // copied as is
 }
 
 // 100,000 entries as the calculator shows them, with parts from 1e-8 to 1e6, copied in each
@@ -140,7 +140,7 @@ TEST(CopyText, RoundTripOfAHundredThousandEntries)
             const Complex back = TextToComplex(pasted(CopyText(entry, format)));
             ASSERT_TRUE(back.re == z.re && back.im == z.im) << entry;
         }
-        const std::string polar = CopyText(entry, CopyFormat::PolarInDegrees);
+        const std::string polar = CopyText(entry, CopyFormat::Polar);
         const Complex back = TextToComplex(pasted(polar));
         ASSERT_EQ(ComplexToText(back), entry) << polar;
         polarExact += back.re == z.re && back.im == z.im;

@@ -395,7 +395,7 @@ TEST(KeyClasses, WhichKeysBuildTheEntry)
         {Key::Div, false}, {Key::Result, false}, {Key::Square, false}, {Key::Cube, false},
         {Key::Inverse, false}, {Key::Conjugate, false}, {Key::MS, false}, {Key::MPlus, false},
         {Key::MMinus, false}, {Key::MR, false}, {Key::MC, false}, {Key::Sqrt, false},
-        {Key::Abs, false}, {Key::Arg, false},
+        {Key::Abs, false}, {Key::Arg, false}, {Key::Angle, true},
     };
     // clang-format on
     static_assert(std::size(cases) == kKeyCount);

@@ -35,6 +35,7 @@ std::string shown(std::string cell)
         {"\\(S3", "\u00b3"},
         {"\\[u0101]", "\u0101"},
         {"\\[u221A]", "\u221a"},
+        {"\\[u2220]", "\u2220"},
     };
     for (const auto &[escape, character] : escapes)
         for (std::size_t at = cell.find(escape); at != std::string::npos;

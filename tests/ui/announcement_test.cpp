@@ -228,7 +228,7 @@ void AnnouncementTest::theWarningMarkIsSaidOnce()
     QCOMPARE(announced.size(), 1);
     type("edResult", QStringLiteral("-2+4"));  // marked on the way, but no mistake yet
     QCOMPARE(announced.size(), 1);
-    QTest::keyClick(line("edResult"), Qt::Key_K);
+    QTest::keyClick(line("edResult"), Qt::Key_Q);  // k would be a prefix: -2+4ki is a number
     QCOMPARE(announced.last(), QStringLiteral("not a number, write i or j"));
     line("edResult")->clear();
     line("edResult")->insert(QStringLiteral("x+2i"));  // at once, as a paste puts it
@@ -252,7 +252,7 @@ void AnnouncementTest::aPasteOnAButtonSaysTheEntry_data()
     QTest::newRow("a long number")
         << QStringLiteral("0.333333333333") << QStringList{"0 point 3 3 3 3 3 3 3"};
     // The warning mark says what to write instead of a text that is no number.
-    QTest::newRow("no number") << QStringLiteral("2+3k")
+    QTest::newRow("no number") << QStringLiteral("2+3q")
                                << QStringList{"not a number, write i or j"};
 }
 

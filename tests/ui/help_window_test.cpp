@@ -371,7 +371,8 @@ void HelpWindowTest::keyboardSectionListsTheKeyboardTable()
         "  MC        Ctrl+L\n"
         "  \u221aa        @\n"
         "  |a|       |\n"
-        "  arg a     A\n"));
+        "  arg a     A\n"
+        "  \u2220         <\n"));
     // clang-format on
 }
 
@@ -400,8 +401,9 @@ void HelpWindowTest::functionsAndCommandsHaveTheirLines_data()
     row("|a|",
         "  |a| (modulus, key |): \u221a(x\u00b2 + y\u00b2) for a = x+yi, the distance from 0\n");
     row("arg a",
-        "  arg a (argument, key A): the angle of a from the positive real axis, in degrees "
-        "above -180 up to 180: arg(-1) = 180, arg(-i) = -90, arg 0 = 0\n");
+        "  arg a (argument, key A): the angle of a from the positive real axis, in the unit "
+        "of View > Angles: in degrees above -180 up to 180, arg(-1) = 180, arg(-i) = -90, "
+        "arg 0 = 0; in radians above -\u03c0 up to \u03c0\n");
     row("the operand is the shown text",
         "Each reads the number as the entry line shows it, so \u221a of the shown -4 is 2i, "
         "whatever the sign of a zero imaginary part was before");

@@ -322,7 +322,8 @@ Listing manPageListing(const QString &section = {})
             .replace(QStringLiteral("\\(S2"), QStringLiteral("\u00b2"))
             .replace(QStringLiteral("\\(S3"), QStringLiteral("\u00b3"))
             .replace(QStringLiteral("\\[u0101]"), QStringLiteral("\u0101"))
-            .replace(QStringLiteral("\\[u221A]"), QStringLiteral("\u221a"));
+            .replace(QStringLiteral("\\[u221A]"), QStringLiteral("\u221a"))
+            .replace(QStringLiteral("\\[u2220]"), QStringLiteral("\u2220"));
         if (line.contains(QLatin1Char('\t')))
             addPairs(line.split(QLatin1Char('\t')), listing);
     }

@@ -27,7 +27,7 @@ private slots:
     void largerWindowShowsMoreBackground();
     void buttonStandsInItsPlace_data();
     void buttonStandsInItsPlace();
-    void thereAre31Buttons();
+    void thereAre32Buttons();
     void lineStandsInItsPlace_data();
     void lineStandsInItsPlace();
     void panelIsBeneathTheDigits();
@@ -124,9 +124,9 @@ void LayoutTest::buttonStandsInItsPlace()
     QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) < 75 - 8);
 }
 
-void LayoutTest::thereAre31Buttons()
+void LayoutTest::thereAre32Buttons()
 {
-    QCOMPARE(calculator_->findChildren<QPushButton *>().size(), 31);
+    QCOMPARE(calculator_->findChildren<QPushButton *>().size(), 32);
 }
 
 void LayoutTest::lineStandsInItsPlace_data()
@@ -181,11 +181,11 @@ void LayoutTest::tabOrderStartsAtResult()
 {
     QCOMPARE(QApplication::focusWidget(), button("btResult"));
     const char *const order[] = {
-        "bt1",         "bt2",      "bt3",      "bt4",    "bt5",      "bt6",      "bt7",
-        "bt8",         "bt9",      "btSgn",    "bt0",    "btDS",     "btImPlus", "btImMinus",
-        "btPlus",      "btMinus",  "btMult",   "btDiv",  "btSquare", "btCube",   "btInverse",
-        "btConjugate", "btCE",     "btCA",     "btC1",   "btMC",     "btMPlus",  "btMS",
-        "btMR",        "btMMinus", "edResult", "edCalc", "btResult"};
+        "bt1",       "bt2",         "bt3",      "bt4",      "bt5",    "bt6",      "bt7",
+        "bt8",       "bt9",         "btSgn",    "bt0",      "btDS",   "btImPlus", "btImMinus",
+        "btAngle",   "btPlus",      "btMinus",  "btMult",   "btDiv",  "btSquare", "btCube",
+        "btInverse", "btConjugate", "btCE",     "btCA",     "btC1",   "btMC",     "btMPlus",
+        "btMS",      "btMR",        "btMMinus", "edResult", "edCalc", "btResult"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));

@@ -163,7 +163,7 @@ void TfCalculator::markTheCopyFormat()
     const std::pair<const char *, CopyFormat> items[] = {
         {"mEditCopyAsShown", CopyFormat::AsShown},
         {"mEditCopyWithJ", CopyFormat::WithJ},
-        {"mEditCopyPolar", CopyFormat::PolarInDegrees},
+        {"mEditCopyPolar", CopyFormat::Polar},
     };
     for (const auto &[name, format] : items) {
         if (auto *item = menuBar()->findChild<QAction *>(QLatin1String(name))) {
@@ -211,7 +211,7 @@ void TfCalculator::runCommand(Command command)
         break;
     case Command::CopyAsShown: copyAs(CopyFormat::AsShown); break;
     case Command::CopyWithJ: copyAs(CopyFormat::WithJ); break;
-    case Command::CopyPolar: copyAs(CopyFormat::PolarInDegrees); break;
+    case Command::CopyPolar: copyAs(CopyFormat::Polar); break;
     case Command::CopyInTheLastFormat: copyAs(lastCopyFormat_); break;
     case Command::Tape: tapeLink_->toggle(); break;
     case Command::Help: mHelpHelpClick(); break;

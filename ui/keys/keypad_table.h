@@ -39,6 +39,7 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 50;
 
 // Columns at x = 16, 112, 208, 304, 400; rows at y = 88, 152, 224, 288, 352, 416, 480.
+// The digit block's last row holds -i, ∠ and +i.
 // clang-format off
 inline constexpr std::array<KeypadRow, kKeyCount> kKeypad{{
     {Key::Digit0, ButtonPlace{208, 416, 11}, "0", "Digit 0", "0"},
@@ -55,26 +56,27 @@ inline constexpr std::array<KeypadRow, kKeyCount> kKeypad{{
     {Key::Sgn, ButtonPlace{112, 416, 10}, "change sign", "Change the sign of the real part", "F9"},
     {Key::ImPlus, ButtonPlace{304, 480, 13}, "plus i", "Start a positive imaginary part", "I; J"},
     {Key::ImMinus, ButtonPlace{112, 480, 14}, "minus i", "Start a negative imaginary part", "Shift+I; Shift+J"},
-    {Key::C1, ButtonPlace{304, 152, 25}, "backspace", "Remove the last character", "Backspace"},
-    {Key::CE, ButtonPlace{208, 152, 23}, "clear entry", "Clear the entry", "Del"},
-    {Key::CA, ButtonPlace{112, 152, 24}, "clear all", "Clear all but the memory", "Esc"},
-    {Key::Plus, ButtonPlace{400, 224, 15}, "plus", "Add", "+"},
-    {Key::Minus, ButtonPlace{400, 288, 16}, "minus", "Subtract", "-"},
-    {Key::Mult, ButtonPlace{400, 352, 17}, "multiply", "Multiply", "*; X"},
-    {Key::Div, ButtonPlace{400, 416, 18}, "divide", "Divide", "/; :"},
+    {Key::C1, ButtonPlace{304, 152, 26}, "backspace", "Remove the last character", "Backspace"},
+    {Key::CE, ButtonPlace{208, 152, 24}, "clear entry", "Clear the entry", "Del"},
+    {Key::CA, ButtonPlace{112, 152, 25}, "clear all", "Clear all but the memory", "Esc"},
+    {Key::Plus, ButtonPlace{400, 224, 16}, "plus", "Add", "+"},
+    {Key::Minus, ButtonPlace{400, 288, 17}, "minus", "Subtract", "-"},
+    {Key::Mult, ButtonPlace{400, 352, 18}, "multiply", "Multiply", "*; X"},
+    {Key::Div, ButtonPlace{400, 416, 19}, "divide", "Divide", "/; :"},
     {Key::Result, ButtonPlace{400, 480, 0}, "equals", "Result", "Return; Enter; ="},
-    {Key::Square, ButtonPlace{16, 224, 19}, "square", "Square", "Q", "a x a"},
-    {Key::Cube, ButtonPlace{16, 288, 20}, "cube", "Cube", "#", "a x a x a"},
-    {Key::Inverse, ButtonPlace{16, 352, 21}, "inverse", "Inverse, 1 divided by the number", "R", "1 : a"},
-    {Key::Conjugate, ButtonPlace{16, 416, 22}, "conjugate", "Conjugate, the imaginary sign turned", "~", "x-yi for a = x+yi, so the sign of Im(a) changes"},
-    {Key::MS, ButtonPlace{400, 88, 28}, "memory store", "Store the number in the memory", "Ctrl+M"},
-    {Key::MPlus, ButtonPlace{304, 88, 27}, "memory add", "Add the number to the memory", "Ctrl+P"},
-    {Key::MMinus, ButtonPlace{208, 88, 30}, "memory subtract", "Subtract the number from the memory", "Ctrl+Q"},
-    {Key::MR, ButtonPlace{112, 88, 29}, "memory recall", "Recall the memory", "Ctrl+R"},
-    {Key::MC, ButtonPlace{16, 88, 26}, "memory clear", "Clear the memory", "Ctrl+L"},
+    {Key::Square, ButtonPlace{16, 224, 20}, "square", "Square", "Q", "a x a"},
+    {Key::Cube, ButtonPlace{16, 288, 21}, "cube", "Cube", "#", "a x a x a"},
+    {Key::Inverse, ButtonPlace{16, 352, 22}, "inverse", "Inverse, 1 divided by the number", "R", "1 : a"},
+    {Key::Conjugate, ButtonPlace{16, 416, 23}, "conjugate", "Conjugate, the imaginary sign turned", "~", "x-yi for a = x+yi, so the sign of Im(a) changes"},
+    {Key::MS, ButtonPlace{400, 88, 29}, "memory store", "Store the number in the memory", "Ctrl+M"},
+    {Key::MPlus, ButtonPlace{304, 88, 28}, "memory add", "Add the number to the memory", "Ctrl+P"},
+    {Key::MMinus, ButtonPlace{208, 88, 31}, "memory subtract", "Subtract the number from the memory", "Ctrl+Q"},
+    {Key::MR, ButtonPlace{112, 88, 30}, "memory recall", "Recall the memory", "Ctrl+R"},
+    {Key::MC, ButtonPlace{16, 88, 27}, "memory clear", "Clear the memory", "Ctrl+L"},
     {Key::Sqrt, std::nullopt, "square root", "Square root", "@", "the root whose real part is 0 or more: \u221a(-4) = 2i, \u221a(3+4i) = 2+i"},
     {Key::Abs, std::nullopt, "modulus", "Modulus", "|", "\u221a(x\u00b2 + y\u00b2) for a = x+yi, the distance from 0"},
-    {Key::Arg, std::nullopt, "argument", "Argument", "A", "the angle of a from the positive real axis, in degrees above -180 up to 180: arg(-1) = 180, arg(-i) = -90, arg 0 = 0"},
+    {Key::Arg, std::nullopt, "argument", "Argument", "A", "the angle of a from the positive real axis, in the unit of View > Angles: in degrees above -180 up to 180, arg(-1) = 180, arg(-i) = -90, arg 0 = 0; in radians above -π up to π"},
+    {Key::Angle, ButtonPlace{208, 480, 15}, "angle", "Start the angle of a polar number", "<"},
 }};
 // clang-format on
 
