@@ -188,8 +188,8 @@ void TfCalculator::copyAs(CopyFormat format)
     const Command item = format == CopyFormat::AsShown ? Command::CopyAsShown
                          : format == CopyFormat::WithJ ? Command::CopyWithJ
                                                        : Command::CopyPolar;
-    const QString number = format == CopyFormat::PolarInDegrees ? SpokenEntryDescription(GetEntry())
-                                                                : SpokenForm(GetEntry());
+    const QString number =
+        format == CopyFormat::Polar ? SpokenEntryDescription(GetEntry()) : SpokenForm(GetEntry());
     announcer_->announce(QStringLiteral("copied ") +
                          QString::fromLatin1(CommandRowOf(item).caption).toLower() +
                          QStringLiteral(", ") + number);
