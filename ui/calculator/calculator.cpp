@@ -24,6 +24,7 @@
 #include "ui/calculator/about_box.h"
 #include "ui/calculator/client_area.h"
 #include "ui/calculator/entry_line.h"
+#include "ui/calculator/fixed_height_menu_bar.h"
 #include "ui/calculator/history_line.h"
 #include "ui/calculator/keypad.h"
 #include "ui/calculator/keypad_button.h"
@@ -67,7 +68,7 @@ TfCalculator::TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView)
     setTabOrder(keypad_->last(), edResult_);
     setTabOrder(edResult_, edCalc_);
     keypad_->first()->setFocus(Qt::TabFocusReason);  // =, first in the tab order
-    menuBar()->setFixedHeight(kMenuBarHeight);
+    setMenuBar(new FixedHeightMenuBar(kMenuBarHeight, this));
     ReachTheMenuBarByKeyboard(this, menuBar());
     CreateMenus(
         menuBar(), this, [this](Command command) { runCommand(command); },

@@ -34,11 +34,14 @@ QAction *addItem(QMenu *menu, const char *name, const QString &text, const char 
 {
     QAction *item = menu->addAction(text);
     item->setObjectName(QString::fromLatin1(name));
+    // The context first: an action grabs its keys anew at each change of either.
+    item->setShortcutContext(Qt::WidgetShortcut);
+    if (*keys == '\0')
+        return item;
     QList<QKeySequence> shortcuts;
     for (const QKeyCombination k : KeyboardKeys(keys))
         shortcuts.append(QKeySequence(k));
     item->setShortcuts(shortcuts);
-    item->setShortcutContext(Qt::WidgetShortcut);
     return item;
 }
 

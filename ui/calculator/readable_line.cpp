@@ -34,22 +34,29 @@ qsizetype numberCharacter(QChar c)
 
 }  // namespace
 
-// The advances of the number characters in the line's font, measured once per font.
-const ReadableLine::Advances &ReadableLine::advances() const
+// A number character's advance is measured once per font, any other character's each time.
+qreal ReadableLine::advanceOf(QChar c, const QFontMetricsF &metrics) const
 {
-    if (!advances_.known) {
-        const QFontMetricsF metrics(font());
-        advances_.known = true;
+    const qsizetype at = numberCharacter(c);
+    if (at < 0)
+        return metrics.horizontalAdvance(c);
+    qreal &known = advances_.of[static_cast<std::size_t>(at)];
+    if (known == 0)
+        known = metrics.horizontalAdvance(c);
+    return known;
+}
+
+qreal ReadableLine::narrowestNumberAdvance() const
+{
+    if (advances_.narrowest == 0) {
         static_assert(kNumberCharacters.size() == std::tuple_size_v<decltype(advances_.of)>);
-        advances_.narrowest = advances_.widest =
-            metrics.horizontalAdvance(QChar(kNumberCharacters.front()));
-        for (std::size_t i = 0; i < kNumberCharacters.size(); ++i) {
-            advances_.of[i] = metrics.horizontalAdvance(QChar(kNumberCharacters[i]));
-            advances_.narrowest = std::min(advances_.narrowest, advances_.of[i]);
-            advances_.widest = std::max(advances_.widest, advances_.of[i]);
-        }
+        const QFontMetricsF metrics(font());
+        qreal narrowest = advanceOf(QChar(kNumberCharacters.front()), metrics);
+        for (const char16_t c : kNumberCharacters)
+            narrowest = std::min(narrowest, advanceOf(QChar(c), metrics));
+        advances_.narrowest = std::max(narrowest, 1.0);
     }
-    return advances_;
+    return advances_.narrowest;
 }
 
 // The narrowest advance of the characters at the text's end, as many as could show at it:
@@ -60,7 +67,7 @@ const ReadableLine::Advances &ReadableLine::advances() const
 int ReadableLine::narrowestAdvance(int width) const
 {
     const QString &whole = text();
-    qreal narrowest = advances().narrowest;
+    qreal narrowest = narrowestNumberAdvance();
     const QFontMetricsF metrics(font());
     qsizetype read = 0;
     for (;;) {
@@ -77,15 +84,15 @@ int ReadableLine::narrowestAdvance(int width) const
 }
 
 // A text's width as the sum of its characters' advances, without laying it out; kerning
-// may make the drawn text a little narrower or wider.
-qreal ReadableLine::advancesOf(const QString &text) const
+// may make the drawn text a little narrower or wider. The sum stops once it is past limit.
+qreal ReadableLine::advancesOf(const QString &text, qreal limit) const
 {
-    const Advances &known = advances();
     const QFontMetricsF metrics(font());
     qreal width = 0;
     for (const QChar c : text) {
-        const qsizetype at = numberCharacter(c);
-        width += at >= 0 ? known.of[static_cast<std::size_t>(at)] : metrics.horizontalAdvance(c);
+        width += advanceOf(c, metrics);
+        if (width > limit)
+            break;
     }
     return width;
 }
@@ -110,10 +117,11 @@ const ReadableLine::Fitted &ReadableLine::fitted() const
         fitted_ = {text(), width, text(), 0};
         return fitted_;
     }
-    // A text whose advances leave room for one more character fits, however the font kerns
-    // it: a short number needs no layout.
-    const Advances &known = advances();
-    if (text().size() <= width / known.narrowest && advancesOf(text()) + known.widest <= width) {
+    // A text whose advances leave room for one more character, of the font's widest, fits
+    // however the font kerns it: a short number needs no layout, and no more measuring than
+    // of its own characters.
+    const qreal room = width - QFontMetricsF(font()).maxWidth();
+    if (advancesOf(text(), room) <= room) {
         fitted_ = {text(), width, text()};
         return fitted_;
     }

@@ -3,7 +3,9 @@
 
 #pragma once
 
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QtNumeric>
 
 #include <array>
 
@@ -31,7 +33,8 @@ protected:
 private:
     QRect textArea() const;
     int narrowestAdvance(int width) const;
-    qreal advancesOf(const QString &text) const;
+    qreal advanceOf(QChar c, const QFontMetricsF &metrics) const;
+    qreal advancesOf(const QString &text, qreal limit = qInf()) const;
 
     struct Fitted {
         QString text;
@@ -43,12 +46,12 @@ private:
     const Fitted &fitted() const;
     int shownWidth() const;  // of the text shown
     mutable Fitted fitted_;  // the last answer of fitted(), as paint events repeat it
+    // The advances of the number characters in the line's font, each measured when first
+    // needed, and the narrowest of them.
     struct Advances {
-        bool known = false;
-        std::array<qreal, 21> of{};  // of each number character, in their order
-        qreal narrowest = 1;
-        qreal widest = 1;
+        std::array<qreal, 21> of{};  // of each number character, in their order; 0 until known
+        qreal narrowest = 0;         // 0 until known
     };
-    const Advances &advances() const;
-    mutable Advances advances_;  // of the number characters, in the line's font
+    qreal narrowestNumberAdvance() const;
+    mutable Advances advances_;
 };
