@@ -317,7 +317,7 @@ void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key
 
 CalculatorView TfCalculator::view() const
 {
-    return {GetEntry(), GetHistory(), calculator_.State().Memory};
+    return {GetEntry(), GetHistory(), calculator_.State().Memory, calculator_.Style().angles};
 }
 
 // A line too narrow for a result shows its beginning, the sign and the leading digits; while
