@@ -6,8 +6,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstddef>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "version.h"
 #ifdef _WIN32
@@ -109,9 +111,42 @@ void print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// A value of --format or --angles by its name; an error names the values there are.
+template <typename Value, std::size_t count>
+bool readChoice(const QCommandLineParser &parser, const QCommandLineOption &option,
+                const std::pair<const char *, Value> (&choices)[count], Value &value,
+                QString &error)
+{
+    if (!parser.isSet(option))
+        return true;
+    const QString given = parser.value(option);
+    QStringList names;
+    for (const auto &[name, choice] : choices) {
+        if (given == QLatin1String(name)) {
+            value = choice;
+            return true;
+        }
+        names << QLatin1String(name);
+    }
+    const QString last = names.takeLast();
+    error = QStringLiteral("Unknown value '%1' of --%2: write %3 or %4.")
+                .arg(given, option.names().constFirst(), names.join(QStringLiteral(", ")), last);
+    return false;
+}
+
+constexpr std::pair<const char *, NumberFormat> kFormats[] = {
+    {"fixed", NumberFormat::Fixed},
+    {"engineering", NumberFormat::Engineering},
+    {"polar", NumberFormat::Polar},
+};
+constexpr std::pair<const char *, AngleUnit> kAngles[] = {
+    {"degrees", AngleUnit::Degrees},
+    {"radians", AngleUnit::Radians},
+};
+
 }  // namespace
 
-std::optional<int> AnswerCommandLine(const QStringList &arguments)
+std::optional<int> AnswerCommandLine(const QStringList &arguments, NumberStyle &style)
 {
     QCommandLineParser parser;
     const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
@@ -124,8 +159,20 @@ std::optional<int> AnswerCommandLine(const QStringList &arguments)
     // Qt's options are single-dash words, so ours are too: -version is --version, and -foo
     // is the one unknown option "foo", not the letters f, o and o.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption format{
+        QStringLiteral("format"),
+        QStringLiteral("Writes results in fixed (the default), engineering or polar, as View > "
+                       "Format chooses."),
+        QStringLiteral("format")};
+    const QCommandLineOption angles{
+        QStringLiteral("angles"),
+        QStringLiteral("Gives angles in degrees (the default) or radians, as View > Angles "
+                       "chooses."),
+        QStringLiteral("unit")};
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(format);
+    parser.addOption(angles);
     QString missingValue;
     const bool parsed = parser.parse(withoutQtOptions(arguments, missingValue));
     // The parser names the program only once an application exists.
@@ -136,6 +183,12 @@ std::optional<int> AnswerCommandLine(const QStringList &arguments)
     if (error.isEmpty() && parsed && !parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument '%1'.")
                     .arg(parser.positionalArguments().constFirst());
+    if (error.isEmpty() && parsed) {
+        NumberStyle chosen = style;
+        if (readChoice(parser, format, kFormats, chosen.format, error) &&
+            readChoice(parser, angles, kAngles, chosen.angles, error))
+            style = chosen;
+    }
     if (!error.isEmpty()) {
         print(stderr, QStringLiteral("ambrel: %1\n").arg(error) + usage);
         return 2;

@@ -25,7 +25,8 @@ int RunProgram(int &argc, char **argv, const std::function<void(TfCalculator &)>
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const std::optional<int> status = AnswerCommandLine(arguments))
+    NumberStyle style;
+    if (const std::optional<int> status = AnswerCommandLine(arguments, style))
         return *status;
 
     ResetFloatingPointEnvironment();
@@ -36,6 +37,7 @@ int RunProgram(int &argc, char **argv, const std::function<void(TfCalculator &)>
 
     std::unique_ptr<TfHelp> fHelp;  // outlives the calculator, which shows and hides it
     TfCalculator fCalculator(ReportError, MakeTapeWindow);
+    fCalculator.setNumberStyle(style);
     fCalculator.setHelpWindow([&fHelp] {
         fHelp = std::make_unique<TfHelp>();
         return fHelp.get();

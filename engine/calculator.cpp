@@ -94,6 +94,22 @@ bool Calculator::Redo()
     return true;
 }
 
+void Calculator::SetNumberStyle(NumberStyle style)
+{
+    takeTyping();
+    engine_.SetStyle(style);
+    const CalculatorState before = engine_.State();
+    const std::string entry = lines_.Entry().Text();
+    lines_.Begin();
+    engine_.ShowTheResultInTheStyle();
+    LineChange entryChange = lines_.TakeEntryChange();
+    LineChange historyChange = lines_.TakeHistoryChange();
+    if (lines_.Entry().Text() == entry)
+        return;
+    undo_.Done({std::nullopt, before, std::move(entryChange), std::move(historyChange),
+                engine_.TakeChainChange()});
+}
+
 // Text put into the lines since the last step becomes a step of its own.
 void Calculator::takeTyping()
 {

@@ -76,9 +76,12 @@ public:
     const CalculatorState &State() const { return engine_.State(); }
 
     // The format the keys write results in and the unit of angles (number_format.h): a
-    // setting, not a step, so Undo and Redo leave it; the next key follows it.
+    // setting, not a step, so Undo and Redo leave it; the next key follows it. A result
+    // shown is written again in the new style, as a step of its own that Undo takes back
+    // (CalculatorEngine::ShowTheResultInTheStyle); text typed since the last key is taken as
+    // typed first, and stays.
     NumberStyle Style() const { return engine_.Style(); }
-    void SetNumberStyle(NumberStyle style) { engine_.SetStyle(style); }
+    void SetNumberStyle(NumberStyle style);
 
     const Tape &GetTape() const { return tape_; }
     void ClearTape() { tape_.Clear(); }

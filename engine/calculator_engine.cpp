@@ -8,6 +8,7 @@
 #include "engine/calculator_display.h"
 #include "engine/chain_text.h"
 #include "engine/line_limit.h"
+#include "engine/no_number.h"
 #include "engine/number_format.h"
 #include "engine/number_text.h"
 #include "engine/utf8.h"
@@ -123,6 +124,17 @@ void CalculatorEngine::ResetEntryState()
     state_.RePointSet = false;
     state_.ImPointSet = false;
     state_.AnglePointSet = false;
+}
+
+void CalculatorEngine::ShowTheResultInTheStyle()
+{
+    const std::string entry = display_.GetEntry();
+    if (state_.LastKey.empty() || state_.ErrorShown || WhyNoNumber(entry))
+        return;
+    const std::string shown = NumberToText(ValueOf(entry), style_);
+    display_.SetEntry(shown);
+    if (state_.LastKey != "=" && style_.format != NumberFormat::Fixed)
+        state_.Accumulator = ValueOf(shown);
 }
 
 Complex CalculatorEngine::ShownNumber() const { return ValueOf(display_.GetEntry()); }

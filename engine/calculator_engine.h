@@ -65,6 +65,11 @@ public:
     // leaves as it is.
     NumberStyle Style() const { return style_; }
     void SetStyle(NumberStyle style) { style_ = style; }
+    // Writes the entry's number again in the style when the entry shows a result (a number
+    // the next digit replaces); a number being entered and the division message stay. After
+    // an operator key the entry shows the accumulator, which in a format of significant
+    // digits then goes on from the number shown, as after the key itself.
+    void ShowTheResultInTheStyle();
     // Puts back a state that State() returned, as undo does; the lines are the caller's.
     void Restore(const CalculatorState &state) { state_ = state; }
     // The calculation of the keys since the last call, if one made any; the tape reads it.

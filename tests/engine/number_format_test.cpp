@@ -342,18 +342,58 @@ TEST(NumberStyle, KeysWriteAndReadTheStyleChosen)
     }
 }
 
-// The style is a setting: Undo leaves it, and the text already shown stays until a key.
+// The style is a setting: Undo leaves it. A result shown is written again in the new style at
+// once, a step of its own that Undo takes back.
 TEST(NumberStyle, IsNoStepOfUndo)
 {
     KeySequence calc;
     calc.press("1 : 3 =");
     calc.calculator.SetNumberStyle(kEngineering);
-    EXPECT_EQ(calc.entry(), "0.3333333");
-    calc.press("a2 Undo");
+    EXPECT_EQ(calc.entry(), "333.3333m");
+    calc.press("Undo");
     EXPECT_EQ(calc.entry(), "0.3333333");
     EXPECT_EQ(calc.calculator.Style().format, NumberFormat::Engineering);
     calc.press("a2");
     EXPECT_EQ(calc.entry(), "111.1111m");
+    calc.press("Undo Redo");
+    EXPECT_EQ(calc.entry(), "111.1111m");
+}
+
+struct RewriteCase {
+    const char *keys;  // in Fixed
+    NumberStyle style;
+    const char *entry;  // right after the style is chosen
+    const char *then;   // keys after it
+    const char *result;
+};
+
+// What the entry shows when a style is chosen: a result in the new style, what is being
+// entered as it is.
+TEST(NumberStyle, WritesTheResultShownAgain)
+{
+    // clang-format off
+    const RewriteCase cases[] = {
+        {"2 x 3 =", kEngineering, "6", "", "6"},
+        {"1 : 4 7 0 0 0 0 =", kEngineering, "2.1\u00b5", "", "2.1\u00b5"},
+        {"3 +i 4 =", kPolarInDegrees, "5\u222053.1301\u00b0", "+/-", "-3+4i"},
+        {"3 +i 4 =", kPolarInRadians, "5\u22200.9272952rad", "", "5\u22200.9272952rad"},
+        // After an operator the accumulator goes on from the number shown.
+        {"1 : 3 +", kEngineering, "333.3333m", "0 x 3 =", "999.9999m"},
+        {"entry:1k a2", kEngineering, "1M", "", "1M"},
+        {"1 2", kEngineering, "12", "3", "123"},
+        {"entry:1234.5678", kEngineering, "1234.5678", "", "1234.5678"},
+        {"1 : 0 =", kEngineering, "Error: Can't divide by 0", "", "Error: Can't divide by 0"},
+        {"5 \u2220", kPolarInDegrees, "5\u2220", "", "5\u2220"},
+    };
+    // clang-format on
+    for (const RewriteCase &c : cases) {
+        KeySequence calc;
+        calc.press(c.keys);
+        calc.calculator.SetNumberStyle(c.style);
+        EXPECT_EQ(calc.entry(), c.entry) << c.keys;
+        calc.press(c.then);
+        EXPECT_EQ(calc.entry(), c.result) << c.keys << " then " << c.then;
+    }
 }
 
 }  // namespace

@@ -51,6 +51,13 @@ check "the usage follows the message and names ambrel, not the path started" 2 "
     "^Usage: ambrel \[options\]" env QT_QPA_PLATFORM=offscreen "${ambrel[@]}" -x
 check "an argument" 2 "" "Unexpected argument 'file.txt'" \
     env QT_QPA_PLATFORM=offscreen "${ambrel[@]}" file.txt
+check "--help names --format and --angles" 0 "--format <format>.*engineering" "" \
+    "${no_display[@]}" "${ambrel[@]}" --help
+check "a format that is none" 2 "" \
+    "^ambrel: Unknown value 'scientific' of --format: write fixed, engineering or polar\.$" \
+    env QT_QPA_PLATFORM=offscreen "${ambrel[@]}" --format scientific
+check "a unit that is none" 2 "" "^ambrel: Unknown value 'Degrees' of --angles: write degrees or radians\.$" \
+    env QT_QPA_PLATFORM=offscreen "${ambrel[@]}" -angles Degrees
 
 # Qt's options that hold an h or a v, with and without their values, and unknown options
 # first and last: NAME STATUS ARGUMENTS... (offscreen, so a started window would not end:
@@ -68,6 +75,10 @@ rows=(
     "an unknown option after --version|2|--version --bogus"
     "an argument before --help|2|file.txt --help"
     "a Qt option without its value|2|-platform"
+    "--format and --angles with their values|0|--format engineering -angles radians --version"
+    "--format polar after --help|0|--help --format polar"
+    "--format without its value|2|--format"
+    "a wrong --angles before --version|2|--angles grad --version"
 )
 for row in "${rows[@]}"; do
     IFS='|' read -r name status arguments <<<"$row"

@@ -54,6 +54,12 @@ void KeyAnnouncementTest::saysWhatTheKeyDid_data()
     row("a square root", Key::Sqrt, {"-4", "", {}}, {"2i", "", {}}, "2 i");
     row("a modulus", Key::Abs, {"3+4i", "", {}}, {"5", "", {}}, "5");
     row("an argument, with its unit", Key::Arg, {"-1", "", {}}, {"180", "", {}}, "180 degrees");
+    row("an argument in radians", Key::Arg, {"-1", "", {}, AngleUnit::Radians},
+        {"3.1415927", "", {}, AngleUnit::Radians}, "3 point 1 4 1 5 9 3 radians");
+    row("a result in Engineering", Key::Inverse, {"62.83185\u00b5", "", {}}, {"15.9155k", "", {}},
+        "15 point 9 1 5 5 kilo");
+    row("a result in Polar", Key::Result, {"4i", "3 + ", {}}, {"5\u222053.1301\u00b0", "", {}},
+        "5 at an angle of 53 point 1 3 0 1 degrees");
     row("an argument that changes nothing", Key::Arg, start, start, "");
     row("MR", Key::MR, {"0", "", {5.0, 4.0}}, {"5+4i", "", {5.0, 4.0}}, "5 plus 4 i");
     row("CA", Key::CA, running, start, "0");

@@ -74,7 +74,16 @@ void MenuTest::menusHoldTheirItems()
     QCOMPARE(menu("mEditCopyAs")->actions(),
              (QList<QAction *>{action("mEditCopyAsShown"), action("mEditCopyWithJ"),
                                action("mEditCopyPolar")}));
-    QCOMPARE(menu("mView")->actions(), QList<QAction *>{action("mViewTape")});
+    QCOMPARE(menu("mView")->actions(),
+             (QList<QAction *>{action("mViewTape"), menu("mViewFormat")->menuAction(),
+                               menu("mViewAngles")->menuAction()}));
+    QCOMPARE(menu("mViewFormat")->title(), QStringLiteral("&Format"));
+    QCOMPARE(menu("mViewFormat")->actions(),
+             (QList<QAction *>{action("mViewFormatFixed"), action("mViewFormatEngineering"),
+                               action("mViewFormatPolar")}));
+    QCOMPARE(menu("mViewAngles")->title(), QStringLiteral("&Angles"));
+    QCOMPARE(menu("mViewAngles")->actions(),
+             (QList<QAction *>{action("mViewAnglesDegrees"), action("mViewAnglesRadians")}));
     QCOMPARE(menu("mFunctions")->actions(),
              (QList<QAction *>{action("mFunctionsSqrt"), action("mFunctionsAbs"),
                                action("mFunctionsArg")}));
@@ -99,6 +108,11 @@ void MenuTest::itemHasItsCaptionAndShowsItsKeys_data()
     row("mEditCopyPolar", "&Polar in degrees", "");
     row("mEditCopyInTheLastFormat", "Copy in the &last format", "Ctrl+Shift+C");
     row("mViewTape", "&Tape", "Ctrl+T");
+    row("mViewFormatFixed", "&Fixed", "");
+    row("mViewFormatEngineering", "&Engineering", "");
+    row("mViewFormatPolar", "&Polar", "");
+    row("mViewAnglesDegrees", "&Degrees", "");
+    row("mViewAnglesRadians", "&Radians", "");
     row("mFunctionsSqrt", "&Square root \u221aa", "@");
     row("mFunctionsAbs", "&Modulus |a|", "|");
     row("mFunctionsArg", "&Argument arg a", "A");

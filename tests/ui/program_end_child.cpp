@@ -5,10 +5,12 @@
 //   close       Help > Help, then File > Exit: the event loop ends although help is open.
 //   close-tape  View > Tape, then File > Exit: the event loop ends although the tape is open.
 //   abort       1 0, a² seven times, a³, then Abort in the error box: the process ends at once.
+//   style       started with --format polar --angles radians, 3 +i 4 =, then File > Exit.
 // What it prints tells program_end_test how far it got.
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -70,20 +72,40 @@ void abortInTheErrorBox(TfCalculator &fCalculator)
     std::_Exit(3);
 }
 
+// The items checked in View > Format and View > Angles, and the entry.
+void printTheStyle(TfCalculator &fCalculator)
+{
+    for (QAction *item : fCalculator.findChildren<QAction *>())
+        if (item->isChecked() && item->objectName().startsWith(QStringLiteral("mView")))
+            std::printf("%s\n", qPrintable(item->objectName()));
+    for (const char *name : {"bt3", "btImPlus", "bt4", "btResult"})
+        fCalculator.findChild<QPushButton *>(QString::fromLatin1(name))->click();
+    std::printf("%s\n", fCalculator.findChild<QLineEdit *>(QStringLiteral("edResult"))
+                            ->text()
+                            .toUtf8()
+                            .constData());
+    choose(fCalculator, "mFileExit");
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    int programArgc = 1;
-    const int status = RunProgram(programArgc, argv, [mode](TfCalculator &calc) {
-        if (mode == "close")
-            closeWithHelpOpen(calc);
-        else if (mode == "close-tape")
-            closeWithTheTapeOpen(calc);
-        else
-            abortInTheErrorBox(calc);
-    });
+    char format[] = "--format", polar[] = "polar", angles[] = "--angles", radians[] = "radians";
+    char *styleArgv[] = {argv[0], format, polar, angles, radians, nullptr};
+    int programArgc = mode == "style" ? 5 : 1;
+    const int status =
+        RunProgram(programArgc, mode == "style" ? styleArgv : argv, [mode](TfCalculator &calc) {
+            if (mode == "style")
+                printTheStyle(calc);
+            else if (mode == "close")
+                closeWithHelpOpen(calc);
+            else if (mode == "close-tape")
+                closeWithTheTapeOpen(calc);
+            else
+                abortInTheErrorBox(calc);
+        });
     std::printf("event loop ended\n");
     return status;
 }

@@ -46,6 +46,10 @@ void ProgramEndTest::closingTheCalculatorEndsTheProgram_data()
         << QStringLiteral("close") << QStringLiteral("help shown\nevent loop ended\n");
     QTest::newRow("with the tape window open")
         << QStringLiteral("close-tape") << QStringLiteral("tape shown\nevent loop ended\n");
+    QTest::newRow("started with --format polar --angles radians")
+        << QStringLiteral("style")
+        << QString::fromUtf8("mViewFormatPolar\nmViewAnglesRadians\n5\u22200.9272952rad\nevent "
+                             "loop ended\n");
 }
 
 void ProgramEndTest::closingTheCalculatorEndsTheProgram()

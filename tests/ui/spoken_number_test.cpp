@@ -88,6 +88,27 @@ void SpokenNumberTest::speaksTheText_data()
     row("", "");
     row("abc", "abc");
     row("3 + 4j", "3 + 4j");
+    // SI prefixes as words, and polar numbers with their angle and its unit.
+    row("4.7k", "4 point 7 kilo");
+    row("15.9155k", "15 point 9 1 5 5 kilo");
+    row("3k+4ki", "3 kilo plus 4 kilo i");
+    row("-7M+24Mi", "minus 7 mega plus 24 mega i");
+    row("62.83185\u00b5", "62 point 8 3 1 8 5 micro");
+    row("2.2u", "2 point 2 micro");
+    row("10n", "10 nano");
+    row("999.9999m", "999 point 9 9 9 9 milli");
+    row("1f", "1 femto");
+    row("1p", "1 pico");
+    row("1G", "1 giga");
+    row("1T", "1 tera");
+    row("5\u222053.1301\u00b0", "5 at an angle of 53 point 1 3 0 1 degrees");
+    row("5\u222030", "5 at an angle of 30");
+    row("5<30", "5 at an angle of 30");
+    row("1k\u2220-90\u00b0", "1 kilo at an angle of minus 90 degrees");
+    row("1\u22203.141592rad", "1 at an angle of 3 point 1 4 1 5 9 2 radians");
+    row("1\u22205.729578e-6\u00b0",
+        "1 at an angle of 5 point 7 2 9 5 7 8 times 10 to the minus 6 degrees");
+    row("5\u2220", "5 at an angle of");
 }
 
 void SpokenNumberTest::speaksTheText()

@@ -74,6 +74,7 @@ TfCalculator::TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView)
         menuBar(), this, [this](Command command) { runCommand(command); },
         [this](Key key) { runKey(key); });
     markTheCopyFormat();
+    markTheNumberStyle();
     announcer_ = new Announcer(this);
     tapeLink_ = std::make_unique<TapeLink>(
         *this, calculator_, *announcer_, std::move(makeTapeView),
@@ -174,26 +175,63 @@ void TfCalculator::markTheCopyFormat()
     }
 }
 
+// View > Format and View > Angles check the style chosen; Copy as names the unit of its
+// polar form.
+void TfCalculator::markTheNumberStyle()
+{
+    const NumberStyle style = calculator_.Style();
+    const std::pair<Command, bool> items[] = {
+        {Command::FormatFixed, style.format == NumberFormat::Fixed},
+        {Command::FormatEngineering, style.format == NumberFormat::Engineering},
+        {Command::FormatPolar, style.format == NumberFormat::Polar},
+        {Command::AnglesDegrees, style.angles == AngleUnit::Degrees},
+        {Command::AnglesRadians, style.angles == AngleUnit::Radians},
+    };
+    for (const auto &[command, chosen] : items)
+        if (auto *item = menuBar()->findChild<QAction *>(QLatin1String(CommandRowOf(command).name)))
+            item->setChecked(chosen);
+    if (auto *item =
+            menuBar()->findChild<QAction *>(QLatin1String(CommandRowOf(Command::CopyPolar).name)))
+        item->setText(QLatin1Char('&') + polarCopyCaption());
+}
+
+// "Polar in degrees", "Polar in radians".
+QString TfCalculator::polarCopyCaption() const
+{
+    return calculator_.Style().angles == AngleUnit::Degrees ? QStringLiteral("Polar in degrees")
+                                                            : QStringLiteral("Polar in radians");
+}
+
+// The entry shows a result in the style at once; Undo takes that back, and leaves the style.
+void TfCalculator::chooseNumberStyle(NumberStyle style)
+{
+    guarded([this, style] { calculator_.SetNumberStyle(style); }, std::nullopt, true);
+    markTheNumberStyle();
+}
+
 // A screen reader hears what was copied: "copied with j, 3 plus 4 i", "copied polar in
 // degrees, modulus 5, argument 53 point 1 3 degrees".
 void TfCalculator::copyAs(CopyFormat format)
 {
     lastCopyFormat_ = format;
     markTheCopyFormat();
-    if (const std::optional<std::string_view> why = WhyNotCopied(GetEntry(), format)) {
+    const AngleUnit angles = calculator_.Style().angles;
+    if (const std::optional<std::string_view> why = WhyNotCopied(GetEntry(), format, angles)) {
         ShowRefusal(edResult_, *announcer_,
                     QString::fromUtf8(why->data(), static_cast<qsizetype>(why->size())));
         return;
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(GetEntry(), format)));
-    const Command item = format == CopyFormat::AsShown ? Command::CopyAsShown
-                         : format == CopyFormat::WithJ ? Command::CopyWithJ
-                                                       : Command::CopyPolar;
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(CopyText(GetEntry(), format, angles)));
+    const QString caption = format == CopyFormat::AsShown
+                                ? QString::fromLatin1(CommandRowOf(Command::CopyAsShown).caption)
+                            : format == CopyFormat::WithJ
+                                ? QString::fromLatin1(CommandRowOf(Command::CopyWithJ).caption)
+                                : polarCopyCaption();
     const QString number =
         format == CopyFormat::Polar ? SpokenEntryDescription(GetEntry()) : SpokenForm(GetEntry());
-    announcer_->announce(QStringLiteral("copied ") +
-                         QString::fromLatin1(CommandRowOf(item).caption).toLower() +
-                         QStringLiteral(", ") + number);
+    announcer_->announce(QStringLiteral("copied ") + caption.toLower() + QStringLiteral(", ") +
+                         number);
 }
 
 void TfCalculator::runCommand(Command command)
@@ -215,6 +253,21 @@ void TfCalculator::runCommand(Command command)
     case Command::CopyPolar: copyAs(CopyFormat::Polar); break;
     case Command::CopyInTheLastFormat: copyAs(lastCopyFormat_); break;
     case Command::Tape: tapeLink_->toggle(); break;
+    case Command::FormatFixed:
+        chooseNumberStyle({NumberFormat::Fixed, calculator_.Style().angles});
+        break;
+    case Command::FormatEngineering:
+        chooseNumberStyle({NumberFormat::Engineering, calculator_.Style().angles});
+        break;
+    case Command::FormatPolar:
+        chooseNumberStyle({NumberFormat::Polar, calculator_.Style().angles});
+        break;
+    case Command::AnglesDegrees:
+        chooseNumberStyle({calculator_.Style().format, AngleUnit::Degrees});
+        break;
+    case Command::AnglesRadians:
+        chooseNumberStyle({calculator_.Style().format, AngleUnit::Radians});
+        break;
     case Command::Help: mHelpHelpClick(); break;
     case Command::About: ShowAboutBox(this); break;
     }
@@ -265,7 +318,7 @@ void TfCalculator::guarded(const std::function<void()> &press, std::optional<Key
 
 CalculatorView TfCalculator::view() const
 {
-    return {GetEntry(), GetHistory(), calculator_.State().Memory};
+    return {GetEntry(), GetHistory(), calculator_.State().Memory, calculator_.Style().angles};
 }
 
 // A line too narrow for a result shows its beginning, the sign and the leading digits; while

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include <QMainWindow>
+#include <QString>
 
 #include "engine/calculator.h"
 #include "engine/calculator_display.h"
@@ -67,6 +68,9 @@ public:
     {
         helpWindow_ = std::move(helpWindow);
     }
+    // The format and the unit of angles at the start (--format, --angles), as View > Format
+    // and View > Angles choose them.
+    void setNumberStyle(NumberStyle style) { chooseNumberStyle(style); }
 
 protected:
     bool event(QEvent *event) override;
@@ -88,6 +92,9 @@ private:
     void runCommand(Command command);
     void copyAs(CopyFormat format);
     void markTheCopyFormat();
+    void markTheNumberStyle();
+    QString polarCopyCaption() const;
+    void chooseNumberStyle(NumberStyle style);
     void undoOrRedo(bool redo);
     void guarded(const std::function<void()> &press, std::optional<Key> key,
                  bool showTheEntryStart);

@@ -4,6 +4,7 @@
 #include "ui/calculator/menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
@@ -78,14 +79,21 @@ void CreateMenus(QMenuBar *bar, QObject *context, const std::function<void(Comma
                     submenu = menu->addMenu(withAccessLetter(
                         QString::fromLatin1(submenuRow.caption), QLatin1Char(submenuRow.access)));
                     submenu->setObjectName(QString::fromLatin1(submenuRow.name));
+                    if (submenuRow.choiceOfOne)
+                        new QActionGroup(submenu);  // exclusive
                 }
                 into = submenu;
             }
-            OnMenuItem(
+            QAction *item =
                 addItem(into, row.name,
                         withAccessLetter(QString::fromLatin1(row.caption), QLatin1Char(row.access)),
-                        row.keys),
-                context, [run, command = row.command] { run(command); });
+                        row.keys);
+            if (auto *choice =
+                    into->findChild<QActionGroup *>(QString(), Qt::FindDirectChildrenOnly)) {
+                item->setCheckable(true);
+                choice->addAction(item);
+            }
+            OnMenuItem(item, context, [run, command = row.command] { run(command); });
         }
         if (menuRow.menu != Menu::Functions)
             continue;

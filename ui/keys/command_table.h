@@ -13,7 +13,7 @@
 // The calculator window's menus, in the order of the menu bar; the function keys without a
 // button stand in Functions (keypad_table.h), the commands in the others. A menu within
 // another stands in it where its first command comes in the table of commands.
-enum class Menu { File, Edit, CopyAs, View, Functions, Help };
+enum class Menu { File, Edit, CopyAs, View, Format, Angles, Functions, Help };
 
 // Each menu and item has its access letter, a letter of its caption: Alt with a menu's opens
 // it, and an item's, in its open menu, chooses it.
@@ -23,6 +23,7 @@ struct MenuRow {
     const char *caption;
     char access;
     std::optional<Menu> within = std::nullopt;
+    bool choiceOfOne = false;  // its items are radio items, one of them checked
 };
 
 inline constexpr auto kMenus = std::to_array<MenuRow>({
@@ -30,6 +31,8 @@ inline constexpr auto kMenus = std::to_array<MenuRow>({
     {Menu::Edit, "mEdit", "Edit", 'E'},
     {Menu::CopyAs, "mEditCopyAs", "Copy as", 'a', Menu::Edit},
     {Menu::View, "mView", "View", 'V'},
+    {Menu::Format, "mViewFormat", "Format", 'F', Menu::View, true},
+    {Menu::Angles, "mViewAngles", "Angles", 'A', Menu::View, true},
     {Menu::Functions, "mFunctions", "Functions", 'u'},
     {Menu::Help, "mHelp", "Help", 'H'},
 });
@@ -46,6 +49,11 @@ enum class Command {
     CopyPolar,
     CopyInTheLastFormat,
     Tape,
+    FormatFixed,
+    FormatEngineering,
+    FormatPolar,
+    AnglesDegrees,
+    AnglesRadians,
     Help,
     About
 };
@@ -75,9 +83,14 @@ inline constexpr auto kCommands = std::to_array<CommandRow>({
     {Command::Paste, Menu::Edit, "mEditPaste", "Paste", 'P', "Ctrl+V", "replaces the entry line with the text copied, without its blanks: a number in another notation (5\u222030, 2+3j, Python's (1.5e+300-2j)) stays as written until a key reads it", QKeySequence::Paste},
     {Command::CopyAsShown, Menu::CopyAs, "mEditCopyAsShown", "As shown", 'A', "", "copies the entry line as it shows (3+4i)"},
     {Command::CopyWithJ, Menu::CopyAs, "mEditCopyWithJ", "With j", 'j', "", "copies the entry with j, as Python's complex() reads it (3+4j)"},
-    {Command::CopyPolar, Menu::CopyAs, "mEditCopyPolar", "Polar in degrees", 'P', "", "copies the entry in polar form, the angle in degrees, r and \u03b8 in the digits that read back closest (5\u222053.13010235415598\u00b0)"},
+    {Command::CopyPolar, Menu::CopyAs, "mEditCopyPolar", "Polar in degrees", 'P', "", "copies the entry in polar form, the angle in the unit of View > Angles (the item says which), r and \u03b8 in the digits that read back closest (5\u222053.13010235415598\u00b0)"},
     {Command::CopyInTheLastFormat, Menu::Edit, "mEditCopyInTheLastFormat", "Copy in the last format", 'l', "Ctrl+Shift+C", "copies the entry in the format last chosen in Copy as, as shown until one is chosen"},
     {Command::Tape, Menu::View, "mViewTape", "Tape", 'T', "Ctrl+T", "opens the tape window, brings it forward when it is behind the calculator, and closes it when it is in front"},
+    {Command::FormatFixed, Menu::Format, "mViewFormatFixed", "Fixed", 'F', "", "writes results in fixed point with at most seven decimals (15915.494309), as at the start"},
+    {Command::FormatEngineering, Menu::Format, "mViewFormatEngineering", "Engineering", 'E', "", "writes results with seven significant digits and an SI prefix (15.91549k, 10n)"},
+    {Command::FormatPolar, Menu::Format, "mViewFormatPolar", "Polar", 'P', "", "writes results as modulus and angle, the modulus as Engineering writes it (5\u222053.1301\u00b0)"},
+    {Command::AnglesDegrees, Menu::Angles, "mViewAnglesDegrees", "Degrees", 'D', "", "gives arg a, the Polar format, Copy as > Polar and a polar number typed without a unit in degrees, as at the start"},
+    {Command::AnglesRadians, Menu::Angles, "mViewAnglesRadians", "Radians", 'R', "", "gives them in radians (5\u22200.9272952rad)"},
     {Command::Help, Menu::Help, "mHelpHelp", "Help", 'H', "F1", "shows and hides this window"},
     {Command::About, Menu::Help, "mHelpAbout", "About", 'A', "", "shows the version"},
 });

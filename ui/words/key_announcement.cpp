@@ -68,8 +68,9 @@ QString KeyAnnouncement(std::optional<Key> key, const CalculatorView &before,
     if (announced == Announced::Memory)
         return before.memory == after.memory ? QString() : memoryWords(after.memory);
     QString words = SpokenForm(after.entry);
-    if (key == Key::Arg)
-        words += QStringLiteral(" degrees");  // the angle's unit, which the line leaves out
+    if (key == Key::Arg)  // the angle's unit, which the line leaves out
+        words += after.angles == AngleUnit::Degrees ? QStringLiteral(" degrees")
+                                                    : QStringLiteral(" radians");
     if (!key && before.memory != after.memory)
         words += QStringLiteral(", ") + memoryWords(after.memory);
     return words;

@@ -4,7 +4,10 @@
 #include "ui/words/spoken_number.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/division_message.h"
 #include "engine/number_text.h"
@@ -45,8 +48,33 @@ std::string scientific(std::string_view integer, std::string_view decimals)
     return timesTenToThe(mantissa, static_cast<int>(integer.size() - 1));
 }
 
-// One part's number as it stands in the line: "2.5", "1e256", "3." (a point just typed).
+// The SI prefix after a part's digits as a word: "k" -> "kilo".
+std::string_view prefixWord(std::string_view prefix)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+        {"f", "femto"}, {"p", "pico"},       {"n", "nano"},  {"\u00b5", "micro"},
+        {"u", "micro"}, {"\u03bc", "micro"}, {"m", "milli"}, {"k", "kilo"},
+        {"M", "mega"},  {"G", "giga"},       {"T", "tera"},
+    };
+    for (const auto &[letter, word] : kWords)
+        if (prefix == letter)
+            return word;
+    return prefix;
+}
+
+std::string spokenDigits(const NumberPart &part);
+
+// One part's number as it stands in the line: "2.5", "1e256", "3." (a point just typed),
+// "4.7k" ("4 point 7 kilo").
 std::string spokenNumber(const NumberPart &part)
+{
+    std::string words = spokenDigits(part);
+    if (!part.prefix.empty())
+        words.append(" ").append(prefixWord(part.prefix));
+    return words;
+}
+
+std::string spokenDigits(const NumberPart &part)
 {
     const std::string_view number = part.magnitude;
     const bool hasDigits = !part.integerDigits.empty() || !part.fractionDigits.empty();
@@ -72,12 +100,42 @@ void appendWord(std::string &words, std::string_view word)
     words += word;
 }
 
+// r∠θ, the angle sign as the calculator writes it or as < is typed for it.
+constexpr std::string_view kAngleSigns[] = {"\u2220", "<"};
+
+// "5∠30°" -> "5 at an angle of 30 degrees", "1∠-1.5rad" -> "1 at an angle of minus 1 point 5
+// radians"; an angle without its unit is said without one.
+std::optional<QString> spokenPolar(std::string_view text)
+{
+    for (const std::string_view sign : kAngleSigns) {
+        const std::size_t at = text.find(sign);
+        if (at == std::string_view::npos)
+            continue;
+        std::string_view angle = text.substr(at + sign.size());
+        QString unit;
+        if (angle.ends_with("\u00b0")) {
+            angle.remove_suffix(std::string_view("\u00b0").size());
+            unit = QStringLiteral(" degrees");
+        } else if (angle.ends_with("rad")) {
+            angle.remove_suffix(3);
+            unit = QStringLiteral(" radians");
+        }
+        QString words = SpokenForm(text.substr(0, at)) + QStringLiteral(" at an angle of");
+        if (!angle.empty())
+            words += QLatin1Char(' ') + SpokenForm(angle);
+        return words + unit;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString SpokenForm(std::string_view text)
 {
     if (IsDivideByZeroMessage(text))
         return QStringLiteral("Error, can't divide by 0");
+    if (std::optional<QString> polar = spokenPolar(text))
+        return *polar;
     // The parts as the calculator reads them; one that is no number is said as it stands,
     // with its sign as a word.
     std::string words;

@@ -12,6 +12,10 @@
 // digits:
 //   "5+4i" -> "5 plus 4 i"     "-2.5-0.5i" -> "minus 2 point 5 minus 0 point 5 i"
 //   "-i" -> "minus i"
+// An SI prefix is said as its word, and a polar number with its angle and unit:
+//   "4.7k" -> "4 point 7 kilo"     "3k+4ki" -> "3 kilo plus 4 kilo i"
+//   "5∠30°" -> "5 at an angle of 30 degrees"     "1∠3.141592rad" -> "1 at an angle of
+//   3 point 1 4 1 5 9 2 radians"
 // A part with more than twelve digits before the point, or in exponent form, is spoken as its
 // significant digits times a power of ten:
 //   "100000000000000000000" -> "1 times 10 to the 20"
