@@ -33,7 +33,7 @@ KEYS = [
     ("Inverse", "inverse", "r"), ("Conjugate", "conjugate", "asciitilde"),
     ("MS", "memory store", "ctrl+m"), ("MPlus", "memory add", "ctrl+p"),
     ("MMinus", "memory subtract", "ctrl+q"), ("MR", "memory recall", "ctrl+r"),
-    ("MC", "memory clear", "ctrl+l"),
+    ("MC", "memory clear", "ctrl+l"), ("Angle", "angle", "less"),
 ]
 SPOKEN = {name: spoken for name, spoken, _ in KEYS}
 # Undo and Redo have no button, only their keyboard keys.
@@ -267,7 +267,7 @@ class Ambrel:
         self.frame = self.wait_until(lambda: find(self.app, Atspi.Role.FRAME, "Ambrel"),
                                      'the frame "Ambrel"')
         self.buttons = {}
-        self.wait_until(self._find_buttons, "31 named push buttons")
+        self.wait_until(self._find_buttons, f"{len(KEYS)} named push buttons")
         self.history = find(self.frame, Atspi.Role.TEXT, "History")
         self.entry = find(self.frame, Atspi.Role.TEXT, "Entry")
         self.window = self.wait_until(
@@ -295,7 +295,7 @@ class Ambrel:
     def _find_buttons(self):
         self.buttons = {b.get_name(): b for b in descendants(self.frame)
                         if b.get_role() == Atspi.Role.PUSH_BUTTON}
-        return len(self.buttons) == 31
+        return len(self.buttons) == len(KEYS)
 
     def x_window(self, name, visible_only=False):
         """The id of the program's X window with this title (a regular expression), or None."""
