@@ -48,7 +48,9 @@ class Calculator(unittest.TestCase):
                  if role == Atspi.Role.MENU_ITEM]
         self.assertEqual(items, ["File", "Exit", "Edit", "Undo", "Redo", "Copy", "Paste",
                                  "Copy as", "As shown", "With j", "Polar in degrees",
-                                 "Copy in the last format", "View", "Tape", "Functions",
+                                 "Copy in the last format", "View", "Tape", "Format", "Fixed",
+                                 "Engineering", "Polar", "Angles", "Degrees", "Radians",
+                                 "Functions",
                                  "Square root \u221aa", "Modulus |a|", "Argument arg a", "Help",
                                  "Help", "About"])
 
@@ -211,8 +213,8 @@ class Calculator(unittest.TestCase):
         wait(lambda: has_state(self.ambrel.entry, Atspi.StateType.FOCUSED),
              "the entry line focused")
         xdotool("key", "ctrl+a")
-        xdotool("type", "--delay", "1", "3 + 4k")
-        wait(lambda: text_of(self.ambrel.entry) == "3 + 4k", "3 + 4k typed")
+        xdotool("type", "--delay", "1", "3 + 4q")
+        wait(lambda: text_of(self.ambrel.entry) == "3 + 4q", "3 + 4q typed")
         wait(lambda: description(self.ambrel.entry).startswith("Not a number"),
              "the reason in the entry's description")
         mark = wait(lambda: find(self.ambrel.entry, Atspi.Role.PUSH_BUTTON, "Not a number"),
