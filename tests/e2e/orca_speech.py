@@ -206,7 +206,7 @@ def attempt():
         # The tape opens on its newest line; Enter takes its result back to the calculator.
         since = len(reader.spoken())
         xdotool("key", "ctrl+t")
-        reader.wait_to_hear(lambda s: "15 divided by 4 equals 3 point 7 5" in s,
+        reader.wait_to_hear(lambda s: "15, divided by 4, equals 3 point 7 5" in s,
                             "the newest tape line", since)
         since = len(reader.spoken())
         xdotool("key", "Return")

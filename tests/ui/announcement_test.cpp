@@ -276,7 +276,7 @@ void AnnouncementTest::theTapeSaysItsNewestLineAndWhatIsTaken()
     TapeWindow *tape = tapeWindow();
     QTRY_VERIFY(tape && tape->isVisible());
     QVERIFY(activate(tape));
-    QTRY_COMPARE(announced, QStringList{"15 divided by 4 equals 3 point 7 5"});
+    QTRY_COMPARE(announced, QStringList{"15, divided by 4, equals 3 point 7 5"});
     auto *lines = tape->findChild<QListView *>(QStringLiteral("lvTape"));
     QTest::keyClick(lines, Qt::Key_Return);
     QVERIFY(activate(calculator_.get()));
