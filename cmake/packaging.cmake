@@ -50,7 +50,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for complex numbers")
 # The extended description, after the summary: lines of at most 80 characters.
 set(description_program "Ambrel is a small desktop calculator for complex numbers, made for screen
 readers: each result, the lines, the buttons and the tape are said in words a
-speech engine reads right (“15 divided by 4 equals 3 point 7 5”), checked
+speech engine reads right (“15, divided by 4, equals 3 point 7 5”), checked
 with Orca, and everything works from the keyboard.
 A number is built key by key (real part, +i or -i, imaginary part) or typed
 or pasted into the entry line, also in polar form (5∠36.87°), with j (2+3j) or

@@ -5,9 +5,10 @@ configuration into a sound server that plays to nothing, runs against the real p
 desktop of run_e2e.sh. Orca writes what it speaks to its debug file ("SPEECH OUTPUT: '...'");
 the check reads those lines after real key events: Right from the open File menu, which must
 say Edit's first item (not the = button, as if the menus had closed), Functions > Square
-root on 3+4i, 3 + 4 =, 15 : 4 =, a result taken from the tape, the help window's first line
-as the first F1 opens it, its first heading and the next one after H. A point between digits must be
-said as a word and no colon be spoken.
+root on 3+4i, 3 + 4 =, 15 : 4 =, a result taken from the tape, the newest line once as Ctrl+T
+brings the tape forward again, the help window's first line as the first F1 opens it, its
+first heading and the next one after H. A point between digits must be said as a word and no
+colon be spoken.
 
 Orca and speech-dispatcher are outside programs: each attempt ends them by their PID, and a
 failed attempt is tried once more. Without them the check is skipped (77), except under
@@ -206,12 +207,27 @@ def attempt():
         # The tape opens on its newest line; Enter takes its result back to the calculator.
         since = len(reader.spoken())
         xdotool("key", "ctrl+t")
-        reader.wait_to_hear(lambda s: "15 divided by 4 equals 3 point 7 5" in s,
+        reader.wait_to_hear(lambda s: "15, divided by 4, equals 3 point 7 5" in s,
                             "the newest tape line", since)
         since = len(reader.spoken())
         xdotool("key", "Return")
         reader.wait_to_hear(lambda s: plain(s) == "3 point 7 5 from the tape",
                             "the result taken from the tape", since)
+
+        # Behind the calculator, the tape comes forward with Ctrl+T and says the line that came
+        # meanwhile, once, each number whole before the operator after it.
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "50", "Escape", "2", "plus", "3", "Return")
+        reader.wait_to_hear(lambda s: plain(s) == "5", "5 after 2 + 3 =", since)
+        since = len(reader.spoken())
+        xdotool("key", "ctrl+t")
+        reader.wait_to_hear(lambda s: plain(s) == "2, plus 3, equals 5",
+                            "the newest tape line as the tape comes forward", since)
+        time.sleep(0.5)
+        said = [plain(s) for s in reader.spoken()[since:]]
+        if said.count("2, plus 3, equals 5") != 1 or any("divided by" in s for s in said):
+            raise AssertionError(f"Ctrl+T did not say the newest line once: {said!r}")
+        xdotool("key", "Escape")
 
         # The help opens with its title and text; its first heading is read as a heading.
         since = len(reader.spoken())

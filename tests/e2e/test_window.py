@@ -162,8 +162,8 @@ class Calculator(unittest.TestCase):
         frame = wait(lambda: find(self.ambrel.app, Atspi.Role.FRAME, "Ambrel Tape"),
                      'the frame "Ambrel Tape"')
         lines = wait(lambda: find(frame, Atspi.Role.LIST, "Tape"), 'the list "Tape"')
-        expected = ["3 plus 4 times 5 equals 35",
-                    "6 divided by 0 equals Error, can't divide by 0"]
+        expected = ["3, plus 4, times 5, equals 35",
+                    "6, divided by 0, equals Error, can't divide by 0"]
         read = lambda: [name for role, name in map(role_and_name, children(lines))  # noqa: E731
                         if role == Atspi.Role.LIST_ITEM]
         wait(lambda: read() == expected,

@@ -65,6 +65,7 @@ private slots:
     void aPasteOnAButtonSaysTheEntry_data();
     void aPasteOnAButtonSaysTheEntry();
     void theTapeSaysItsNewestLineAndWhatIsTaken();
+    void theTapeBroughtForwardSaysItsNewestLine();
     void homeAndEndInTheHelpSayWhere();
     void headingKeysInTheHelpSayTheHeading();
 
@@ -276,7 +277,7 @@ void AnnouncementTest::theTapeSaysItsNewestLineAndWhatIsTaken()
     TapeWindow *tape = tapeWindow();
     QTRY_VERIFY(tape && tape->isVisible());
     QVERIFY(activate(tape));
-    QTRY_COMPARE(announced, QStringList{"15 divided by 4 equals 3 point 7 5"});
+    QTRY_COMPARE(announced, QStringList{"15, divided by 4, equals 3 point 7 5"});
     auto *lines = tape->findChild<QListView *>(QStringLiteral("lvTape"));
     QTest::keyClick(lines, Qt::Key_Return);
     QVERIFY(activate(calculator_.get()));
@@ -291,6 +292,29 @@ void AnnouncementTest::theTapeSaysItsNewestLineAndWhatIsTaken()
     announced.clear();
     QTest::keyClick(lines, Qt::Key_Return);
     QCOMPARE(announced, QStringList{"This line has no result"});
+}
+
+// Behind the calculator, the tape is still shown: coming forward, it says the line that came
+// meanwhile, once.
+void AnnouncementTest::theTapeBroughtForwardSaysItsNewestLine()
+{
+    click(QStringLiteral("bt1 bt5 btDiv bt4 btResult"));
+    choose("mViewTape");
+    TapeWindow *tape = tapeWindow();
+    QTRY_VERIFY(tape && tape->isVisible());
+    QVERIFY(activate(tape));
+    auto *lines = tape->findChild<QListView *>(QStringLiteral("lvTape"));
+    QTest::keyClick(lines, Qt::Key_Return);
+    QVERIFY(activate(calculator_.get()));
+    click(QStringLiteral("btCA bt2 btPlus bt3 btResult"));
+    QTRY_COMPARE(lines->model()->rowCount(), 2);
+    QVERIFY(tape->isVisible());
+    announced.clear();
+    choose("mViewTape");
+    QVERIFY(activate(tape));
+    QTRY_COMPARE(announced, QStringList{"2, plus 3, equals 5"});
+    QTest::qWait(50);
+    QCOMPARE(announced, QStringList{"2, plus 3, equals 5"});
 }
 
 // A screen reader would read only the character at the caret.

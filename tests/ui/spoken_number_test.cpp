@@ -176,25 +176,26 @@ void SpokenNumberTest::speaksATapeLine_data()
     const auto row = [](const TapeLineParts &parts, const char *spoken) {
         QTest::newRow(TapeLineText(parts.line()).c_str()) << parts << QString::fromUtf8(spoken);
     };
-    row(ChainLine("(3+4i) x ", "2-i", "10+5i"), "3 plus 4 i times 2 minus i equals 10 plus 5 i");
-    row(ChainLine("15 : ", "4", "3.75"), "15 divided by 4 equals 3 point 7 5");
-    row(ChainLine("3 + 4 x ", "5", "35"), "3 plus 4 times 5 equals 35");
-    row(ChainLine("-3 - ", "-2", "-1"), "minus 3 minus minus 2 equals minus 1");
+    row(ChainLine("(3+4i) x ", "2-i", "10+5i"), "3 plus 4 i, times 2 minus i, equals 10 plus 5 i");
+    row(ChainLine("15 : ", "4", "3.75"), "15, divided by 4, equals 3 point 7 5");
+    row(ChainLine("3 + 4 x ", "5", "35"), "3, plus 4, times 5, equals 35");
+    row(ChainLine("-3 - ", "-2", "-1"), "minus 3, minus minus 2, equals minus 1");
     row(FunctionLine(Key::Square, "3+4i", "-7+24i"),
-        "square of 3 plus 4 i equals minus 7 plus 24 i");
-    row(FunctionLine(Key::Cube, "2", "8"), "cube of 2 equals 8");
-    row(FunctionLine(Key::Inverse, "3", "0.3333333"), "inverse of 3 equals 0 point 3 3 3 3 3 3 3");
-    row(FunctionLine(Key::Conjugate, "3+4i", "3-4i"), "conjugate of 3 plus 4 i equals 3 minus 4 i");
+        "square of 3 plus 4 i, equals minus 7 plus 24 i");
+    row(FunctionLine(Key::Cube, "2", "8"), "cube of 2, equals 8");
+    row(FunctionLine(Key::Inverse, "3", "0.3333333"), "inverse of 3, equals 0 point 3 3 3 3 3 3 3");
+    row(FunctionLine(Key::Conjugate, "3+4i", "3-4i"),
+        "conjugate of 3 plus 4 i, equals 3 minus 4 i");
     row(Failed(ChainLine("6 : ", "0", {}), TapeOutcome::DividedByZero, kDivideByZeroMessage),
-        "6 divided by 0 equals Error, can't divide by 0");
+        "6, divided by 0, equals Error, can't divide by 0");
     row(Failed(FunctionLine(Key::Square, "1e256", {}), TapeOutcome::FloatingPointError,
                "Error: Floating point overflow"),
-        "square of 1 times 10 to the 256 equals Error, Floating point overflow");
+        "square of 1 times 10 to the 256, equals Error, Floating point overflow");
     row(ChainLine("1 : ", "3", "0.33333333333333331"),
-        "1 divided by 3 equals 0 point 3 3 3 3 3 3 3");
-    row(FunctionLine(Key::Sqrt, "3+4i", "2+i"), "square root of 3 plus 4 i equals 2 plus i");
-    row(FunctionLine(Key::Abs, "3+4i", "5"), "modulus of 3 plus 4 i equals 5");
-    row(FunctionLine(Key::Arg, "-1", "180"), "argument of minus 1 equals 180");
+        "1, divided by 3, equals 0 point 3 3 3 3 3 3 3");
+    row(FunctionLine(Key::Sqrt, "3+4i", "2+i"), "square root of 3 plus 4 i, equals 2 plus i");
+    row(FunctionLine(Key::Abs, "3+4i", "5"), "modulus of 3 plus 4 i, equals 5");
+    row(FunctionLine(Key::Arg, "-1", "180"), "argument of minus 1, equals 180");
 }
 
 void SpokenNumberTest::speaksATapeLine()

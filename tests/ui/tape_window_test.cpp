@@ -218,7 +218,7 @@ void TapeWindowTest::longLinesShowTheirResultButCopyInFull()
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
     QAccessibleInterface *lines = QAccessible::queryAccessibleInterface(list());
     QCOMPARE(lines->child(0)->text(QAccessible::Name),
-             QStringLiteral("conjugate of 1 times 10 to the 80 equals 1 times 10 to the 80"));
+             QStringLiteral("conjugate of 1 times 10 to the 80, equals 1 times 10 to the 80"));
 }
 
 void TapeWindowTest::choosingALineSendsItsResult_data()
@@ -445,8 +445,8 @@ void TapeWindowTest::screenReadersReadEachLine()
     for (int i = 0; i < lines->childCount(); ++i)
         if (lines->child(i)->role() == QAccessible::ListItem)
             read.append(lines->child(i)->text(QAccessible::Name));
-    QCOMPARE(read, (QStringList{QStringLiteral("3 plus 4 equals 7"),
-                                QStringLiteral("square of 2 equals 4")}));
+    QCOMPARE(read, (QStringList{QStringLiteral("3, plus 4, equals 7"),
+                                QStringLiteral("square of 2, equals 4")}));
 }
 
 void TapeWindowTest::followsADarkPalette()

@@ -40,7 +40,7 @@ void TapeLink::toggle()
     if (inView)
         tape_->hide();
     else
-        BringToFront(tape_.get());
+        tape_->bringForward();
 }
 
 void TapeLink::refreshSoon()

@@ -26,6 +26,9 @@ public:
     virtual void placeBeside(const QWidget &window, const QRect &keepClear) = 0;
     // Catches up with the tape once what waits to be painted has been.
     virtual void refreshAfterPainting() = 0;
+    // Shows it in front of the other windows, caught up, and says its newest line once it is
+    // there, whether it was hidden, minimised or only behind another window.
+    virtual void bringForward() = 0;
 
 signals:
     void resultChosen(const QString &result);

@@ -151,6 +151,18 @@ void TapeWindow::showEvent(QShowEvent *event)
         sayTheNewest();
 }
 
+// A window already shown gets no show event: it catches up here.
+void TapeWindow::bringForward()
+{
+    if (isVisible()) {
+        refresh();
+        newestToSay_ = true;
+    }
+    BringToFront(this);
+    if (isActiveWindow())
+        sayTheNewest();
+}
+
 void TapeWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);

@@ -23,10 +23,10 @@ class TapeModel;
 // them all; Enter or a double click on a line sends that line's result out through
 // resultChosen (a line with an error has none, and a screen reader is told so); as lines come,
 // the newest is the current one. A screen reader reads each line in words
-// (ui/words/spoken_tape_line.h), and the newest as the window opens; a new line scrolls into view
-// but is not announced. Clear (clicked, or Space or Return on it) empties the tape through
-// clearTape; Ctrl+Z in the window brings its lines back through bringBack, in front of any
-// recorded since, and says so.
+// (ui/words/spoken_tape_line.h), and the newest as the window opens or comes forward; a new
+// line scrolls into view but is not announced. Clear (clicked, or Space or Return on it)
+// empties the tape through clearTape; Ctrl+Z in the window brings its lines back through
+// bringBack, in front of any recorded since, and says so.
 //
 // The window reads the lines from the tape when it shows them: refresh() after every key
 // only compares two counts unless lines came or went, and does nothing while it is hidden.
@@ -46,6 +46,7 @@ public:
     // Catches up once every window has painted what is waiting to be painted: a key's
     // repaints of the calculator's lines come first, whatever this window has to do.
     void refreshAfterPainting() override;
+    void bringForward() override;
 
 protected:
     bool event(QEvent *event) override;

@@ -26,6 +26,10 @@ constexpr Word kOperators[] = {
     {":", "divided by"},
 };
 
+// An operand ends at a comma, where a speech engine pauses, so that "2 minus i, times 3" is
+// heard as one number and then the operator.
+QString spokenOperand(std::string_view number) { return SpokenForm(number) + QLatin1Char(','); }
+
 // A word of the engine's chain: an operator, or an operand, in parentheses where it has two
 // parts.
 QString spokenChainWord(std::string_view word)
@@ -34,8 +38,8 @@ QString spokenChainWord(std::string_view word)
         if (word == op.written)
             return QLatin1String(op.spoken);
     if (word.size() > 2 && word.front() == '(' && word.back() == ')')
-        return SpokenForm(word.substr(1, word.size() - 2));
-    return SpokenForm(word);
+        return spokenOperand(word.substr(1, word.size() - 2));
+    return spokenOperand(word);
 }
 
 }  // namespace
@@ -53,7 +57,7 @@ QString SpokenTapeLine(const TapeLine &line)
             words << spokenChainWord(line.chain.substr(from, end - from));
         from = end + 1;
     }
-    words << SpokenForm(line.operand) << QStringLiteral("equals");
+    words << spokenOperand(line.operand) << QStringLiteral("equals");
     if (line.outcome == TapeOutcome::FloatingPointError)
         words << SpokenSentence(QString::fromStdString(line.outcomeText));
     else
