@@ -24,7 +24,7 @@ std::string timesTenToThe(std::string_view mantissa, int exponent)
 {
     std::string words = SpokenDecimal(mantissa);
     if (words == "10" && mantissa.find('.') == 1) {
-        words = "1";
+        words.pop_back();
         ++exponent;
     }
     words += " times 10 to the ";
