@@ -5,9 +5,10 @@ configuration into a sound server that plays to nothing, runs against the real p
 desktop of run_e2e.sh. Orca writes what it speaks to its debug file ("SPEECH OUTPUT: '...'");
 the check reads those lines after real key events: Right from the open File menu, which must
 say Edit's first item (not the = button, as if the menus had closed), Functions > Square
-root on 3+4i, 3 + 4 =, 15 : 4 =, a result taken from the tape, the help window's first line
-as the first F1 opens it, its first heading and the next one after H. A point between digits must be
-said as a word and no colon be spoken.
+root on 3+4i, 3 + 4 =, 15 : 4 =, a result taken from the tape, View > Format > Engineering
+chosen by its access letters and 1 : 8 = said with its prefix as a word, the help window's
+first line as the first F1 opens it, its first heading and the next one after H. A point
+between digits must be said as a word and no colon be spoken.
 
 Orca and speech-dispatcher are outside programs: each attempt ends them by their PID, and a
 failed attempt is tried once more. Without them the check is skipped (77), except under
@@ -212,6 +213,20 @@ def attempt():
         xdotool("key", "Return")
         reader.wait_to_hear(lambda s: plain(s) == "3 point 7 5 from the tape",
                             "the result taken from the tape", since)
+
+        # Engineering, chosen by the access letters of View, Format and its item, writes a
+        # result with an SI prefix, which is said as a word. The submenu opens on its first
+        # item, which Orca 43 says after the menu's title and Orca 48 alone.
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "200", "alt+v", "f")
+        reader.wait_to_hear(lambda s: "Fixed" in s, "Fixed in View > Format", since)
+        since = len(reader.spoken())
+        xdotool("key", "e")
+        xdotool("key", "--delay", "50", "Escape", "1", "colon", "8", "Return")
+        reader.wait_to_hear(lambda s: plain(s) == "125 milli", "125m after 1 : 8 =", since)
+        said = reader.spoken()[since:]
+        if any("0 point 1 2 5" in s or "125m" in s for s in said):
+            raise AssertionError(f"1 : 8 = in Engineering was heard as {said!r}")
 
         # The help opens with its title and text; its first heading is read as a heading.
         since = len(reader.spoken())
