@@ -19,6 +19,9 @@
 # (bench/ambrel_with_a_tape presses a² so often before the setup keys; 10,000 setup keys
 # would take a minute a round):
 #   AMBREL_TAPE_LINES=10000 AMBREL_SETUP_KEYS=ctrl+t KEYS=q bash bench/keylat.sh build
+# AMBREL_ARGS, if set, are the calculator's command-line arguments (words split at blanks), to
+# time the keys in another format or unit:
+#   AMBREL_ARGS="--format polar --angles radians" bash bench/keylat.sh build
 # AMBREL_LINE=history times the calculator's history line, 32 pixels above its entry line,
 # instead of the entry line (the bare line stays the same): a key paints its result first and
 # the chain right after.
@@ -42,6 +45,7 @@ done
 }
 build=$1
 # Digits, the point, the operators, =, a², 1/x, +i and backspace, as a user types them.
+read -r -a ambrel_args <<<"${AMBREL_ARGS:-}"
 read -r -a keys <<<"${KEYS:-1 period 5 KP_Add 2 equal q x 3 equal r minus 4 i equal slash 2 equal BackSpace}"
 
 for tool in Xvfb xdotool cc; do
@@ -128,9 +132,9 @@ for round in $(seq "$rounds"); do
         ambrel_rectangle="$x $y $width $height"
     fi
     if [ -n "${AMBREL_TAPE_LINES:-}" ]; then
-        measure ambrel "$ambrel_rectangle" "$build/bench/ambrel_with_a_tape"
+        measure ambrel "$ambrel_rectangle" "$build/bench/ambrel_with_a_tape" "${ambrel_args[@]}"
     else
-        measure ambrel "$ambrel_rectangle" "$build/app/ambrel"
+        measure ambrel "$ambrel_rectangle" "$build/app/ambrel" "${ambrel_args[@]}"
     fi
     measure bare "$rectangle" "$build/bench/bare_line_edit"
     echo "round $round of $rounds done" >&2

@@ -130,6 +130,12 @@ double modulus(Complex z)
 {
     if (isExactZero(z))
         return 0.0;
+    // On an axis the steps below give the part's magnitude itself: in binary floating point
+    // sqrt(x * x) rounds back to |x| exactly.
+    if (z.im == 0.0 && std::isfinite(z.re))
+        return std::fabs(z.re);
+    if (z.re == 0.0 && std::isfinite(z.im))
+        return std::fabs(z.im);
     const auto [s, exponent] = scaledDown(z, false);
     return scaledUp(smallModulus(s), exponent);
 }

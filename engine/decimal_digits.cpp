@@ -7,6 +7,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -186,4 +187,46 @@ DecimalDigits ShortestDigits(double magnitude)
             result.digits[static_cast<std::size_t>(result.count++)] = *p;
     std::from_chars(e + (e[1] == '+' ? 2 : 1), end, result.exponent);
     return result;
+}
+
+std::optional<RoundedSignificand> RoundedByIntegerArithmetic(double magnitude, int count)
+{
+    const Binary b = binaryOf(magnitude);
+    const int bitLength = b.exponent + std::bit_width(b.mantissa);  // 2^(bitLength-1) <= x
+    if (b.exponent < -120 || bitLength > 127)
+        return std::nullopt;
+    const auto limit = static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(count)]);
+    const int shift = std::max(-b.exponent, 0);
+    int exponent = ((bitLength - 1) * 78913) >> 18;  // the first digit's place, or one below
+    for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
+        const int k = count - 1 - exponent;  // the last digit's place is 10^-k
+        if (k > kLargestPowerOfTen || -k > kLargestPowerOfTen)
+            return std::nullopt;
+        // x * 10^k as integer + rest / divisor.
+        Uint128 integer = 0;
+        Uint128 rest = 0;
+        Uint128 divisor = 0;
+        if (k >= 0) {
+            const Uint128 scaled = kPowersOfTen[static_cast<std::size_t>(k)] * b.mantissa;
+            integer = b.exponent >= 0 ? scaled << b.exponent : scaled >> shift;
+            rest = shift == 0 ? 0 : scaled & ((Uint128{1} << shift) - 1);
+            divisor = Uint128{1} << shift;
+        } else {
+            const Uint128 numerator = Uint128{b.mantissa} << std::max(b.exponent, 0);
+            divisor = kPowersOfTen[static_cast<std::size_t>(-k)] << shift;
+            integer = numerator / divisor;
+            rest = numerator % divisor;
+        }
+        if (integer >= limit)
+            continue;
+        auto digits = static_cast<std::uint64_t>(integer);
+        const Uint128 half = divisor / 2;
+        const bool up = rest > half || (rest == half && rest != 0 && digits % 2 == 1);
+        if (up && ++digits == limit) {
+            digits = limit / 10;
+            ++exponent;
+        }
+        return RoundedSignificand{digits, exponent};
+    }
+    return std::nullopt;
 }

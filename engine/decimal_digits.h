@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 // 10^0 to 10^largest, each as the exact product of tens in T.
 template <typename T, int largest>
@@ -47,3 +49,18 @@ DecimalDigits SignificantDigits(double magnitude);
 //   2e250 -> 2, exponent 250     1e300 -> 1, exponent 300     0.1 -> 1, exponent -1
 //   6.123233995736766e-17 -> 6123233995736766, exponent -17
 DecimalDigits ShortestDigits(double magnitude);
+
+// A positive finite double rounded to `count` significant digits (1 ... 17) from its exact
+// binary value, a tie going to the even digit: the significand has exactly `count` digits, the
+// first of them counting 10^exponent.
+//   1234567.5 (7) -> 1234568, exponent 6     0.125 (2) -> 12, exponent -1
+//   9999999.5 (7) -> 1000000, exponent 7     12345685 (7) -> 1234568, exponent 7
+// It is one multiplication and a shift, or one division, where the last digit kept counts
+// 10^-22 to 10^22 (for 7 digits, the values from about 1e-16 to 1e28) and the value is at
+// least 2^-120, and std::nullopt for the others: a formatter that rounds to fewer digits than
+// SignificantDigits gives takes it first and turns to the library for the rest.
+struct RoundedSignificand {
+    std::uint64_t significand;
+    int exponent;
+};
+std::optional<RoundedSignificand> RoundedByIntegerArithmetic(double magnitude, int count);

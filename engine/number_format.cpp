@@ -56,10 +56,22 @@ Rounded roundedByToChars(double magnitude)
     return r;
 }
 
-// From the value's first 17 digits, themselves rounded from its exact value, which decide
-// the rounding at the 7th unless they end in a 5 at the 8th: then the exact value does.
+// By integer arithmetic where it reaches; else from the value's first 17 digits, themselves
+// rounded from its exact value, which decide the rounding at the 7th unless they end in a 5 at
+// the 8th: then the exact value does. Either way the exact value rounded, a tie to even.
 Rounded rounded(double magnitude)
 {
+    if (const auto fast = RoundedByIntegerArithmetic(magnitude, kSignificantDigits)) {
+        Rounded r{};
+        r.exponent = fast->exponent;
+        std::uint64_t significand = fast->significand;
+        for (int k = kSignificantDigits - 1; k >= 0; --k) {
+            r.digits[k] = static_cast<char>('0' + significand % 10);
+            significand /= 10;
+        }
+        finish(r);
+        return r;
+    }
     const DecimalDigits d = SignificantDigits(magnitude);
     if (d.count == kSignificantDigits + 1 && d.digits[kSignificantDigits] == '5')
         return roundedByToChars(magnitude);

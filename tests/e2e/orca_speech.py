@@ -6,9 +6,10 @@ desktop of run_e2e.sh. Orca writes what it speaks to its debug file ("SPEECH OUT
 the check reads those lines after real key events: Right from the open File menu, which must
 say Edit's first item (not the = button, as if the menus had closed), Functions > Square
 root on 3+4i, 3 + 4 =, 15 : 4 =, a result taken from the tape, the newest line once as Ctrl+T
-brings the tape forward again, the help window's first line as the first F1 opens it, its
-first heading and the next one after H. A point between digits must be said as a word and no
-colon be spoken.
+brings the tape forward again, View > Format > Engineering chosen by its access letters and
+1 : 8 = said with its prefix as a word, = refused on 5∠ with its reason, the help window's
+first line as the first F1 opens it, its first heading and the next one after H. A point
+between digits must be said as a word and no colon be spoken.
 
 Orca and speech-dispatcher are outside programs: each attempt ends them by their PID, and a
 failed attempt is tried once more. Without them the check is skipped (77), except under
@@ -228,6 +229,26 @@ def attempt():
         if said.count("2, plus 3, equals 5") != 1 or any("divided by" in s for s in said):
             raise AssertionError(f"Ctrl+T did not say the newest line once: {said!r}")
         xdotool("key", "Escape")
+
+        # Engineering, chosen by the access letters of View, Format and its item, writes a
+        # result with an SI prefix, which is said as a word. The submenu opens on its first
+        # item, which Orca 43 says after the menu's title and Orca 48 alone.
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "200", "alt+v", "f")
+        reader.wait_to_hear(lambda s: "Fixed" in s, "Fixed in View > Format", since)
+        since = len(reader.spoken())
+        xdotool("key", "e")
+        xdotool("key", "--delay", "50", "Escape", "1", "colon", "8", "Return")
+        reader.wait_to_hear(lambda s: plain(s) == "125 milli", "125m after 1 : 8 =", since)
+        said = reader.spoken()[since:]
+        if any("0 point 1 2 5" in s or "125m" in s for s in said):
+            raise AssertionError(f"1 : 8 = in Engineering was heard as {said!r}")
+
+        # = on 5∠, typed by the keys, is refused, and the reason is said.
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "50", "Escape", "5", "less", "Return")
+        reader.wait_to_hear(lambda s: "an angle is missing" in plain(s),
+                            "the reason = refuses 5\u2220", since)
 
         # The help opens with its title and text; its first heading is read as a heading.
         since = len(reader.spoken())

@@ -134,3 +134,77 @@ TEST(SignificantDigits, AgreesWithTheExactExpansionForIntegersAndDyadicFractions
 }
 
 }  // namespace
+
+// The exact value rounded to `count` digits by glibc's printf, which rounds half to even.
+void expectRoundedAsPrintf(double x, int count)
+{
+    const auto rounded = RoundedByIntegerArithmetic(x, count);
+    if (!rounded)
+        return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*e", count - 1, x);
+    std::string digits;
+    const char *p = text;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    EXPECT_EQ(std::to_string(rounded->significand), digits) << x << " to " << count;
+    EXPECT_EQ(rounded->exponent, std::atoi(p + 1)) << x << " to " << count;
+}
+
+TEST(RoundedByIntegerArithmetic, Examples)
+{
+    struct Case {
+        double value;
+        int count;
+        std::uint64_t significand;  // 0: beyond the integer arithmetic
+        int exponent;
+    };
+    const Case cases[] = {
+        {1234567.5, 7, 1234568, 6}, {1234568.5, 7, 1234568, 6}, {0.125, 2, 12, -1},
+        {9999999.5, 7, 1000000, 7}, {12345685, 7, 1234568, 7},  {12345675, 7, 1234568, 7},
+        {12345665, 7, 1234566, 7},  {2e-16, 7, 2000000, -16},   {1e28, 7, 1000000, 28},
+        {5e-324, 7, 0, 0},          {1e300, 7, 0, 0},
+    };
+    for (const Case &c : cases) {
+        const auto rounded = RoundedByIntegerArithmetic(c.value, c.count);
+        if (c.significand == 0) {
+            EXPECT_FALSE(rounded) << c.value;
+            continue;
+        }
+        ASSERT_TRUE(rounded) << c.value;
+        EXPECT_EQ(rounded->significand, c.significand) << c.value;
+        EXPECT_EQ(rounded->exponent, c.exponent) << c.value;
+    }
+}
+
+TEST(RoundedByIntegerArithmetic, AgreesWithPrintf)
+{
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> exponent(-18, 30);
+    for (int i = 0; i < 200000; ++i) {
+        const int count = 1 + i % 17;
+        expectRoundedAsPrintf(std::pow(10.0, exponent(random)), count);
+        const double bits = std::fabs(std::bit_cast<double>(random()));
+        if (std::isfinite(bits) && bits != 0.0)
+            expectRoundedAsPrintf(bits, count);
+    }
+}
+
+TEST(RoundedByIntegerArithmetic, AgreesWithPrintfOnTiesAndCarries)
+{
+    // Halves and fives just past the last digit kept, and runs of 9s that carry, at every
+    // scale that integer arithmetic reaches, with their neighbours.
+    for (std::int64_t n = 1; n < 10'000'000'000'000'000LL; n = n * 7 + 3) {
+        for (const std::int64_t m : {n * 10 + 5, n * 10 + 9, n * 2 + 1}) {
+            for (int shift = -60; shift <= 40; shift += 1) {
+                const double x = std::ldexp(static_cast<double>(m), shift);
+                for (const int count : {1, 2, 7, 16, 17}) {
+                    expectRoundedAsPrintf(x, count);
+                    expectRoundedAsPrintf(std::nextafter(x, 0.0), count);
+                    expectRoundedAsPrintf(std::nextafter(x, HUGE_VAL), count);
+                }
+            }
+        }
+    }
+}
