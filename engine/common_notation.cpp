@@ -12,6 +12,7 @@
 #include "engine/complex.h"
 #include "engine/fewest_digits.h"
 #include "engine/number_text.h"
+#include "engine/si_prefix.h"
 
 namespace {
 
@@ -133,41 +134,13 @@ std::size_t numberLength(std::string_view s)
     return i;
 }
 
-// An SI prefix, right after a number's digits: its size in bytes and its power of ten.
-struct Prefix {
-    std::size_t size = 0;
-    int exponent = 0;
-};
-
-Prefix prefixAt(std::string_view s)
-{
-    if (s.empty())
-        return {};
-    switch (s.front()) {
-    case 'f': return {1, -15};
-    case 'p': return {1, -12};
-    case 'n': return {1, -9};
-    case 'u': return {1, -6};
-    case 'm': return {1, -3};
-    case 'k': return {1, 3};
-    case 'M': return {1, 6};
-    case 'G': return {1, 9};
-    case 'T': return {1, 12};
-    default: break;
-    }
-    // The micro sign, and the Greek small mu that some keyboards give for it.
-    if (s.starts_with("\u00b5") || s.starts_with("\u03bc"))
-        return {2, -6};
-    return {};
-}
-
 // The prefix after the number at the start of s, numberLength(s) long; none after an exponent.
-Prefix prefixAfter(std::string_view s, std::size_t length)
+SiPrefix prefixAfter(std::string_view s, std::size_t length)
 {
     const std::string_view number = s.substr(0, length);
     if (number.find_first_of("eE") != std::string_view::npos)
         return {};
-    return prefixAt(s.substr(length));
+    return SiPrefixAt(s.substr(length));
 }
 
 // A number's value, or what is wrong with it. A reading without value or refusal is no
@@ -211,7 +184,7 @@ Reading readReal(std::string_view s, std::string_view noNumber, std::string_view
         return {std::nullopt, noNumber};
     if (length == unsignedPart.size())
         return readNumber(s);
-    const Prefix prefix = prefixAfter(unsignedPart, length);
+    const SiPrefix prefix = prefixAfter(unsignedPart, length);
     if (prefix.size == 0 || length + prefix.size != unsignedPart.size())
         return {std::nullopt, noNumber};
     if (!noPrefix.empty())
@@ -296,7 +269,7 @@ ComplexReading readRectangular(std::string_view s)
         double magnitude = 1.0;
         bool prefixed = false;
         if (const std::size_t length = numberLength(s.substr(i)); length > 0) {
-            const Prefix prefix = prefixAfter(s.substr(i), length);
+            const SiPrefix prefix = prefixAfter(s.substr(i), length);
             const Reading number = readNumber(s.substr(i, length), prefix.exponent);
             if (!number.value)
                 return refused(number.refusal);

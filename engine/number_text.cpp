@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/decimal_digits.h"
+#include "engine/si_prefix.h"
 
 namespace {
 
@@ -166,32 +167,6 @@ constexpr int kLongestExactSignificand = 19;  // every 19-digit integer fits in 
     return s.substr(start, i - start);
 }
 
-// The SI prefix at the start of s, and its power of ten: f p n µ (or u, or the Greek μ) m k M G
-// T, for 10^-15 to 10^12; a size of 0 when there is none.
-struct Prefix {
-    std::size_t size = 0;
-    int exponent = 0;
-};
-
-Prefix prefixAt(std::string_view s)
-{
-    switch (s.front()) {
-    case 'f': return {1, -15};
-    case 'p': return {1, -12};
-    case 'n': return {1, -9};
-    case 'u': return {1, -6};
-    case 'm': return {1, -3};
-    case 'k': return {1, 3};
-    case 'M': return {1, 6};
-    case 'G': return {1, 9};
-    case 'T': return {1, 12};
-    default: break;
-    }
-    if (s.starts_with("\u00b5") || s.starts_with("\u03bc"))
-        return {2, -6};
-    return {};
-}
-
 // Splits a text of at most 255 characters into its parts: leading blanks, a sign, digits, a
 // point and digits, an exponent or an SI prefix. Every run of digits may be empty ("3.", ".", "e5",
 // "1e+"), but not the whole text after the sign, nor the text after an "e". Anything else, a
@@ -228,7 +203,7 @@ bool scanDecimal(std::string_view s, DecimalText &number)
         if (negativeExponent)
             number.exponent = -number.exponent;
     } else if (i < s.size() && !(number.integerDigits.empty() && number.fractionDigits.empty())) {
-        const Prefix prefix = prefixAt(s.substr(i));
+        const SiPrefix prefix = SiPrefixAt(s.substr(i));
         if (prefix.size > 0 && i + prefix.size == s.size()) {
             number.prefix = s.substr(i);
             number.exponent = prefix.exponent;
