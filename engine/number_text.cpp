@@ -136,7 +136,7 @@ struct DecimalText {
     bool point = false;
     bool exponentWritten = false;
     int exponent = 0;
-    std::string_view prefix;  // an SI prefix after the digits: "k" of "4.7k"
+    std::uint8_t prefixSize = 0;  // the bytes of an SI prefix after the digits: "k" of "4.7k"
     // The digits from the first that is not 0, as one integer if there are at most 19.
     int significantDigits = 0;
     std::uint64_t significand = 0;
@@ -205,7 +205,7 @@ bool scanDecimal(std::string_view s, DecimalText &number)
     } else if (i < s.size() && !(number.integerDigits.empty() && number.fractionDigits.empty())) {
         const SiPrefix prefix = SiPrefixAt(s.substr(i));
         if (prefix.size > 0 && i + prefix.size == s.size()) {
-            number.prefix = s.substr(i);
+            number.prefixSize = static_cast<std::uint8_t>(prefix.size);
             number.exponent = prefix.exponent;
             number.magnitude.remove_suffix(prefix.size);
             i = s.size();
@@ -236,27 +236,37 @@ std::optional<double> nearestByOneOperation(const DecimalText &number)
                         : significand * kPowersOfTen[exponent];
 }
 
-// The double nearest to the number's magnitude: an infinity beyond the range, 0 below it.
-// Where one operation cannot tell, std::from_chars reads every magnitude the scan lets
-// through as it is meant ("3.", ".5"), stopping before an exponent without digits ("1e+"
-// reads as 1).
-double nearestDouble(const DecimalText &number)
+// The double nearest to text, a magnitude the scan let through, as std::from_chars reads it
+// ("3.", ".5"; it stops before an exponent without digits: "1e+" reads as 1): an infinity
+// beyond the range, 0 below it.
+double readMagnitude(std::string_view text, const DecimalText &number)
 {
-    if (const std::optional<double> value = nearestByOneOperation(number))
-        return *value;
     double value = 0.0;
-    std::string_view text = number.magnitude;
-    std::string scaled;  // the digits of a prefixed number and its exponent: "4.7e3"
-    if (!number.prefix.empty()) {
-        scaled.assign(text).append("e").append(std::to_string(number.exponent));
-        text = scaled;
-    }
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range)
         value = isAtLeastOne(number.integerDigits, number.fractionDigits, number.exponent)
                     ? HUGE_VAL
                     : 0.0;
     return value;
+}
+
+// A prefixed number's digits and the prefix's exponent, "4.7e3"; out of line, so that a
+// number without a prefix holds no string.
+[[gnu::noinline]] double readPrefixedMagnitude(const DecimalText &number)
+{
+    const std::string scaled =
+        std::string(number.magnitude) + 'e' + std::to_string(number.exponent);
+    return readMagnitude(scaled, number);
+}
+
+// The double nearest to the number's magnitude: an infinity beyond the range, 0 below it.
+double nearestDouble(const DecimalText &number)
+{
+    if (const std::optional<double> value = nearestByOneOperation(number))
+        return *value;
+    if (number.prefixSize > 0)
+        return readPrefixedMagnitude(number);
+    return readMagnitude(number.magnitude, number);
 }
 
 // A real number read as TextToReal reads it, and why it reads as 0 if it is no number.
@@ -359,7 +369,7 @@ void readParts(std::string_view s, NumberParts &read, Complex *value)
         part.point = number.point;
         part.exponentWritten = number.exponentWritten;
         part.exponent = number.exponent;
-        part.prefix = number.prefix;
+        part.prefix = scanned.substr(scanned.size() - number.prefixSize);
         return value ? valueOf(number) : 0.0;
     };
     const bool leadingMinus = split.sign < 0;
