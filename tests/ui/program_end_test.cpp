@@ -34,8 +34,9 @@ QString ProgramEndTest::run(const QString &mode, int &exitCode)
         return {};
     }
     exitCode = child.exitCode();
-    // On Windows the child's text output ends its lines in CRLF.
-    return QString::fromLocal8Bit(child.readAllStandardOutput()).remove(QLatin1Char('\r'));
+    // The child writes UTF-8 whatever the system's code page; on Windows its text output ends
+    // its lines in CRLF.
+    return QString::fromUtf8(child.readAllStandardOutput()).remove(QLatin1Char('\r'));
 }
 
 void ProgramEndTest::closingTheCalculatorEndsTheProgram_data()
