@@ -57,9 +57,10 @@ for text in README.txt LICENSE.txt ambrel-keys.txt; do
         fail "$text: $crlf of $lines lines end in CRLF"
     fi
 done
-# The README is read in Notepad or a console of 80 columns: no line wider than 78 characters.
+# The README is read in Notepad or a console of 80 columns: no line wider than 78 characters,
+# counted as characters, not as UTF-8 bytes (the bytes after a character's first do not count).
 wide=$(tr -d '\r' <"$work/zip/ambrel-$version/README.txt" |
-    LC_ALL=C.UTF-8 awk 'length($0) > 78 { print NR ": " $0 }')
+    LC_ALL=C awk '{ copy = $0 } length($0) - gsub(/[\200-\277]/, "", copy) > 78 { print NR ": " $0 }')
 [ -z "$wide" ] || fail "README.txt has lines wider than 78 characters: $wide"
 
 # The same bytes again: the programs and both packages built a second time, later, from a
