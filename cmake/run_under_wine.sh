@@ -42,4 +42,20 @@ if [ ! -e "$WINEPREFIX.ready" ]; then
         exit 1
     fi
 fi
-exec "$wine" "$@"
+if [ -n "${AMBREL_WINE_DISPLAY:-}" ]; then
+    exec "$wine" "$@"
+fi
+# On a busy machine Wine can take too long to start its desktop; a Qt program then has no
+# window for its event loop's timers, says so at once, and waits for timers that never come.
+# Such a run, when it fails, says nothing of the program: it runs once more.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+for attempt in 1 2; do
+    status=0
+    "$wine" "$@" 2> >(tee "$errors" >&2) || status=$?
+    wait $!
+    if [ "$status" = 0 ] || [ "$attempt" = 2 ] || ! grep -q 'internal window failed' "$errors"; then
+        exit "$status"
+    fi
+    echo "run_under_wine.sh: Wine gave the program no window for its timers; running it again" >&2
+done
