@@ -49,6 +49,9 @@ int RunProgram(int &argc, char **argv, const std::function<void(TfCalculator &)>
     });
     fCalculator.show();
     if (whenStarted)
-        QTimer::singleShot(0, &app, [&] { whenStarted(fCalculator); });
+        QTimer::singleShot(0, &app, [&] {
+            fCalculator.completeMenus();
+            whenStarted(fCalculator);
+        });
     return Application::exec();
 }

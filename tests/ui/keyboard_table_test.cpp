@@ -198,7 +198,8 @@ void KeyboardTableTest::accessLettersDifferWithinEachMenu()
 {
     QMenuBar bar;
     QObject context;
-    CreateMenus(
+    CreateMenuTitles(&bar);
+    FillMenus(
         &bar, &context, [](Command) {}, [](Key) {});
     QList<QWidget *> menus{&bar};
     for (QMenu *menu : bar.findChildren<QMenu *>())

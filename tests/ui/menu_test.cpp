@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/error_box.h"
 #include "ui/shared/window_placement.h"
 #include "ui/tape/tape_window.h"
 #include "version.h"
@@ -30,6 +31,8 @@ public:
 
 private slots:
     void menusHoldTheirItems();
+    void itemsComeOnceTheWindowIsShown();
+    void aMenuOpenedBeforeThatHoldsItsItems();
     void itemHasItsCaptionAndShowsItsKeys_data();
     void itemHasItsCaptionAndShowsItsKeys();
     void shownKeysTypedIntoALineStayTheLines();
@@ -89,6 +92,35 @@ void MenuTest::menusHoldTheirItems()
                                action("mFunctionsArg")}));
     QCOMPARE(menu("mHelp")->actions(),
              (QList<QAction *>{action("mHelpHelp"), action("mHelpAbout")}));
+}
+
+// The titles are there from the start; the items come after the first paint, once.
+void MenuTest::itemsComeOnceTheWindowIsShown()
+{
+    TfCalculator window(ReportError, MakeTapeWindow);
+    window.setNumberStyle({NumberFormat::Engineering, AngleUnit::Radians});
+    const auto item = [&window](const char *name) {
+        return window.findChild<QAction *>(QString::fromLatin1(name));
+    };
+    QCOMPARE(window.menuBar()->actions().size(), 5);
+    QVERIFY(!item("mFileExit"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(item("mFileExit"));
+    QVERIFY(item("mViewFormatEngineering")->isChecked());
+    QVERIFY(item("mViewAnglesRadians")->isChecked());
+    QCOMPARE(window.findChildren<QAction *>(QStringLiteral("mFileExit")).size(), 1);
+    window.completeMenus();
+    QCOMPARE(window.findChildren<QAction *>(QStringLiteral("mFileExit")).size(), 1);
+}
+
+void MenuTest::aMenuOpenedBeforeThatHoldsItsItems()
+{
+    TfCalculator window(ReportError, MakeTapeWindow);
+    auto *help = window.findChild<QMenu *>(QStringLiteral("mHelp"));
+    help->popup(QPoint(0, 0));
+    QCOMPARE(help->actions().size(), 2);
+    help->close();
 }
 
 void MenuTest::itemHasItsCaptionAndShowsItsKeys_data()

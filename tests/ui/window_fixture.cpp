@@ -25,6 +25,7 @@ void WindowFixture::init()
     calculator_->show();
     QVERIFY(QTest::qWaitForWindowExposed(calculator_.get()));
     QVERIFY(activate(calculator_.get()));
+    calculator_->completeMenus();
 }
 
 bool WindowFixture::activate(QWidget *window)

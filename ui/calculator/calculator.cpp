@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -36,6 +38,7 @@
 #include "ui/keys/keyboard_route.h"
 #include "ui/keys/menu_keys.h"
 #include "ui/shared/announcer.h"
+#include "ui/shared/first_exposure.h"
 #include "ui/shared/modal_guard.h"
 #include "ui/shared/painting_held_back.h"
 #include "ui/shared/refuse_maximise.h"
@@ -70,11 +73,12 @@ TfCalculator::TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView)
     keypad_->first()->setFocus(Qt::TabFocusReason);  // =, first in the tab order
     setMenuBar(new FixedHeightMenuBar(kMenuBarHeight, this));
     ReachTheMenuBarByKeyboard(this, menuBar());
-    CreateMenus(
-        menuBar(), this, [this](Command command) { runCommand(command); },
-        [this](Key key) { runKey(key); });
-    markTheCopyFormat();
-    markTheNumberStyle();
+    CreateMenuTitles(menuBar());
+    for (QAction *title : menuBar()->actions())
+        connect(title->menu(), &QMenu::aboutToShow, this, &TfCalculator::completeMenus);
+    OnFirstExposure(this, [this] {
+        QMetaObject::invokeMethod(this, &TfCalculator::completeMenus, Qt::QueuedConnection);
+    });
     announcer_ = new Announcer(this);
     tapeLink_ = std::make_unique<TapeLink>(
         *this, calculator_, *announcer_, std::move(makeTapeView),
@@ -157,6 +161,18 @@ void TfCalculator::pressBriefly(Key key)
 void TfCalculator::runKey(Key key)
 {
     guarded([this, key] { calculator_.Press(key); }, key, !BuildsTheEntry(key));
+}
+
+void TfCalculator::completeMenus()
+{
+    if (menusComplete_)
+        return;
+    menusComplete_ = true;
+    FillMenus(
+        menuBar(), this, [this](Command command) { runCommand(command); },
+        [this](Key key) { runKey(key); });
+    markTheCopyFormat();
+    markTheNumberStyle();
 }
 
 // Copy as shows a check at the format that Copy in the last format uses.

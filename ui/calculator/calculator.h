@@ -71,6 +71,9 @@ public:
     // The format and the unit of angles at the start (--format, --angles), as View > Format
     // and View > Angles choose them.
     void setNumberStyle(NumberStyle style) { chooseNumberStyle(style); }
+    // The menus' items are made just after the window's first paint, or when a menu opens
+    // before that; this makes them now. Once made, it does nothing.
+    void completeMenus();
 
 protected:
     bool event(QEvent *event) override;
@@ -116,4 +119,5 @@ private:
     std::unique_ptr<Keypad> keypad_;
     std::unique_ptr<TapeLink> tapeLink_;               // View > Tape
     CopyFormat lastCopyFormat_ = CopyFormat::AsShown;  // Edit > Copy in the last format
+    bool menusComplete_ = false;
 };

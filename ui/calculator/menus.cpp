@@ -46,27 +46,44 @@ QAction *addItem(QMenu *menu, const char *name, const QString &text, const char 
     return item;
 }
 
+// A command of the menu, or of a menu within it.
+bool isIn(Menu menu, const MenuRow &menuRow)
+{
+    return menu == menuRow.menu || MenuRowOf(menu).within == menuRow.menu;
+}
+
+// No empty menu is made.
+bool holdsAnItem(const MenuRow &menuRow)
+{
+    const bool holdsAKey =
+        std::ranges::any_of(kKeypad, [](const KeypadRow &row) { return !row.button; });
+    const bool holdsACommand = std::ranges::any_of(
+        kCommands, [&](const CommandRow &row) { return isIn(row.menu, menuRow); });
+    return holdsACommand || (menuRow.menu == Menu::Functions && holdsAKey);
+}
+
 }  // namespace
 
-void CreateMenus(QMenuBar *bar, QObject *context, const std::function<void(Command)> &run,
-                 const std::function<void(Key)> &press)
+void CreateMenuTitles(QMenuBar *bar)
 {
     bar->setObjectName(QStringLiteral("mMenu"));
-    const auto isIn = [](Menu menu, const MenuRow &menuRow) {
-        return menu == menuRow.menu || MenuRowOf(menu).within == menuRow.menu;
-    };
     for (const MenuRow &menuRow : kMenus) {
-        if (menuRow.within)
-            continue;  // made in its menu
-        const bool holdsAKey =
-            std::ranges::any_of(kKeypad, [](const KeypadRow &row) { return !row.button; });
-        const bool holdsACommand = std::ranges::any_of(
-            kCommands, [&](const CommandRow &row) { return isIn(row.menu, menuRow); });
-        if (!holdsACommand && !(menuRow.menu == Menu::Functions && holdsAKey))
-            continue;  // no empty menu
+        if (menuRow.within || !holdsAnItem(menuRow))
+            continue;  // made in its menu, or empty
         QMenu *menu = bar->addMenu(
             withAccessLetter(QString::fromLatin1(menuRow.caption), QLatin1Char(menuRow.access)));
         menu->setObjectName(QString::fromLatin1(menuRow.name));
+    }
+}
+
+void FillMenus(QMenuBar *bar, QObject *context, const std::function<void(Command)> &run,
+               const std::function<void(Key)> &press)
+{
+    for (const MenuRow &menuRow : kMenus) {
+        auto *menu = bar->findChild<QMenu *>(QString::fromLatin1(menuRow.name),
+                                             Qt::FindDirectChildrenOnly);
+        if (menuRow.within || !menu)
+            continue;
         std::map<Menu, QMenu *> within;
         for (const CommandRow &row : kCommands) {
             if (!isIn(row.menu, menuRow))
