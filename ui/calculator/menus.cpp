@@ -80,8 +80,8 @@ void FillMenus(QMenuBar *bar, QObject *context, const std::function<void(Command
                const std::function<void(Key)> &press)
 {
     for (const MenuRow &menuRow : kMenus) {
-        auto *menu = bar->findChild<QMenu *>(QString::fromLatin1(menuRow.name),
-                                             Qt::FindDirectChildrenOnly);
+        auto *menu =
+            bar->findChild<QMenu *>(QString::fromLatin1(menuRow.name), Qt::FindDirectChildrenOnly);
         if (menuRow.within || !menu)
             continue;
         std::map<Menu, QMenu *> within;
