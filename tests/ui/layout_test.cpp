@@ -202,30 +202,45 @@ void LayoutTest::focusFrameShowsFromTheStart()
 }
 
 // Scroll bars only while the window is smaller than its layout; = can always be scrolled to.
+// The window scrolls from the first time it is smaller, also after it has grown again.
 void LayoutTest::smallerWindowScrolls_data()
 {
+    QTest::addColumn<QSize>("smaller");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("horizontal");
     QTest::addColumn<bool>("vertical");
-    QTest::newRow("as laid out: 489 x 576") << QSize(489, 576) << false << false;
-    QTest::newRow("larger: 700 x 800") << QSize(700, 800) << false << false;
-    QTest::newRow("lower: 503 x 400") << QSize(503, 400) << false << true;
-    QTest::newRow("narrower: 300 x 590") << QSize(300, 590) << true << false;
-    QTest::newRow("both: 300 x 300") << QSize(300, 300) << true << true;
+    const QSize none;
+    QTest::newRow("as laid out: 489 x 576") << none << QSize(489, 576) << false << false;
+    QTest::newRow("larger: 700 x 800") << none << QSize(700, 800) << false << false;
+    QTest::newRow("lower: 503 x 400") << none << QSize(503, 400) << false << true;
+    QTest::newRow("narrower: 300 x 590") << none << QSize(300, 590) << true << false;
+    QTest::newRow("both: 300 x 300") << none << QSize(300, 300) << true << true;
+    QTest::newRow("both, then larger") << QSize(300, 300) << QSize(700, 800) << false << false;
 }
 
 void LayoutTest::smallerWindowScrolls()
 {
+    QFETCH(QSize, smaller);
     QFETCH(QSize, size);
     QFETCH(bool, horizontal);
     QFETCH(bool, vertical);
+    if (smaller.isValid()) {
+        calculator_->resize(smaller);
+        QCoreApplication::sendPostedEvents();
+    }
     calculator_->resize(size);
-    auto *area = qobject_cast<QScrollArea *>(calculator_->centralWidget());
-    QVERIFY(area);
     QCoreApplication::sendPostedEvents();  // the window's layout follows its new size
-    QCOMPARE(area->horizontalScrollBar()->isVisible(), horizontal);
-    QCOMPARE(area->verticalScrollBar()->isVisible(), vertical);
+    auto *area = qobject_cast<QScrollArea *>(calculator_->centralWidget());
+    if (!horizontal && !vertical)  // it grows with the window
+        QCOMPARE(client()->size(),
+                 area ? area->viewport()->size() : calculator_->centralWidget()->size());
+    QCOMPARE(area != nullptr, smaller.isValid() || horizontal || vertical);
     QCOMPARE(button("btResult")->geometry(), QRect(400, 480, 75, 50));
+    if (!area)
+        return;
+    QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), horizontal);
+    QTRY_COMPARE(area->verticalScrollBar()->isVisible(), vertical);
+    QCOMPARE(QApplication::focusWidget(), button("btResult"));  // kept in the scroll area
     area->ensureWidgetVisible(button("btResult"));
     const QRect shown(client()->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
     QVERIFY(shown.contains(button("btResult")->geometry()));

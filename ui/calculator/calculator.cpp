@@ -62,9 +62,7 @@ TfCalculator::TfCalculator(ErrorHandler reportError, TapeViewMaker makeTapeView)
     setWindowTitle(QStringLiteral("Ambrel"));
     SetTitleBarButtons(this, TitleBarButtons::MinimiseAndClose);
 
-    auto *area = new ClientArea(this, kClientSize);
-    client_ = area->client();
-    setCentralWidget(area);
+    client_ = (new ClientArea(this, kClientSize))->client();
 
     createFields();
     keypad_ = std::make_unique<Keypad>(client_, [this](Key key) { runKey(key); });
