@@ -4,12 +4,14 @@
 configuration into a sound server that plays to nothing, runs against the real program on the
 desktop of run_e2e.sh. Orca writes what it speaks to its debug file ("SPEECH OUTPUT: '...'");
 the check reads those lines after real key events: Right from the open File menu, which must
-say Edit's first item (not the = button, as if the menus had closed), Functions > Square
-root on 3+4i, 3 + 4 =, 15 : 4 =, a result taken from the tape, the newest line once as Ctrl+T
-brings the tape forward again, View > Format > Engineering chosen by its access letters and
-1 : 8 = said with its prefix as a word, = refused on 5∠ with its reason, the help window's
-first line as the first F1 opens it, its first heading and the next one after H. A point
-between digits must be said as a word and no colon be spoken.
+say Edit's first item (not the = button, as if the menus had closed), Functions > Square root,
+Modulus and Square root again, chosen on 3+4i, 3 + 4 =, 15 : 4 =, a result taken from the tape,
+the newest line once as Ctrl+T brings the tape forward again, View > Format > Engineering
+chosen by its access letters and 1 : 8 = said with its prefix as a word, = refused on 5∠ with
+its reason, the help window's first line as the first F1 opens it, its first heading and the
+next one after H, and the keyboard list's row of +/- in words. A point between digits must be
+said as a word, no colon be spoken, and the Functions items be heard in words without their
+signs.
 
 Orca and speech-dispatcher are outside programs: each attempt ends them by their PID, and a
 failed attempt is tried once more. Without them the check is skipped (77), except under
@@ -185,10 +187,21 @@ def attempt():
         xdotool("key", "--delay", "100", "Escape", "Escape")
         reader.wait_to_hear(lambda s: "equals" in s and "button" in s, "= after Escape", since)
 
-        # A function chosen in the Functions menu says its result.
+        # The Functions menu's items are heard in their words alone: "Square root", never with
+        # the sign after them, which speech would read as "square root" again. A function chosen
+        # there says its result.
         since = len(reader.spoken())
         xdotool("key", "--delay", "50", "3", "i", "4", "alt+u")
-        reader.wait_to_hear(lambda s: "Square root" in s, "Square root in Functions", since)
+        reader.wait_to_hear(lambda s: plain(s) == "Square root", "Square root in Functions", since)
+        xdotool("key", "Down")
+        reader.wait_to_hear(lambda s: plain(s) == "Modulus", "Modulus after Down", since)
+        since_modulus = len(reader.spoken())
+        xdotool("key", "Up")
+        reader.wait_to_hear(lambda s: plain(s) == "Square root", "Square root after Up",
+                            since_modulus)
+        said = reader.spoken()[since:]
+        if any("\u221a" in s or "|" in s or "square root a" in s.lower() for s in said):
+            raise AssertionError(f"the Functions items were heard with their signs: {said!r}")
         since = len(reader.spoken())
         xdotool("key", "Return")
         reader.wait_to_hear(lambda s: plain(s) == "2 plus i", "2 plus i from Square root", since)
@@ -276,6 +289,23 @@ def attempt():
         said = reader.spoken()[since:]
         if any("equals characters" in s or "===" in s for s in said):
             raise AssertionError(f"the help's underlines were read: {said!r}")
+
+        # The keyboard list says each button in words after its caption, its keys after that.
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "200", *["h"] * 7)
+        reader.wait_to_hear(lambda s: plain(s) == "Keyboard, heading", "the Keyboard heading",
+                            since)
+        row = None
+        for _ in range(15):
+            before = len(reader.spoken())
+            xdotool("key", "Down")
+            reader.wait_to_hear(lambda s: True, "a line after Down", before)
+            row = next((s for s in reader.spoken()[before:] if "+/-" in s), None)
+            if row is not None:
+                break
+        if row is None or not re.fullmatch(r"\s*\+/- \(change sign\)\s+F9\s*", row):
+            raise AssertionError(f"the keyboard list's row of +/- was heard as {row!r}: "
+                                 f"{reader.spoken()[since:]!r}")
         print(f"orca_speech: heard {reader.spoken()!r}", file=sys.stderr)
     finally:
         if ambrel is not None:

@@ -50,8 +50,7 @@ class Calculator(unittest.TestCase):
                                  "Copy as", "As shown", "With j", "Polar in degrees",
                                  "Copy in the last format", "View", "Tape", "Format", "Fixed",
                                  "Engineering", "Polar", "Angles", "Degrees", "Radians",
-                                 "Functions",
-                                 "Square root \u221aa", "Modulus |a|", "Argument arg a", "Help",
+                                 "Functions", "Square root", "Modulus", "Argument", "Help",
                                  "Help", "About"])
 
     def test_keys_through_the_press_action(self):

@@ -335,7 +335,8 @@ void HelpWindowTest::textHasItsSections()
                           QStringLiteral("Keyboard"), QStringLiteral("Licence")}));
 }
 
-// Two columns, a button a row, so that a screen reader reads one button and its keys a line.
+// Two columns, a button a row, so that a screen reader reads one button and its keys a line, the
+// button by its caption and in words.
 void HelpWindowTest::keyboardSectionListsTheKeyboardTable()
 {
     showHelp();
@@ -346,33 +347,33 @@ void HelpWindowTest::keyboardSectionListsTheKeyboardTable()
         text.mid(start, text.indexOf(QStringLiteral("Letters work with or without Shift")) - start);
     // clang-format off
     QCOMPARE(list, QStringLiteral(
-        "  Button    Keys\n"
-        "  0 to 9    0 to 9\n"
-        "  .         . or ,\n"
-        "  +/-       F9\n"
-        "  +i        I or J\n"
-        "  -i        Shift+I or Shift+J\n"
-        "  <-        Backspace\n"
-        "  CE        Del\n"
-        "  CA        Esc\n"
-        "  +         +\n"
-        "  -         -\n"
-        "  x         * or X\n"
-        "  :         / or :\n"
-        "  =         Return, Enter or =\n"
-        "  a\u00b2        Q\n"
-        "  a\u00b3        #\n"
-        "  1/a       R\n"
-        "  \u0101         ~\n"
-        "  MS        Ctrl+M\n"
-        "  M+        Ctrl+P\n"
-        "  M-        Ctrl+Q\n"
-        "  MR        Ctrl+R\n"
-        "  MC        Ctrl+L\n"
-        "  \u221aa        @\n"
-        "  |a|       |\n"
-        "  arg a     A\n"
-        "  \u2220         <\n"));
+        "  Button                Keys\n"
+        "  0 to 9                0 to 9\n"
+        "  . (decimal point)     . or ,\n"
+        "  +/- (change sign)     F9\n"
+        "  +i (plus i)           I or J\n"
+        "  -i (minus i)          Shift+I or Shift+J\n"
+        "  <- (backspace)        Backspace\n"
+        "  CE (clear entry)      Del\n"
+        "  CA (clear all)        Esc\n"
+        "  + (plus)              +\n"
+        "  - (minus)             -\n"
+        "  x (multiply)          * or X\n"
+        "  : (divide)            / or :\n"
+        "  = (equals)            Return, Enter or =\n"
+        "  a\u00b2 (square)           Q\n"
+        "  a\u00b3 (cube)             #\n"
+        "  1/a (inverse)         R\n"
+        "  \u0101 (conjugate)         ~\n"
+        "  MS (memory store)     Ctrl+M\n"
+        "  M+ (memory add)       Ctrl+P\n"
+        "  M- (memory subtract)  Ctrl+Q\n"
+        "  MR (memory recall)    Ctrl+R\n"
+        "  MC (memory clear)     Ctrl+L\n"
+        "  \u221aa (square root)      @\n"
+        "  |a| (modulus)         |\n"
+        "  arg a (argument)      A\n"
+        "  \u2220 (angle)             <\n"));
     // clang-format on
 }
 

@@ -289,7 +289,7 @@ void addPairs(const QStringList &cells, Listing &listing)
         listing.append({cells[i].trimmed(), cells[i + 1].trimmed()});
 }
 
-// README.md's tables, "| x | `*` or `X` | a² | `Q` |" and "| Edit > Undo | Ctrl+Z | ... |",
+// README.md's tables, "| x (multiply) | `*` or `X` |" and "| Edit > Undo | Ctrl+Z | ... |",
 // without the code marks; "\|" is a | in a cell.
 Listing readmeListing()
 {
@@ -307,8 +307,8 @@ Listing readmeListing()
     return listing;
 }
 
-// ambrel(1)'s tables, "a\(S2<tab>Q<tab>a\(S3<tab>#", as they print: "a²", "Q", "a³", "#";
-// those of one section (".SH MENUS"), or of all.
+// ambrel(1)'s tables, "a\(S2 (square)<tab>Q", as they print: "a² (square)", "Q"; those of one
+// section (".SH MENUS"), or of all.
 Listing manPageListing(const QString &section = {})
 {
     Listing listing;

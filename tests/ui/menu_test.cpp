@@ -4,6 +4,7 @@
 // The calculator's menu: its items and the keys they show, File > Exit, the Edit items,
 // View > Tape, the Functions and Help > About, also as a screen reader chooses them.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +16,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+
+#include <functional>
 
 #include "app/error_box.h"
 #include "ui/shared/window_placement.h"
@@ -41,7 +44,10 @@ private slots:
     void editItemsWorkTheEntry();
     void functionItemsPressTheirKeys_data();
     void functionItemsPressTheirKeys();
+    void screenReaderChoosesAFunction_data();
     void screenReaderChoosesAFunction();
+    void screenReaderHearsEachItemOnce();
+    void screenReaderFindsAFunctionItemInItsMenu();
     void tapeOpensAndClosesTheTapeWindow();
     void aboutBox();
     void screenReaderAboutReturnsBeforeTheBoxOpens();
@@ -261,11 +267,101 @@ void MenuTest::functionItemsPressTheirKeys()
     QCOMPARE(entry(), QStringLiteral("7"));
 }
 
+void MenuTest::screenReaderChoosesAFunction_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Square root of -4") << QByteArray("mFunctionsSqrt") << "-4"
+                                       << "2i";
+    QTest::newRow("Modulus of 3+4i") << QByteArray("mFunctionsAbs") << "3+4i"
+                                     << "5";
+    QTest::newRow("Argument of -1") << QByteArray("mFunctionsArg") << "-1"
+                                    << "180";
+}
+
 void MenuTest::screenReaderChoosesAFunction()
 {
-    type("edResult", QStringLiteral("-4"));
-    screenReaderChoose("mFunctionsSqrt");
-    QTRY_COMPARE(entry(), QStringLiteral("2i"));
+    QFETCH(QByteArray, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    type("edResult", typed);
+    screenReaderChoose(item.constData());
+    QTRY_COMPARE(entry(), result);
+}
+
+// Each item's name and key binding (the accelerator, which the bridges give as the binding)
+// as a screen reader walks the menu bar: Qt's own for the commands, and the words alone for
+// the Functions items, whose sign a speech engine would read as the same words again.
+void MenuTest::screenReaderHearsEachItemOnce()
+{
+    QStringList heard;
+    const std::function<void(QAccessibleInterface *, const QString &)> walk =
+        [&](QAccessibleInterface *menu, const QString &path) {
+            for (int i = 0; i < menu->childCount(); ++i) {
+                QAccessibleInterface *item = menu->child(i);
+                QCOMPARE(item->role(), QAccessible::MenuItem);
+                const QString name = path + item->text(QAccessible::Name);
+                heard << QStringLiteral("%1 (%2)").arg(name, item->text(QAccessible::Accelerator));
+                if (item->childCount() > 0)
+                    walk(item->child(0), name + QStringLiteral(" > "));
+            }
+        };
+    walk(QAccessible::queryAccessibleInterface(
+             calculator_->findChild<QMenuBar *>(QStringLiteral("mMenu"))),
+         QString());
+    QCOMPARE(heard, (QStringList{
+                        "File (Alt+F)",
+                        "File > Exit (Alt+x)",
+                        "Edit (Alt+E)",
+                        "Edit > Undo (Ctrl+Z)",
+                        "Edit > Redo (Ctrl+Shift+Z)",
+                        "Edit > Copy (Ctrl+C)",
+                        "Edit > Paste (Ctrl+V)",
+                        "Edit > Copy as (Alt+a)",
+                        "Edit > Copy as > As shown (Alt+A)",
+                        "Edit > Copy as > With j (Alt+j)",
+                        "Edit > Copy as > Polar in degrees (Alt+P)",
+                        "Edit > Copy in the last format (Ctrl+Shift+C)",
+                        "View (Alt+V)",
+                        "View > Tape (Ctrl+T)",
+                        "View > Format (Alt+F)",
+                        "View > Format > Fixed (Alt+F)",
+                        "View > Format > Engineering (Alt+E)",
+                        "View > Format > Polar (Alt+P)",
+                        "View > Angles (Alt+A)",
+                        "View > Angles > Degrees (Alt+D)",
+                        "View > Angles > Radians (Alt+R)",
+                        "Functions (Alt+u)",
+                        "Functions > Square root (@)",
+                        "Functions > Modulus (|)",
+                        "Functions > Argument (A)",
+                        "Help (Alt+H)",
+                        "Help > Help (F1)",
+                        "Help > About (Alt+A)",
+                    }));
+}
+
+// The menu gives its item in words to a screen reader as its child, as Qt's own items are:
+// its place, its rectangle, and focused while it is the menu's active item.
+void MenuTest::screenReaderFindsAFunctionItemInItsMenu()
+{
+    QMenu *functions = menu("mFunctions");
+    QAction *modulus = action("mFunctionsAbs");
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(functions);
+    QAccessibleInterface *item = menu->child(1);
+    QCOMPARE(item->object(), modulus);
+    QCOMPARE(item->parent(), menu);
+    QCOMPARE(menu->indexOfChild(item), 1);
+    QVERIFY(item->state().invisible);
+    functions->popup(calculator_->mapToGlobal(QPoint(20, 40)));
+    QVERIFY(QTest::qWaitForWindowExposed(functions));
+    QVERIFY(!item->state().invisible && !item->state().focused && !item->state().disabled);
+    functions->setActiveAction(modulus);
+    QVERIFY(item->state().focused);
+    QCOMPARE(menu->childAt(item->rect().center().x(), item->rect().center().y()), item);
+    QCOMPARE(item->window(), functions->windowHandle());
+    functions->hide();
 }
 
 // Nothing of the tape window exists until it is first opened; then it opens beside the

@@ -12,10 +12,13 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "ui/keys/keyboard.h"
 #include "ui/keys/keypad_table.h"
+#include "ui/shared/menu_item_in_words.h"
 #include "ui/shared/modal_guard.h"
+#include "ui/shared/windows.h"
 
 namespace {
 
@@ -60,6 +63,18 @@ bool holdsAnItem(const MenuRow &menuRow)
     const bool holdsACommand = std::ranges::any_of(
         kCommands, [&](const CommandRow &row) { return isIn(row.menu, menuRow); });
     return holdsACommand || (menuRow.menu == Menu::Functions && holdsAKey);
+}
+
+// A Functions item is heard in its words alone, "Square root": a speech engine reads the sign
+// after them as the same words again.
+QAccessibleInterface *functionItemInWords(QObject *object)
+{
+    auto *item = static_cast<QAction *>(object);
+    const std::string name = item->objectName().toStdString();
+    for (const KeypadRow &row : kKeypad)
+        if (!row.button && ObjectNameOf(row.key) == name)
+            return MenuItemInWords(item, QString::fromUtf8(row.purpose));
+    return nullptr;
 }
 
 }  // namespace
@@ -115,10 +130,11 @@ void FillMenus(QMenuBar *bar, QObject *context, const std::function<void(Command
         if (menuRow.menu != Menu::Functions)
             continue;
         menu->setToolTipsVisible(true);
+        UseAccessibleInterface(QAction::staticMetaObject, functionItemInWords);
         for (const KeypadRow &row : kKeypad)
             if (!row.button) {
                 // "&Square root √a": the words give the access letter, and a screen reader
-                // reads them before the sign.
+                // hears them alone.
                 const QString purpose = QString::fromUtf8(row.purpose);
                 QAction *item = addItem(menu, ObjectNameOf(row.key).c_str(),
                                         withAccessLetter(purpose, purpose.front()) +

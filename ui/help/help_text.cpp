@@ -3,6 +3,8 @@
 
 #include "ui/help/help_text.h"
 
+#include <algorithm>
+
 #include "ui/keys/command_table.h"
 #include "ui/keys/keyboard.h"
 #include "ui/keys/keypad_table.h"
@@ -77,15 +79,20 @@ Licence
 Ambrel is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; see the GNU General Public License for more details.
 )";
 
-// One button a line, its keys in a second column, so that a screen reader reads a row at a
-// time: "  a²        Q".
+// One button a line, its keys in a second column two blanks after the widest button, so that a
+// screen reader reads a row at a time: "a² (square)", then "Q".
 QString keyboardList()
 {
-    constexpr qsizetype kButtonColumn = 10;
-    QString text = QStringLiteral("  ") + QStringLiteral("Button").leftJustified(kButtonColumn) +
-                   QStringLiteral("Keys\n");
-    for (const KeyboardListRow &row : KeyboardList())
-        text += QStringLiteral("  ") + row.buttons.leftJustified(kButtonColumn) + row.keys +
+    const QList<KeyboardListRow> rows = KeyboardList();
+    const QString heading = QStringLiteral("Button");
+    qsizetype widest = heading.size();
+    for (const KeyboardListRow &row : rows)
+        widest = std::max(widest, row.buttons.size());
+    const qsizetype keysColumn = widest + 2;
+    QString text =
+        QStringLiteral("  ") + heading.leftJustified(keysColumn) + QStringLiteral("Keys\n");
+    for (const KeyboardListRow &row : rows)
+        text += QStringLiteral("  ") + row.buttons.leftJustified(keysColumn) + row.keys +
                 QLatin1Char('\n');
     return text;
 }

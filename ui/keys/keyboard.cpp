@@ -56,6 +56,14 @@ bool shiftCounts(Qt::Key keyboard)
     });
 }
 
+// "+/- (change sign)"; a caption that is its spoken name, as a digit's, stands alone.
+QString captionInWords(const KeypadRow &row)
+{
+    const QString caption = CaptionOf(row.key);
+    const QString spoken = QString::fromUtf8(row.spokenName);
+    return spoken == caption ? caption : QStringLiteral("%1 (%2)").arg(caption, spoken);
+}
+
 }  // namespace
 
 QList<QKeyCombination> KeyboardKeys(const char *keyText)
@@ -137,6 +145,6 @@ QList<KeyboardListRow> KeyboardList()
         rows.append({QStringLiteral("0 to 9"), QStringLiteral("0 to 9")});
     for (const KeypadRow &row : kKeypad)
         if (!digitsOnTheirKeys || !IsDigit(row.key))
-            rows.append({CaptionOf(row.key), KeyboardKeysOf(row.key)});
+            rows.append({captionInWords(row), KeyboardKeysOf(row.key)});
     return rows;
 }

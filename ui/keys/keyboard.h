@@ -41,8 +41,10 @@ QList<QKeyCombination> KeyboardKeys(const char *keyText);
 QString KeysInWords(const QList<QKeyCombination> &keys);
 QString KeyboardKeysOf(Key key);
 
-// The keyboard as a list names it, a row for each key in the order of the keys: "a²" and
-// "Q". The ten digits, each on its own keyboard key alone, share one row: "0 to 9".
+// The keyboard as a list names it, a row for each key in the order of the keys: its caption with
+// its spoken name, which says what the button is also to a screen reader, "+/- (change sign)" and
+// "F9", "a² (square)" and "Q". The ten digits, each on its own keyboard key alone, share one
+// row: "0 to 9".
 struct KeyboardListRow {
     QString buttons;
     QString keys;

@@ -35,6 +35,7 @@ void ToggleWindow(QWidget *window);
 QScreen *ScreenNear(QPoint point);
 
 // A class's own accessible interface: objects of the class named by metaObject (exactly that
-// class) get what make returns. The one accessibility factory behind it is installed once.
+// class) get what make returns; where it returns nullptr, Qt's own. The one accessibility
+// factory behind it is installed once.
 using AccessibleMaker = QAccessibleInterface *(*)(QObject *object);
 void UseAccessibleInterface(const QMetaObject &metaObject, AccessibleMaker make);
