@@ -243,6 +243,23 @@ def attempt():
             raise AssertionError(f"Ctrl+T did not say the newest line once: {said!r}")
         xdotool("key", "Escape")
 
+        # The entry line, reached by Shift+Tab, is read whole, its last character too.
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "50", "Escape", "3", "i", "4")
+        reader.wait_to_hear(lambda s: "3 plus 0 i" in s, "3+0i after +i", since)
+        time.sleep(0.5)  # for the 4
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "300", "shift+Tab", "shift+Tab")
+        # Its description, the number in polar form, comes after its text.
+        reader.wait_to_hear(lambda s: "modulus 5" in s, "the entry line's description", since)
+        said = [plain(s) for s in reader.spoken()[since:]]
+        if any(re.fullmatch(r"3\+4( selected)?", s) for s in said) or \
+                not any("3+4i" in s for s in said):
+            raise AssertionError(f"the entry line 3+4i was not read whole: {said!r}")
+        since = len(reader.spoken())
+        xdotool("key", "--delay", "300", "Tab", "Tab")
+        reader.wait_to_hear(lambda s: "equals" in s and "button" in s, "= after Tab", since)
+
         # Engineering, chosen by the access letters of View, Format and its item, writes a
         # result with an SI prefix, which is said as a word. The submenu opens on its first
         # item, which Orca 43 says after the menu's title and Orca 48 alone.

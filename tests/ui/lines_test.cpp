@@ -45,6 +45,9 @@ private slots:
     void descriptionFollowsTheKeys();
     void tooltipOfAWideNumberHasItsDigits();
     void noDescriptionWithoutAnAssistiveTechnology();
+    void screenReaderReadsEachLineWhole_data();
+    void screenReaderReadsEachLineWhole();
+    void screenReaderEditsTheEntry();
     void typedEntryIsTheOperand();
     void resultShowsItsStart();
     void typedNumberShowsItsEnd();
@@ -185,6 +188,76 @@ void LinesTest::noDescriptionWithoutAnAssistiveTechnology()
     QCOMPARE(line("edResult")->accessibleDescription(), QString());
     line("edResult")->setFocus();
     QCOMPARE(line("edResult")->accessibleDescription(), QString());
+}
+
+void LinesTest::screenReaderReadsEachLineWhole_data()
+{
+    QTest::addColumn<QString>("lineName");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the entry") << QStringLiteral("edResult") << QStringLiteral("-2.5-0.5i");
+    QTest::newRow("the history") << QStringLiteral("edCalc") << QStringLiteral("3 + 4 x ");
+}
+
+// One run of text attributes over the whole line, which Orca otherwise reads without its last
+// character; the text, the selection and the characters' places as Qt's own line gives them.
+void LinesTest::screenReaderReadsEachLineWhole()
+{
+    QFETCH(QString, lineName);
+    QFETCH(QString, text);
+    if (lineName == QStringLiteral("edResult"))
+        type("edResult", text);
+    else
+        click(QStringLiteral("bt3 btPlus bt4 btMult"));
+    QLineEdit *edit = line(qPrintable(lineName));
+    QCOMPARE(edit->text(), text);
+    edit->setFocus();
+    edit->selectAll();
+    edit->repaint();  // where a line edit's text lies is settled as it paints
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+    QAccessibleTextInterface *reading = accessible->textInterface();
+    QVERIFY(reading);
+    const int count = static_cast<int>(text.size());
+    QCOMPARE(reading->characterCount(), count);
+    QCOMPARE(reading->text(0, count), text);
+    for (int offset = 0; offset < count; ++offset) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(reading->attributes(offset, &start, &end), QString());
+        QCOMPARE(std::pair(start, end), std::pair(0, count));
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(reading->selectionCount(), 1);
+    reading->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, count));
+    const QRect lineRect(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    QVERIFY(lineRect.contains(reading->characterRect(count - 1)));
+    QVERIFY(reading->characterRect(0).right() < reading->characterRect(count - 1).left());
+    const QRect second = reading->characterRect(1);
+    QCOMPARE(reading->offsetAtPoint(second.topLeft() + QPoint(second.width() / 4, 1)), 1);
+}
+
+// As Qt's own line: each change sets the text, which the entry then reads as typed.
+void LinesTest::screenReaderEditsTheEntry()
+{
+    QLineEdit *edit = line("edResult");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
+    QAccessibleEditableTextInterface *editing = accessible->editableTextInterface();
+    QVERIFY(editing);
+    editing->replaceText(0, 1, QStringLiteral("12"));
+    QCOMPARE(entry(), QStringLiteral("12"));
+    editing->insertText(2, QStringLiteral("+3i"));
+    QCOMPARE(entry(), QStringLiteral("12+3i"));
+    editing->deleteText(0, 1);
+    QCOMPARE(entry(), QStringLiteral("2+3i"));
+    accessible->textInterface()->setSelection(0, 1, 3);
+    QCOMPARE(edit->selectedText(), QStringLiteral("+3"));
+    accessible->setText(QAccessible::Value, QStringLiteral("5"));
+    QCOMPARE(entry(), QStringLiteral("5"));
+    click(QStringLiteral("btPlus bt2 btResult"));
+    QCOMPARE(entry(), QStringLiteral("7"));
 }
 
 QString LinesTest::tooltip(const char *name)
