@@ -24,6 +24,7 @@
 #include "engine/line_limit.h"
 #include "engine/no_number.h"
 #include "ui/calculator/about_box.h"
+#include "ui/calculator/accessible_line.h"
 #include "ui/calculator/client_area.h"
 #include "ui/calculator/entry_line.h"
 #include "ui/calculator/fixed_height_menu_bar.h"
@@ -127,6 +128,7 @@ void TfCalculator::showEvent(QShowEvent *event)
 
 void TfCalculator::createFields()
 {
+    UseAccessibleInterface(QLineEdit::staticMetaObject, AccessibleLine);
     QFont font;
     font.setPixelSize(15);
     const auto field = [&font](QLineEdit *edit, const char *name, const char *spokenName, int top) {

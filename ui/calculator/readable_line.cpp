@@ -13,9 +13,6 @@
 #include <string_view>
 #include <tuple>
 
-#include "ui/calculator/accessible_line.h"
-#include "ui/shared/windows.h"
-
 namespace {
 
 // QLineEdit's own space between its text margins and its text.
@@ -36,11 +33,6 @@ qsizetype numberCharacter(QChar c)
 }
 
 }  // namespace
-
-ReadableLine::ReadableLine(QWidget *parent) : QLineEdit(parent)
-{
-    UseAccessibleInterface(QLineEdit::staticMetaObject, AccessibleLine);
-}
 
 // A number character's advance is measured once per font, any other character's each time.
 qreal ReadableLine::advanceOf(QChar c, const QFontMetricsF &metrics) const

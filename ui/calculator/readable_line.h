@@ -15,7 +15,7 @@
 // line has the focus, it shows as it is, to be edited.
 class ReadableLine : public QLineEdit {
 public:
-    explicit ReadableLine(QWidget *parent);
+    explicit ReadableLine(QWidget *parent) : QLineEdit(parent) {}
 
     // What the line shows: its text, or the shortened form.
     QString shownText() const;
